@@ -1,0 +1,148 @@
+#include "platform/Settings.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <map>
+#include <sstream>
+#include <variant>
+
+#include "platform/Application.h"
+#include "platform/Files.h"
+#include "platform/Log.h"
+
+namespace pf {
+namespace {
+// File format: one "key<TAB>i<TAB>value" or "key<TAB>f<TAB>value" a line, after
+// a first line "delvmoor-settings 1". Keys are free text without tab or newline.
+constexpr const char* kHeader = "delvmoor-settings 1";
+
+struct Store {
+    bool loaded = false;
+    std::map<std::string, std::variant<int, float>> values;
+};
+Store g;
+
+bool validKey(const std::string& k) { return !k.empty() && k.find_first_of("\t\n\r") == std::string::npos; }
+
+void ensureLoaded() {
+    if (!g.loaded) Settings::reload();
+}
+
+bool parse(const std::string& text, std::map<std::string, std::variant<int, float>>& out) {
+    std::istringstream in(text);
+    std::string line;
+    if (!std::getline(in, line) || line != kHeader) return false;
+    while (std::getline(in, line)) {
+        if (line.empty()) continue;
+        auto t1 = line.find('\t');
+        if (t1 == std::string::npos) return false;
+        auto t2 = line.find('\t', t1 + 1);
+        if (t2 == std::string::npos || t2 != t1 + 2) return false;
+        std::string key = line.substr(0, t1);
+        char kind = line[t1 + 1];
+        std::string val = line.substr(t2 + 1);
+        if (!validKey(key)) return false;
+        if (kind == 'i') {
+            int v = 0;
+            auto r = std::from_chars(val.data(), val.data() + val.size(), v);
+            if (r.ec != std::errc() || r.ptr != val.data() + val.size()) return false;
+            out[key] = v;
+        } else if (kind == 'f') {
+            float v = 0;
+            auto r = std::from_chars(val.data(), val.data() + val.size(), v);
+            if (r.ec != std::errc() || r.ptr != val.data() + val.size() || !std::isfinite(v)) return false;
+            out[key] = v;
+        } else {
+            return false;
+        }
+    }
+    return true;
+}
+}  // namespace
+
+std::string Settings::path() { return Files::combine(Application::configPath(), "settings.txt"); }
+
+void Settings::reload() {
+    g.loaded = true;
+    g.values.clear();
+    std::string p = path();
+    if (!Files::exists(p)) return;
+    auto text = Files::readAll(p);
+    std::map<std::string, std::variant<int, float>> vals;
+    if (!text || !parse(*text, vals)) {
+        Log::warning("Stored settings could not be read and were reset: " + p);
+        return;
+    }
+    g.values = std::move(vals);
+}
+
+bool Settings::flush() {
+    ensureLoaded();
+    std::string out = std::string(kHeader) + "\n";
+    char buf[64];
+    for (auto& [k, v] : g.values) {
+        if (std::holds_alternative<int>(v)) {
+            out += k + "\ti\t" + std::to_string(std::get<int>(v)) + "\n";
+        } else {
+            auto r = std::to_chars(buf, buf + sizeof buf, std::get<float>(v));
+            out += k + "\tf\t" + std::string(buf, r.ptr) + "\n";
+        }
+    }
+    std::string dir = Application::configPath();
+    if (!Files::createDirectory(dir)) {
+        Log::warning("Stored settings could not be written to " + dir);
+        return false;
+    }
+    IoResult r = Files::writeAtomic(path(), out);
+    if (!r) Log::warning("Stored settings could not be written: " + r.error);
+    return r.ok;
+}
+
+bool Settings::hasKey(const std::string& key) {
+    ensureLoaded();
+    return g.values.count(key) != 0;
+}
+
+int Settings::getInt(const std::string& key, int fallback) {
+    ensureLoaded();
+    auto it = g.values.find(key);
+    if (it == g.values.end()) return fallback;
+    if (auto* i = std::get_if<int>(&it->second)) return *i;
+    return fallback;
+}
+
+float Settings::getFloat(const std::string& key, float fallback) {
+    ensureLoaded();
+    auto it = g.values.find(key);
+    if (it == g.values.end()) return fallback;
+    if (auto* f = std::get_if<float>(&it->second)) return *f;
+    return fallback;
+}
+
+void Settings::setInt(const std::string& key, int value) {
+    ensureLoaded();
+    if (!validKey(key)) return;
+    g.values[key] = value;
+    flush();
+}
+
+void Settings::setFloat(const std::string& key, float value) {
+    ensureLoaded();
+    if (!validKey(key) || !std::isfinite(value)) return;
+    g.values[key] = value;
+    flush();
+}
+
+void Settings::deleteKey(const std::string& key) {
+    ensureLoaded();
+    if (g.values.erase(key)) flush();
+}
+
+void Settings::deleteAll() {
+    ensureLoaded();
+    g.values.clear();
+    flush();
+}
+
+}  // namespace pf

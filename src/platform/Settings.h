@@ -1,0 +1,27 @@
+#pragma once
+// Stored settings: int and float values by key, kept apart from the save file
+// in one small file in the user's config folder, rewritten atomically on change.
+#include <string>
+
+namespace pf {
+
+class Settings {
+public:
+    static bool hasKey(const std::string& key);
+    static int getInt(const std::string& key, int fallback = 0);
+    static float getFloat(const std::string& key, float fallback = 0);
+    static void setInt(const std::string& key, int value);
+    static void setFloat(const std::string& key, float value);
+    static void deleteKey(const std::string& key);
+    static void deleteAll();
+
+    /// Where the settings live (config folder + "settings.txt").
+    static std::string path();
+    /// Re-reads the file (used at start and by tests to simulate a restart).
+    /// A damaged file is treated as empty and logged.
+    static void reload();
+    /// Writes the file now (also done on every change).
+    static bool flush();
+};
+
+}  // namespace pf

@@ -77,7 +77,7 @@ std::string fixed(double value, int decimals, char separator) {
     std::string whole, fraction;
     for (int i = 0; i < point; ++i)
         whole.push_back(i < static_cast<int>(digits.size()) ? digits[static_cast<std::size_t>(i)] : '0');
-    if (whole.empty()) whole = "0";
+    if (whole.empty()) whole.push_back('0');
     for (int i = point; i < point + decimals; ++i)
         fraction.push_back(i >= 0 && i < static_cast<int>(digits.size()) ? digits[static_cast<std::size_t>(i)] : '0');
     while (!fraction.empty() && fraction.back() == '0') fraction.pop_back();

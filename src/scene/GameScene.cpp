@@ -13,6 +13,7 @@ void buildGameScene(pf::Engine& engine, const SceneOptions& options) {
     flags.addComponent<SteamIntgr>();
     flags.addComponent<NewBehaviourScript>();
     s.create("ScreenShake").addComponent<ScreenShake>();
+    buildObjectPool(s);
     (void)options;
 }
 

@@ -77,12 +77,12 @@ void ParticleEffect::onFrame() {
     const float dt = Time::deltaTime();
     simulate(dt);
     if (emitting_) {
-        float before = time_;
+        const double before = time_;
         time_ += dt;
-        float end = std::max(duration, 0.0f);
-        if (!looping && time_ >= end) {
+        const double end = std::max(duration, 0.0f);
+        if (!looping && time_ + kTimeEpsilon >= end) {
             // Emit what the rest of the cycle owed, then stop emitting.
-            emitCarry_ += static_cast<double>(rate) * std::max(end - before, 0.0f);
+            emitCarry_ += static_cast<double>(rate) * std::max(end - before, 0.0);
             emitting_ = false;
         } else {
             emitCarry_ += static_cast<double>(rate) * dt;
@@ -91,7 +91,7 @@ void ParticleEffect::onFrame() {
         emitCarry_ -= n;
         emit(n);
         if (looping && end > 0) {
-            while (time_ >= end) {
+            while (time_ + kTimeEpsilon >= end) {
                 time_ -= end;
                 emit(burst);
             }

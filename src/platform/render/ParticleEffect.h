@@ -81,7 +81,7 @@ public:
     bool isPlaying() const { return running_; }
     bool isEmitting() const { return emitting_; }
     /// Seconds into the current cycle.
-    float time() const { return time_; }
+    double time() const { return time_; }
 
     const std::vector<Particle>& particles() const { return particles_; }
     std::vector<Drawn> drawnParticles() const;
@@ -100,7 +100,7 @@ private:
 
     std::vector<Particle> particles_;
     VisualRandom random_;
-    float time_ = 0;
+    double time_ = 0;
     double emitCarry_ = 0;
     long long startFrame_ = -1;
     bool running_ = false;

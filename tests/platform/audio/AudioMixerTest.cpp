@@ -171,10 +171,14 @@ TEST(AudioMixerBookkeeping, StartFrameDoesNotCountAndLoopsPlayOn) {
     pf::AudioMixer m;
     pf::VoiceId zero = m.start({level(0, 0), 1, 1, 1, false, nullptr}, 5);
     pf::VoiceId loop = m.start({level(0.1f, 0.1f), 1, 1, 1, true, nullptr}, 5);
+    pf::VoiceId twoFrames = m.start({level(0.1f, 2.0f / 60.0f), 1, 1, 1, false, nullptr}, 5);
     m.advance(1.0f / 60.0f, 5);
     EXPECT_TRUE(m.isPlaying(zero));
     m.advance(1.0f / 60.0f, 6);
     EXPECT_FALSE(m.isPlaying(zero));
+    EXPECT_TRUE(m.isPlaying(twoFrames));
+    m.advance(1.0f / 60.0f, 7);
+    EXPECT_FALSE(m.isPlaying(twoFrames));
     for (int f = 7; f < 200; ++f) m.advance(1.0f / 60.0f, f);
     EXPECT_TRUE(m.isPlaying(loop));
     m.stop(loop);

@@ -47,6 +47,26 @@ TEST_F(AudioSourceTest, PlaysUntilTheClipsLengthHasPassedAtItsPitch) {
     }
 }
 
+TEST_F(AudioSourceTest, ClipPlayedFromARoutineLastsItsFullLength) {
+    // The routine runs after the frame calls, late in its frame.
+    struct Player : pf::ComponentOf<Player> {
+        pf::AudioSource* source = nullptr;
+        pf::Routine go() {
+            co_await pf::Wait{0.1f};
+            source->play();
+        }
+        void onStart() override { startRoutine(go()); }
+    };
+    obj.addComponent<Player>().source = &source;
+    int started = -1, ended = -1;
+    for (int i = 1; i <= 200 && ended < 0; ++i) {
+        driver.step();
+        if (started < 0 && source.isPlaying()) started = i;
+        if (started >= 0 && !source.isPlaying()) ended = i;
+    }
+    EXPECT_EQ(ended - started, 30);
+}
+
 TEST_F(AudioSourceTest, PitchChangedWhilePlayingChangesWhatIsLeft) {
     source.play();
     driver.runFrames(15);  // half way

@@ -1,6 +1,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/Time.h"
 #include "platform/render/Animation.h"
 #include "support/TestEnv.h"
 
@@ -124,6 +125,26 @@ TEST_F(AnimationTest, ClipStartedInAFrameCallEndsAfterItsFullDuration) {
         if (startedAt >= 0 && !anim.isPlaying()) endedAt = i;
     }
     EXPECT_EQ(endedAt - startedAt, 15);
+}
+
+TEST_F(AnimationTest, ClipStartedBeforeItsOwnFrameCallEndsAfterItsFullDuration) {
+    // The caller's frame call runs before the animation's in this frame.
+    struct Caller : pf::ComponentOf<Caller> {
+        pf::Animation* anim = nullptr;
+        void onFrame() override {
+            if (pf::Time::frameCount() == 5) anim->play("Swing");
+        }
+    };
+    auto& caller = scene().create("hub").addComponent<Caller>();
+    auto& later = scene().create("card").addComponent<pf::Animation>();
+    later.addClip(pf::AnimationClip{"Swing", 0.25f, false, nullptr});
+    caller.anim = &later;
+    int ended = -1;
+    for (int i = 1; i <= 100 && ended < 0; ++i) {
+        driver.step();
+        if (i >= 5 && !later.isPlaying()) ended = i;
+    }
+    EXPECT_EQ(ended, 5 + 15);
 }
 
 TEST_F(AnimationTest, LoopingClipWrapsUntilStopped) {

@@ -1,11 +1,13 @@
 #include "scene/GameScene.h"
 
 #include "game/state/MobileAndTesting.h"
+#include "platform/ui/UiModule.h"
 #include "scene/SceneParts.h"
 
 namespace scene {
 
 void buildGameScene(pf::Engine& engine, const SceneOptions& options) {
+    engine.addModule<pf::UiModule>();
     pf::Scene& s = engine.scene();
     // The platform flags come first: other components read them when they are created.
     SceneObject& flags = s.create("MobileAndTesting");

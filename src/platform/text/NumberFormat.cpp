@@ -125,7 +125,7 @@ std::string generalDigits(Digits d, int precision, const Culture& c) {
     if (d.digits.empty()) return "0";
     int exponent = d.point - 1;
     std::string out = d.negative ? "-" : "";
-    if (exponent >= precision || exponent < -5) {
+    if (exponent >= precision || exponent < -4) {
         out += d.digits[0];
         if (d.digits.size() > 1) {
             out.append(c.decimalSeparator);

@@ -72,7 +72,8 @@ std::vector<UiDrawItem> UiModule::drawList() const {
     struct Keyed {
         UiDrawItem item;
         std::vector<int> path;
-        int kind;  // 0 image, 1 text
+        int kind;   // 0 image, 1 text
+        int index;  // place among the object's components (two images on one object)
     };
     std::vector<Keyed> keyed;
     keyed.reserve(elements_.size());
@@ -87,6 +88,9 @@ std::vector<UiDrawItem> UiModule::drawList() const {
             k.item.text = dynamic_cast<const Text*>(c);
             k.kind = 1;
         }
+        const auto& comps = k.item.object->components();
+        k.index = 0;
+        while (k.index < static_cast<int>(comps.size()) && comps[static_cast<std::size_t>(k.index)].get() != c) ++k.index;
         k.item.sortingOrder = sortingOrderOf(k.item.object);
         k.path = hierarchyPath(k.item.object);
         keyed.push_back(std::move(k));
@@ -94,7 +98,8 @@ std::vector<UiDrawItem> UiModule::drawList() const {
     std::sort(keyed.begin(), keyed.end(), [](const Keyed& a, const Keyed& b) {
         if (a.item.sortingOrder != b.item.sortingOrder) return a.item.sortingOrder < b.item.sortingOrder;
         if (a.path != b.path) return a.path < b.path;
-        return a.kind < b.kind;
+        if (a.kind != b.kind) return a.kind < b.kind;
+        return a.index < b.index;
     });
     std::vector<UiDrawItem> out;
     out.reserve(keyed.size());

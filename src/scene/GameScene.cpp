@@ -2,12 +2,14 @@
 
 #include "game/state/MobileAndTesting.h"
 #include "platform/audio/AudioModule.h"
+#include "platform/ui/UiModule.h"
 #include "scene/SceneParts.h"
 
 namespace scene {
 
 void buildGameScene(pf::Engine& engine, const SceneOptions& options) {
     pf::AudioModule::install(engine);
+    engine.addModule<pf::UiModule>();
     pf::Scene& s = engine.scene();
     // The platform flags come first: other components read them when they are created.
     SceneObject& flags = s.create("MobileAndTesting");

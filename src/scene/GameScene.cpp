@@ -1,11 +1,13 @@
 #include "scene/GameScene.h"
 
 #include "game/state/MobileAndTesting.h"
+#include "platform/physics/PhysicsWorld.h"
 #include "scene/SceneParts.h"
 
 namespace scene {
 
 void buildGameScene(pf::Engine& engine, const SceneOptions& options) {
+    if (!engine.module<pf::PhysicsWorld>()) engine.addModule<pf::PhysicsWorld>();
     pf::Scene& s = engine.scene();
     // The platform flags come first: other components read them when they are created.
     SceneObject& flags = s.create("MobileAndTesting");

@@ -82,6 +82,9 @@ struct PhysicsWorld::Impl : b2ContactListener, b2ContactFilter {
 
     Impl() {
         world.SetAllowSleeping(false);  // a sleeping pair stops reporting
+        // Nothing on the field is fast or thin enough to tunnel, and triggers
+        // take no part in it anyway; it would cost a tenth of every step.
+        world.SetContinuousPhysics(false);
         world.SetContactListener(this);
         world.SetContactFilter(this);
     }

@@ -22,6 +22,13 @@
 // Switching a collider or its object off ends its contacts at once: the exit
 // goes to the objects still active, never to a switched-off one.
 //
+// Hazards:
+// - Colliders on a child object are not welded to a parent's rigid body: the
+//   child is its own (static) collider that follows the parent one step behind.
+// - No continuous collision: a fast body can pass a thin collider between steps.
+// - Contacts of colliders whose hierarchy changes keep the filtering they had
+//   when they began.
+//
 // Units: world units and seconds; velocities in world units per second.
 #include <cstddef>
 #include <memory>

@@ -245,5 +245,26 @@ TEST_F(PhysicsTest, ObjectSwitchedOnOverAnOverlapEntersInTheNextStep) {
     (void)rock;
 }
 
+// A pooled rock: copied from a template, returned (switched off) and taken
+// again at another place within one frame.
+TEST_F(PhysicsTest, PooledCopyTakenAgainElsewhereOnlyTouchesWhereItIsNow) {
+    auto& tmpl = scene().createTemplate("rock");
+    tmpl.addComponent<pf::CircleCollider>(0.3f).setTrigger(true);
+    tmpl.addComponent<pf::RigidBody>().freeze(pf::Freeze::All);
+    tmpl.addComponent<ContactLog>();
+    circle("handA", 0, 0, 0.5f);
+    circle("handB", 5, 0, 0.5f);
+    auto& rock = scene().instantiate(tmpl);
+    rock.setLocalPosition({0.2f, 0, 0});
+    steps(2);
+    EXPECT_EQ(count("rock:enter:handA"), 1);
+    g_events.clear();
+    rock.setActive(false);
+    rock.setActive(true);
+    rock.setLocalPosition({5.2f, 0, 0});
+    steps(2);
+    EXPECT_EQ(g_events, (Events{"handA:exit:rock", "handB:enter:rock", "rock:enter:handB"}));
+}
+
 }  // namespace
 }  // namespace physicstest

@@ -20,6 +20,7 @@ void buildGameScene(pf::Engine& engine, const SceneOptions& options) {
     flags.addComponent<NewBehaviourScript>();
     s.create("ScreenShake").addComponent<ScreenShake>();
     buildObjectPool(s);
+    buildSound(engine);
     (void)options;
 }
 

@@ -3,6 +3,8 @@
 #include "platform/Scene.h"
 
 class ObjectPool;
+class AudioManager;
+class AudioOptionsManager;
 
 namespace scene {
 using pf::SceneObject;
@@ -10,4 +12,10 @@ using pf::SceneObject;
 /// The object pool with its eight parents and stand-in templates for the
 /// eleven kinds; returns the pool so later parts can set their real templates.
 ObjectPool& buildObjectPool(pf::Scene& s);
+
+/// The sound table, the one-shot sound player and the mixer groups they play through.
+AudioManager& buildSound(pf::Engine& engine);
+/// The volume settings and their two sliders (children of "AudioOptionsManager",
+/// for the settings frame to place); called by buildSound.
+AudioOptionsManager& buildAudioOptions(pf::Scene& s);
 }  // namespace scene

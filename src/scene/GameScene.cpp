@@ -13,7 +13,7 @@ void buildGameScene(pf::Engine& engine, const SceneOptions& options) {
     flags.addComponent<SteamIntgr>();
     flags.addComponent<NewBehaviourScript>();
     s.create("ScreenShake").addComponent<ScreenShake>();
-    (void)options;
+    buildSaveObjects(s, options.saveFileName);
 }
 
 }  // namespace scene

@@ -4,4 +4,7 @@
 
 namespace scene {
 using pf::SceneObject;
+
+/// The save manager (with the save file's name) and the owners of saved state.
+void buildSaveObjects(pf::Scene& s, const char* saveFileName);
 }  // namespace scene

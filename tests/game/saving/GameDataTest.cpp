@@ -102,6 +102,9 @@ TEST(GameData, MissingKeysKeepNewGameValuesUnknownKeysIgnored) {
     EXPECT_EQ(d.totalGoldBars, 3.5);
     EXPECT_EQ(d.cardsLeft, 20);
     EXPECT_EQ(d.totalCopperBars, 0.49399998784065247);
+    // Deeply nested unknown values are skipped without harm.
+    const std::string deep = "{\"x\": " + std::string(100000, '[') + std::string(100000, ']') + ", \"level\": 3}";
+    EXPECT_EQ(GameDataFromJson(deep).level, 3);
     // A float field accepts an integer number.
     EXPECT_EQ(GameDataFromJson(R"({"miningTime": 9})").miningTime, 9.0f);
 }

@@ -20,8 +20,8 @@ void buildGameScene(pf::Engine& engine, const SceneOptions& options) {
     flags.addComponent<NewBehaviourScript>();
     s.create("ScreenShake").addComponent<ScreenShake>();
     buildObjectPool(s);
+    buildSaveObjects(s, options.saveFileName);
     buildSound(engine);
-    (void)options;
 }
 
 }  // namespace scene

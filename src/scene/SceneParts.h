@@ -13,6 +13,8 @@ using pf::SceneObject;
 /// eleven kinds; returns the pool so later parts can set their real templates.
 ObjectPool& buildObjectPool(pf::Scene& s);
 
+/// The save manager (with the save file's name) and the owners of saved state.
+void buildSaveObjects(pf::Scene& s, const char* saveFileName);
 /// The sound table, the one-shot sound player and the mixer groups they play through.
 AudioManager& buildSound(pf::Engine& engine);
 /// The volume settings and their two sliders (children of "AudioOptionsManager",

@@ -22,6 +22,8 @@ void buildGameScene(pf::Engine& engine, const SceneOptions& options) {
     buildObjectPool(s);
     buildSaveObjects(s, options.saveFileName);
     buildSound(engine);
+    buildCounterTexts(s);
+    buildStatsScreen(s);
 }
 
 }  // namespace scene

@@ -20,4 +20,10 @@ AudioManager& buildSound(pf::Engine& engine);
 /// The volume settings and their two sliders (children of "AudioOptionsManager",
 /// for the settings frame to place); called by buildSound.
 AudioOptionsManager& buildAudioOptions(pf::Scene& s);
+/// The hub's statistics frame "StatsFrame" (inactive until the hub opens it),
+/// bound to AllStats; after the save objects.
+SceneObject& buildStatsScreen(pf::Scene& s);
+/// The ledger's eight run-screen ore texts and eight hub bar texts, for those
+/// screens to place; after the save objects.
+void buildCounterTexts(pf::Scene& s);
 }  // namespace scene

@@ -7,6 +7,7 @@
 
 #include "game/Scripts/Audio/AudioManager.h"
 #include "game/Scripts/Audio/AudioOptionsManager.h"
+#include "game/Scripts/Audio/OverlappingSounds.h"
 #include "platform/audio/AudioModule.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/Synth.h"
@@ -223,6 +224,38 @@ AudioManager& buildSound(pf::Engine& engine) {
         row.Loop = d.loop;
         manager.sounds.push_back(std::move(row));
     }
+
+    SceneObject& oneShotObject = s.create("OverlappingSounds");
+    OverlappingSounds& oneShots = oneShotObject.addComponent<OverlappingSounds>();
+    auto source = [&](float volume, float pitch) {
+        pf::AudioSource& src = oneShotObject.addComponent<pf::AudioSource>();
+        src.setVolume(volume);
+        src.setPitch(pitch);
+        src.setOutputGroup(&mixer.effects());
+        return &src;
+    };
+    oneShots.pickaxeHitSource = source(0.5f, 1.0f);
+    oneShots.rockBreakSource = source(0.6f, 1.0f);
+    oneShots.popSource = source(0.45f, 1.0f);
+    oneShots.beamSource = source(0.4f, 1.25f);
+    // Pickaxe hits: a bright tick on stone, three slightly different strikes.
+    auto hit = [&](float freq, float noise) {
+        Samples out = synth.tone({Waveform::Triangle, freq, freq * 0.5f, 0.09f, 0.5f, noise, {0.001f, 0.02f, 0.25f, 0.05f}});
+        Synth::mixInto(out, thud(synth, 180, 0.08f, 0.3f, 0.3f));
+        return out;
+    };
+    oneShots.pickaxeHitSound1 = Synth::makeClip("pickaxeHitSound1", hit(1500, 0.45f));
+    oneShots.pickaxeHitSound2 = Synth::makeClip("pickaxeHitSound2", hit(1300, 0.55f));
+    oneShots.pickaxeHitSound3 = Synth::makeClip("pickaxeHitSound3", hit(1750, 0.4f));
+    // A rock breaking: a low crunch of noise.
+    oneShots.rockBreakSound1 = Synth::makeClip("rockBreakSound1", thud(synth, 220, 0.35f, 0.7f, 0.75f));
+    // A chest: a hollow wooden knock.
+    oneShots.chestHitSound = Synth::makeClip(
+        "chestHitSound", synth.tone({Waveform::Triangle, 320, 180, 0.14f, 0.6f, 0.2f, {0.001f, 0.03f, 0.3f, 0.08f}}));
+    oneShots.popSound1 = Synth::makeClip("popSound1", blip(synth, 600, 1500, 0.06f, 0.45f));
+    // A beam: a short electric zap.
+    oneShots.beamSound1 = Synth::makeClip(
+        "beamSound1", synth.tone({Waveform::Saw, 900, 300, 0.18f, 0.35f, 0.5f, {0.002f, 0.04f, 0.4f, 0.08f}}));
 
     buildAudioOptions(s);
     return manager;

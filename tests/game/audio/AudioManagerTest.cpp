@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 #include <set>
 #include <string>
@@ -50,6 +51,11 @@ TEST_F(AudioManagerTest, EveryPlayedNameHasItsOwnClipAndSource) {
         Sounds& s = row(name);
         ASSERT_NE(s.audioClip, nullptr);
         EXPECT_GT(s.audioClip->length(), 0.0f);
+        // Audible, and never beyond full scale.
+        float peak = 0;
+        for (float v : s.audioClip->samples) peak = std::max(peak, std::fabs(v));
+        EXPECT_GT(peak, 0.05f);
+        EXPECT_LE(peak, 1.0f);
         EXPECT_TRUE(clips.insert(s.audioClip.get()).second);
         ASSERT_NE(s.source, nullptr);
         EXPECT_EQ(s.source->clip(), s.audioClip);

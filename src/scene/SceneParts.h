@@ -26,4 +26,8 @@ SceneObject& buildStatsScreen(pf::Scene& s);
 /// The ledger's eight run-screen ore texts and eight hub bar texts, for those
 /// screens to place; after the save objects.
 void buildCounterTexts(pf::Scene& s);
+/// The run's pop-up and projectile templates (set on the pool), the frames the
+/// pop-ups fly to, the projectile spawner, the timed rock spawners and the
+/// results frame; after the pool.
+void buildRunEffects(pf::Scene& s, ObjectPool& pool);
 }  // namespace scene

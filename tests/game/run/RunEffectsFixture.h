@@ -36,6 +36,22 @@ protected:
         AllStats().LoadData(fresh);
         Tutorial().LoadData(fresh);
         GoldAndOreMechanics().LoadData(fresh);
+        // Statics that outlive a scene when several tests share one process.
+        SpawnProjectiles::rockArray.clear();
+        SpawnProjectiles::totalBeamsOnScreen = SpawnProjectiles::totalDynamitesOnScreen = 0;
+        MineMaterialMechanics::totalTextsOnScreen = 0;
+        runlink::spawnRockCount = nullptr;
+        for (int type = 1; type <= 8; ++type) *GoldAndOreMechanics::OreCounter(type) = 0;
+#define CLEAR_SPAWNED(stem) Artifacts::stem##_spawned = false;
+        ARTIFACT_STEMS(CLEAR_SPAWNED)
+#undef CLEAR_SPAWNED
+        Artifacts::oneArtifactMined = Artifacts::oneArtifactSpawned = false;
+        SetRockScreen::isInMiningSession = SetRockScreen::isInEnding = SetRockScreen::oresPopedUp = false;
+        SetRockScreen::timeLeft = SetRockScreen::currentTime = 0;
+        SetRockScreen::tileWaveNumber = 0;
+        LevelMechanics::xpThisRound = 0;
+        LevelMechanics::didLevelUp = false;
+        MainMenu::isInTheMine = false;
     }
 
     ObjectPool* pool = nullptr;

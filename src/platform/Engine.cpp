@@ -32,6 +32,11 @@ Engine::~Engine() {
     for (auto& e : routines_)
         if (e->root) e->root.destroy();
     routines_.clear();
+    routineById_.clear();
+    // Components go before the modules they may still talk to while destroyed.
+    live_.clear();
+    pendingStart_.clear();
+    scene_.reset();
     modules_.clear();
     if (g_current == this) g_current = nullptr;
 }

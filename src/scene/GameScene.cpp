@@ -19,7 +19,8 @@ void buildGameScene(pf::Engine& engine, const SceneOptions& options) {
     flags.addComponent<SteamIntgr>();
     flags.addComponent<NewBehaviourScript>();
     s.create("ScreenShake").addComponent<ScreenShake>();
-    buildObjectPool(s);
+    ObjectPool& pool = buildObjectPool(s);
+    buildRunField(s, pool);
     (void)options;
 }
 

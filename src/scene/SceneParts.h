@@ -3,6 +3,7 @@
 #include "platform/Scene.h"
 
 class ObjectPool;
+class SetRockScreen;
 
 namespace scene {
 using pf::SceneObject;
@@ -10,4 +11,8 @@ using pf::SceneObject;
 /// The object pool with its eight parents and stand-in templates for the
 /// eleven kinds; returns the pool so later parts can set their real templates.
 ObjectPool& buildObjectPool(pf::Scene& s);
+
+/// The mining field, the run controller with its hand and run display, and the
+/// templates of the tiles, circle shots and rock particles.
+SetRockScreen& buildRunField(pf::Scene& s, ObjectPool& pool);
 }  // namespace scene

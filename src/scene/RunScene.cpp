@@ -1,0 +1,219 @@
+// The mining field and its controller: the 14 tile rows with their rock
+// parents, the transition circle, the hand with its three shapes, the run
+// display and the props of the talents. Placeholder art: sprite ids that the
+// window backend draws from shapes and colours.
+#include <string>
+
+#include "game/run/FlowerMechanics.h"
+#include "game/run/PendingOwnerState.h"
+#include "game/run/ReturnCircle.h"
+#include "game/run/ReturnParticle.h"
+#include "game/run/TileMechanics.h"
+#include "game/state/ObjectPool.h"
+#include "platform/Camera.h"
+#include "platform/physics/CircleCollider.h"
+#include "platform/physics/PolygonCollider.h"
+#include "platform/physics/RigidBody.h"
+#include "platform/render/Animation.h"
+#include "platform/render/ParticleEffect.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/text/Text.h"
+#include "platform/ui/RectArea.h"
+#include "platform/ui/UiCanvas.h"
+#include "scene/SceneParts.h"
+
+namespace scene {
+
+namespace {
+
+using pf::Vec2;
+using pf::Vec3;
+
+// The field's own units: rows and tiles are laid in large numbers and the
+// field root scales them into the world around the camera.
+constexpr float kFieldScale = 0.008f;
+
+SceneObject& child(pf::Scene& s, const std::string& name, SceneObject* parent, bool active = true) {
+    SceneObject& o = s.create(name, parent);
+    o.setActive(active);
+    return o;
+}
+
+SceneObject& sprite(pf::Scene& s, const std::string& name, SceneObject* parent, const char* art, int order = 0,
+                    bool active = true) {
+    SceneObject& o = s.create(name, parent);
+    auto& r = o.addComponent<pf::SpriteRenderer>(art);
+    r.sortingOrder = order;
+    o.setActive(active);
+    return o;
+}
+
+pf::Text& uiText(pf::Scene& s, const std::string& name, SceneObject* parent, Vec2 at, const char* content,
+                 float size = 36, bool active = true) {
+    SceneObject& o = s.create(name, parent);
+    o.addComponent<pf::RectArea>(Vec2{400, 80}).setAnchoredPosition(at);
+    auto& t = o.addComponent<pf::Text>(content, size);
+    t.hAlign = pf::HAlign::Center;
+    o.setActive(active);
+    return t;
+}
+
+/// The banner's frame drops in and slides away again.
+void addBannerClips(pf::Animation& anim) {
+    anim.playOnEnable = false;
+    anim.addClip(pf::AnimationClip{"TextFrameAnim", 0.3f, false, [](SceneObject& o, float t) {
+                                       o.setLocalScale({t, t, 1});
+                                   }});
+    anim.addClip(pf::AnimationClip{"TextFrameAnimDown", 0.25f, false, [](SceneObject& o, float t) {
+                                       o.setLocalScale({1 - t, 1 - t, 1});
+                                   }});
+}
+
+void buildTileTemplate(pf::Scene& s, ObjectPool& pool) {
+    SceneObject& tile = s.createTemplate("Tile");
+    tile.addComponent<pf::SpriteRenderer>("tile_grass");
+    tile.addComponent<TileMechanics>();
+    pool.tileTemplate = &tile;
+}
+
+void buildEffectTemplates(pf::Scene& s, ObjectPool& pool) {
+    SceneObject& circle = s.createTemplate("CircleShoot");
+    circle.setTag("CircleShoot");
+    circle.addComponent<pf::SpriteRenderer>("circle_shot");
+    circle.addComponent<pf::CircleCollider>(0.2f).setTrigger(true);
+    auto& body = circle.addComponent<pf::RigidBody>();
+    body.setType(pf::BodyType::Dynamic);
+    body.setGravityScale(0);
+    circle.addComponent<ReturnCircle>();
+    pool.circleColliderTemplate = &circle;
+
+    SceneObject& particle = s.createTemplate("RockParticle");
+    particle.addComponent<pf::ParticleEffect>();
+    particle.addComponent<ReturnParticle>().isRockParticle = true;
+    pool.rockParticleTemplate = &particle;
+}
+
+}  // namespace
+
+SetRockScreen& buildRunField(pf::Scene& s, ObjectPool& pool) {
+    buildTileTemplate(s, pool);
+    buildEffectTemplates(s, pool);
+
+    SceneObject& field = child(s, "Field", nullptr);
+    field.setLocalScale({kFieldScale, kFieldScale, 1});
+    field.setLocalPosition({-1.75f, 1.15f, 0});
+
+    // The run controller takes the main camera when it is created.
+    if (!s.findAny("Main Camera")) {
+        SceneObject& cam = s.create("Main Camera");
+        cam.setLocalPosition({0, 0, -10});
+        cam.addComponent<pf::Camera>();
+    }
+    SceneObject& controllerObject = s.create("SetRockScreen");
+    SetRockScreen& c = controllerObject.addComponent<SetRockScreen>();
+
+    // Rows and their rock parents: a rock's local x runs along its row, y is a small jitter.
+    for (int i = 0; i < 14; ++i) {
+        SceneObject& row = child(s, "TileRow" + std::to_string(i), &field);
+        SceneObject& rocks = child(s, "RockParent" + std::to_string(i), &row);
+        rocks.setLocalPosition({162.25f, -166.6f, 0});
+        rocks.setLocalRotation(26.46f);
+        rocks.setLocalScale({13.0f, 13.0f, 1});
+        c.tileRow.push_back(&row);
+        c.rockParent.push_back(&rocks);
+    }
+    c.originalRockParent = &child(s, "OriginalRockParent", nullptr);
+    c.originalRockParent->setLocalScale({0.2f, 0.2f, 1});
+    s.create("OriginalArtifactParent");
+    c.allArtifactsParent = &sprite(s, "AllArtifacts", nullptr, "artifact_marker", 50, false);
+
+    // The hand: one object following the pointer with its three shapes.
+    SceneObject& hand = child(s, "HandCollider", nullptr);
+    c.handCollider = &hand;
+    c.circleColl = &child(s, "CircleColl", &hand);
+    c.squareColl = &child(s, "SquareColl", &hand, false);
+    c.hexagonColl = &child(s, "HexagonColl", &hand, false);
+    auto shape = [&](SceneObject& holder, const char* name) -> SceneObject& {
+        SceneObject& o = child(s, name, &holder);
+        o.setLayer(8);
+        return o;
+    };
+    SceneObject& circleShape = shape(*c.circleColl, "HandCircle");
+    circleShape.addComponent<pf::CircleCollider>(0.3f).setTrigger(true);
+    SceneObject& squareShape = shape(*c.squareColl, "HandSquare");
+    squareShape.addComponent<pf::PolygonCollider>(std::vector<Vec2>{{-0.28f, -0.28f}, {0.28f, -0.28f}, {0.28f, 0.28f}, {-0.28f, 0.28f}})
+        .setTrigger(true);
+    SceneObject& hexShape = shape(*c.hexagonColl, "HandHexagon");
+    hexShape.addComponent<pf::PolygonCollider>(std::vector<Vec2>{{0.32f, 0}, {0.16f, 0.28f}, {-0.16f, 0.28f}, {-0.32f, 0},
+                                                                 {-0.16f, -0.28f}, {0.16f, -0.28f}})
+        .setTrigger(true);
+    for (SceneObject* o : {&circleShape, &squareShape, &hexShape}) {
+        auto& body = o->addComponent<pf::RigidBody>();
+        body.setType(pf::BodyType::Kinematic);
+    }
+    c.handCollider_actualCollider = &circleShape;
+    c.squareCollider_actualCollider = &squareShape;
+    c.hexagonCollider_actualCollider = &hexShape;
+    c.circleNormal = &sprite(s, "CircleNormal", &circleShape, "hand_circle", 40);
+    c.circleGold = &sprite(s, "CircleGold", &circleShape, "hand_circle_gold", 40, false);
+    c.squareNormal = &sprite(s, "SquareNormal", &squareShape, "hand_square", 40);
+    c.squareGold = &sprite(s, "SquareGold", &squareShape, "hand_square_gold", 40, false);
+    c.hexagonNormal = &sprite(s, "HexagonNormal", &hexShape, "hand_hexagon", 40);
+    c.hexagonGold = &sprite(s, "HexagonGold", &hexShape, "hand_hexagon_gold", 40, false);
+    c.normalCursorHand = &sprite(s, "NormalCursorHand", &hand, "hand_cursor", 60);
+    c.goldenHand = &sprite(s, "GoldenHand", &hand, "hand_cursor_gold", 61, false);
+
+    // Props of the talents.
+    for (int i = 0; i < 17; ++i) {
+        SceneObject& flower = s.create("Flower" + std::to_string(i + 1));
+        flower.setTag("Flower");
+        for (int look = 1; look <= 4; ++look)
+            sprite(s, "flower" + std::to_string(look), &flower, ("flower_" + std::to_string(look)).c_str(), 5);
+        flower.addComponent<FlowerMechanics>();
+        flower.setActive(false);
+        c.flowers.push_back(&flower);
+    }
+    c.originalFLowerParent = &child(s, "OriginalFlowerParent", nullptr);
+    c.campfire = &sprite(s, "Campfire", nullptr, "campfire", 5, false);
+
+    // The run display.
+    SceneObject& hud = child(s, "RunCanvas", nullptr);
+    hud.addComponent<pf::UiCanvas>(10);
+    hud.addComponent<pf::RectArea>(Vec2{1920, 1080});
+    c.tiles = &field;
+    c.timeFrame = &child(s, "TimeFrame", &hud);
+    c.timerText = &uiText(s, "TimerText", c.timeFrame, {0, 480}, "15:00", 48);
+    c.xpFrame = &child(s, "XpFrame", &hud);
+    c.materialFrame = &child(s, "MaterialFrame", &hud);
+    c.potionsFrame = &child(s, "PotionsFrame", &hud);
+    c.endSessionBtn = &child(s, "EndSessionBtn", &hud);
+    c.copperOreFrame = &child(s, "CopperOreFrame", c.materialFrame, false);
+    c.ironOreFrame = &child(s, "IronOreFrame", c.materialFrame, false);
+    c.cobaltOreFrame = &child(s, "CobaltOreFrame", c.materialFrame, false);
+    c.uraniumOre_frame = &child(s, "UraniumOreFrame", c.materialFrame, false);
+    c.ismiumOre_frame = &child(s, "IsmiumOreFrame", c.materialFrame, false);
+    c.iridiumOre_frame = &child(s, "IridiumOreFrame", c.materialFrame, false);
+    c.painiteOre_frame = &child(s, "PainiteOreFrame", c.materialFrame, false);
+    c.potion_materialsWorthMore = &sprite(s, "Potion_MaterialsWorthMore", c.potionsFrame, "potion_worth", 0, false);
+    c.potion_xp = &sprite(s, "Potion_Xp", c.potionsFrame, "potion_xp", 0, false);
+    c.potion_pickaxeStats = &sprite(s, "Potion_PickaxeStats", c.potionsFrame, "potion_pickaxe", 0, false);
+    c.potion_doubleMaterialAndXPChance = &sprite(s, "Potion_Double", c.potionsFrame, "potion_double", 0, false);
+    c.totalFlowersObject = &child(s, "TotalFlowers", &hud, false);
+    c.totalFlowersText = &uiText(s, "TotalFlowersText", c.totalFlowersObject, {-800, 300}, "X0");
+
+    SceneObject& banner = sprite(s, "TextFrame", &hud, "banner_frame", 0, false);
+    addBannerClips(banner.addComponent<pf::Animation>());
+    c.textFrameAnim = banner.getComponent<pf::Animation>();
+    c.textFrameText = &uiText(s, "TextFrameText", &hud, {0, 0}, "", 64, false);
+
+    // Transition and hub backdrop.
+    c.circleObject = &sprite(s, "TransitionCircle", nullptr, "transition_circle", 1000);
+    c.transitionBlock = &child(s, "TransitionBlock", nullptr, false);
+    c.backgroundDark = &sprite(s, "BackgroundDark", nullptr, "background_dark", -1000, false);
+    c.dustParticleParent = &child(s, "DustParticleParent", nullptr, false);
+    c.bigRock = &child(s, "BigRock", nullptr, false);
+    c.bigRockTiles = &child(s, "BigRockTiles", nullptr, false);
+    return c;
+}
+
+}  // namespace scene

@@ -8,6 +8,9 @@
 #include "game/run/PendingOwnerState.h"
 #include "game/run/ReturnCircle.h"
 #include "game/run/ReturnParticle.h"
+#include "game/run/RockHits.h"
+#include "game/run/RockKinds.h"
+#include "game/run/RockMechanics.h"
 #include "game/run/TileMechanics.h"
 #include "game/state/ObjectPool.h"
 #include "platform/Camera.h"
@@ -76,6 +79,37 @@ void buildTileTemplate(pf::Scene& s, ObjectPool& pool) {
     pool.tileTemplate = &tile;
 }
 
+/// A pooled rock: one solid circle (overlapping rocks push each other apart
+/// until the rock freezes) and the 30 visuals its kind chooses from.
+void buildRockTemplate(pf::Scene& s, ObjectPool& pool) {
+    SceneObject& rock = s.createTemplate("Rock");
+    rock.setTag("Rock");
+    rock.setLayer(run::kRockLayerA);
+    auto& body = rock.addComponent<pf::RigidBody>();
+    body.setType(pf::BodyType::Dynamic);
+    body.setGravityScale(0);
+    rock.addComponent<pf::CircleCollider>(0.12f);
+    auto visual = [&](std::string_view name, const std::string& art, int order) {
+        SceneObject& v = s.create(std::string(name), &rock);
+        v.addComponent<pf::SpriteRenderer>(art).sortingOrder = order;
+    };
+    visual(run::kPlainBody, "rock_plain", 0);
+    visual(run::kPlainBroken, "rock_plain_broken", 0);
+    visual(run::kChestBody, "chest", 0);
+    visual(run::kChestOpen, "chest_open", 0);
+    visual(run::kGoldenChestBody, "golden_chest", 0);
+    visual(run::kGoldenChestOpen, "golden_chest_open", 0);
+    const char* metalArt[] = {"gold", "copper", "iron", "cobalt", "uranium", "ismium", "iridium", "painite"};
+    for (std::size_t i = 0; i < run::kMetals.size(); ++i) {
+        const std::string m = metalArt[i];
+        visual(run::kMetals[i].fullBody, "rock_full_" + m, 0);
+        visual(run::kMetals[i].chunk, "rock_chunk_" + m, 1);
+        visual(run::kMetals[i].brokenBody, "rock_broken_" + m, 0);
+    }
+    rock.addComponent<RockMechanics>();
+    pool.rockTemplate = &rock;
+}
+
 void buildEffectTemplates(pf::Scene& s, ObjectPool& pool) {
     SceneObject& circle = s.createTemplate("CircleShoot");
     circle.setTag("CircleShoot");
@@ -88,7 +122,22 @@ void buildEffectTemplates(pf::Scene& s, ObjectPool& pool) {
     pool.circleColliderTemplate = &circle;
 
     SceneObject& particle = s.createTemplate("RockParticle");
-    particle.addComponent<pf::ParticleEffect>();
+    auto& burst = particle.addComponent<pf::ParticleEffect>();
+    burst.playOnEnable = true;
+    burst.burst = 14;
+    burst.rate = 0;
+    burst.duration = 0.1f;
+    burst.lifetimeMin = 0.3f;
+    burst.lifetimeMax = 0.5f;
+    burst.speedMin = 0.5f;
+    burst.speedMax = 1.2f;
+    burst.sizeMin = 0.03f;
+    burst.sizeMax = 0.07f;
+    burst.startColor = pf::Color{0.55f, 0.5f, 0.45f, 1};
+    burst.endColor = pf::Color{0.55f, 0.5f, 0.45f, 0};
+    burst.setSprite(0, "rock_shard");
+    // The particle switches itself off when done, which sends it back to its queue.
+    burst.stopAction = pf::ParticleEffect::StopAction::DisableObject;
     particle.addComponent<ReturnParticle>().isRockParticle = true;
     pool.rockParticleTemplate = &particle;
 }
@@ -98,6 +147,7 @@ void buildEffectTemplates(pf::Scene& s, ObjectPool& pool) {
 SetRockScreen& buildRunField(pf::Scene& s, ObjectPool& pool) {
     buildTileTemplate(s, pool);
     buildEffectTemplates(s, pool);
+    buildRockTemplate(s, pool);
 
     SceneObject& field = child(s, "Field", nullptr);
     field.setLocalScale({kFieldScale, kFieldScale, 1});
@@ -211,7 +261,22 @@ SetRockScreen& buildRunField(pf::Scene& s, ObjectPool& pool) {
     c.transitionBlock = &child(s, "TransitionBlock", nullptr, false);
     c.backgroundDark = &sprite(s, "BackgroundDark", nullptr, "background_dark", -1000, false);
     c.dustParticleParent = &child(s, "DustParticleParent", nullptr, false);
-    c.bigRock = &child(s, "BigRock", nullptr, false);
+    // The finale's big rock: not tagged "Rock", so the field reset leaves it alone.
+    SceneObject& big = s.create("BigRock");
+    big.setLayer(run::kRockLayerA);
+    big.setLocalScale({2.5f, 2.5f, 1});
+    auto& bigBody = big.addComponent<pf::RigidBody>();
+    bigBody.setType(pf::BodyType::Dynamic);
+    bigBody.setGravityScale(0);
+    big.addComponent<pf::CircleCollider>(0.6f).setTrigger(true);
+    auto& bigRock = big.addComponent<RockMechanics>();
+    bigRock.isBigRock = true;
+    bigRock.rockRigidbody = &bigBody;
+    bigRock.bigRockFull = &sprite(s, "BigRockFull", &big, "big_rock_full", 0);
+    bigRock.bigRockBroken1 = &sprite(s, "BigRockBroken1", &big, "big_rock_broken_1", 0, false);
+    bigRock.bigRockBroken2 = &sprite(s, "BigRockBroken2", &big, "big_rock_broken_2", 0, false);
+    big.setActive(false);
+    c.bigRock = &big;
     c.bigRockTiles = &child(s, "BigRockTiles", nullptr, false);
     return c;
 }

@@ -20,8 +20,8 @@ void buildGameScene(pf::Engine& engine, const SceneOptions& options) {
     flags.addComponent<NewBehaviourScript>();
     s.create("ScreenShake").addComponent<ScreenShake>();
     ObjectPool& pool = buildObjectPool(s);
+    buildSaveObjects(s, options.saveFileName);
     buildRunField(s, pool);
-    (void)options;
 }
 
 }  // namespace scene

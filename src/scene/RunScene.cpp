@@ -5,7 +5,7 @@
 #include <string>
 
 #include "game/run/FlowerMechanics.h"
-#include "game/run/PendingOwnerState.h"
+#include "game/run/SetRockScreen.h"
 #include "game/run/ReturnCircle.h"
 #include "game/run/ReturnParticle.h"
 #include "game/run/RockHits.h"
@@ -13,6 +13,7 @@
 #include "game/run/RockMechanics.h"
 #include "game/run/TileMechanics.h"
 #include "game/state/ObjectPool.h"
+#include "platform/SceneObject.h"
 #include "platform/Camera.h"
 #include "platform/physics/CircleCollider.h"
 #include "platform/physics/PolygonCollider.h"

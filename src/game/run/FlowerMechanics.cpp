@@ -1,5 +1,6 @@
 #include "game/run/FlowerMechanics.h"
 
+#include "platform/SceneObject.h"
 #include "platform/Log.h"
 #include "platform/Random.h"
 

@@ -1,5 +1,6 @@
 #include "game/run/RockKinds.h"
 
+#include "platform/SceneObject.h"
 #include "platform/Random.h"
 
 namespace run {

@@ -4,7 +4,13 @@
 #include <cmath>
 
 #include "game/run/MineMaterialMechanics.h"
-#include "game/run/PendingOwnerState.h"
+#include "game/progression/Artifacts.h"
+#include "game/progression/LevelMechanics.h"
+#include "game/progression/TheAnvil.h"
+#include "game/progression/TheEnding.h"
+#include "game/run/SetRockScreen.h"
+#include "game/state/AllStats.h"
+#include "game/upgrades/SkillTree.h"
 #include "game/state/MobileAndTesting.h"
 #include "game/state/ObjectPool.h"
 #include "platform/Log.h"

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "platform/SceneObject.h"
 #include "platform/Random.h"
 
 namespace run {

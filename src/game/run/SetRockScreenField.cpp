@@ -3,11 +3,17 @@
 #include <algorithm>
 #include <cmath>
 
-#include "game/run/PendingOwnerState.h"
+#include "game/progression/Artifacts.h"
+#include "game/progression/LevelMechanics.h"
+#include "game/run/SetRockScreen.h"
+#include "game/state/AllStats.h"
+#include "game/upgrades/SkillTree.h"
 #include "game/run/RunClockText.h"
 #include "game/run/TileWaveShare.h"
 #include "game/state/MobileAndTesting.h"
 #include "game/state/ObjectPool.h"
+#include "platform/SceneObject.h"
+#include "platform/text/Text.h"
 #include "platform/Log.h"
 #include "platform/Random.h"
 #include "platform/Time.h"

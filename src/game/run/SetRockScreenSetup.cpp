@@ -2,11 +2,15 @@
 // the potions, the flowers, the campfire and the golden touch of the next run.
 #include <algorithm>
 
-#include "game/run/PendingOwnerState.h"
+#include "game/progression/LevelMechanics.h"
+#include "game/run/SetRockScreen.h"
+#include "game/state/AllStats.h"
+#include "game/upgrades/SkillTree.h"
 #include "game/run/RunSetupRules.h"
 #include "game/run/ShowHide.h"
 #include "game/state/MobileAndTesting.h"
 #include "game/state/ObjectPool.h"
+#include "platform/text/Text.h"
 #include "platform/Log.h"
 #include "platform/Random.h"
 #include "platform/Scene.h"

@@ -3,11 +3,19 @@
 // follows the pointer.
 #include <algorithm>
 
-#include "game/run/PendingOwnerState.h"
+#include "game/front/MainMenu.h"
+#include "game/localization/LocalizationScript.h"
+#include "game/progression/LevelMechanics.h"
+#include "game/progression/TheAnvil.h"
+#include "game/run/SetRockScreen.h"
+#include "game/state/AllStats.h"
+#include "game/upgrades/SkillTree.h"
 #include "game/run/RunClockText.h"
 #include "game/run/ShowHide.h"
 #include "game/state/MobileAndTesting.h"
 #include "game/state/ObjectPool.h"
+#include "platform/render/Animation.h"
+#include "platform/text/Text.h"
 #include "platform/Camera.h"
 #include "platform/Input.h"
 #include "platform/Random.h"

@@ -1,6 +1,7 @@
 #include "game/run/TileMechanics.h"
 
-#include "game/run/PendingOwnerState.h"
+#include "game/run/SetRockScreen.h"
+#include "platform/SceneObject.h"
 #include "platform/Log.h"
 #include "platform/render/SpriteRenderer.h"
 

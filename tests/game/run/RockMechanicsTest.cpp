@@ -4,7 +4,12 @@
 
 #include <set>
 
-#include "game/run/PendingOwnerState.h"
+#include "game/progression/Artifacts.h"
+#include "game/progression/LevelMechanics.h"
+#include "game/progression/TheEnding.h"
+#include "game/run/SetRockScreen.h"
+#include "game/state/AllStats.h"
+#include "game/upgrades/SkillTree.h"
 #include "game/state/ObjectPool.h"
 #include "platform/physics/CircleCollider.h"
 #include "platform/render/SpriteRenderer.h"

@@ -4,10 +4,16 @@
 #include <functional>
 #include <optional>
 
-#include "game/run/PendingOwnerState.h"
+#include "game/front/MainMenu.h"
+#include "game/localization/LocalizationScript.h"
+#include "game/progression/LevelMechanics.h"
+#include "game/run/SetRockScreen.h"
+#include "game/state/AllStats.h"
+#include "game/upgrades/SkillTree.h"
 #include "game/state/MobileAndTesting.h"
 #include "game/state/ObjectPool.h"
 #include "platform/Time.h"
+#include "platform/text/Text.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/ui/Cursor.h"
 #include "scene/GameScene.h"
@@ -23,6 +29,7 @@ constexpr double kFrame = 1.0 / 60.0;
 class RunTimelineTest : public testenv::EngineTest {
 protected:
     void SetUp() override {
+        LocalizationScript::SetSharedTextsEnglish();
         scene::buildGameScene(engine);
         driver.start();
         driver.runSeconds(1.0);

@@ -5,6 +5,9 @@
 #include <string>
 
 #include "game/run/FlowerMechanics.h"
+#include "game/run/HandCollider.h"
+#include "game/run/HandMechanics.h"
+#include "game/run/PickaxeMechanics.h"
 #include "game/run/SetRockScreen.h"
 #include "game/run/ReturnCircle.h"
 #include "game/run/ReturnParticle.h"
@@ -111,6 +114,37 @@ void buildRockTemplate(pf::Scene& s, ObjectPool& pool) {
     pool.rockTemplate = &rock;
 }
 
+/// A pooled pickaxe: the 14 models with their skins, the hammer, the two hit
+/// colliders and the two swings.
+void buildPickaxeTemplate(pf::Scene& s, ObjectPool& pool) {
+    SceneObject& pick = s.createTemplate("Pickaxe");
+    for (int k = 1; k <= 14; ++k) {
+        const std::string name = k == 1 ? "pickaxe_MrRusty" : "pickaxe" + std::to_string(k);
+        sprite(s, name, &pick, ("pickaxe_" + std::to_string(k)).c_str(), 30, false);
+        if (k < 14) {
+            sprite(s, name + "_Skin1", &pick, ("pickaxe_" + std::to_string(k) + "_skin1").c_str(), 30, false);
+            sprite(s, name + "_Skin2", &pick, ("pickaxe_" + std::to_string(k) + "_skin2").c_str(), 30, false);
+        }
+    }
+    sprite(s, "hammer", &pick, "hammer", 30, false);
+    for (auto [name, x] : {std::pair{"right", 0.25f}, std::pair{"left", -0.25f}}) {
+        SceneObject& hit = child(s, name, &pick, false);
+        hit.setLayer(run::kPickaxeLayerLeft);
+        hit.setLocalPosition({x, -0.15f, 0});
+        hit.addComponent<pf::CircleCollider>(0.1f).setTrigger(true);
+    }
+    auto& swing = pick.addComponent<pf::Animation>();
+    swing.playOnEnable = false;
+    swing.addClip(pf::AnimationClip{"Swing", 0.25f, false, [](SceneObject& o, float t) {
+                                        o.setLocalRotation(8.0f - 70.0f * t);
+                                    }});
+    swing.addClip(pf::AnimationClip{"SwingLeft", 0.25f, false, [](SceneObject& o, float t) {
+                                        o.setLocalRotation(-8.0f + 70.0f * t);
+                                    }});
+    pick.addComponent<PickaxeMechanics>();
+    pool.pickaxeTemplate = &pick;
+}
+
 void buildEffectTemplates(pf::Scene& s, ObjectPool& pool) {
     SceneObject& circle = s.createTemplate("CircleShoot");
     circle.setTag("CircleShoot");
@@ -149,6 +183,7 @@ SetRockScreen& buildRunField(pf::Scene& s, ObjectPool& pool) {
     buildTileTemplate(s, pool);
     buildEffectTemplates(s, pool);
     buildRockTemplate(s, pool);
+    buildPickaxeTemplate(s, pool);
 
     SceneObject& field = child(s, "Field", nullptr);
     field.setLocalScale({kFieldScale, kFieldScale, 1});
@@ -201,7 +236,15 @@ SetRockScreen& buildRunField(pf::Scene& s, ObjectPool& pool) {
     for (SceneObject* o : {&circleShape, &squareShape, &hexShape}) {
         auto& body = o->addComponent<pf::RigidBody>();
         body.setType(pf::BodyType::Kinematic);
+        // Off between pulses: each pulse gives a new contact with every rock under the hand.
+        o->getComponent<pf::Collider>()->setEnabled(false);
+        o->addComponent<HandCollider>();
     }
+    circleShape.getComponent<HandCollider>()->isMainCollider = true;
+    auto& pulse = hand.addComponent<HandMechanics>();
+    pulse.mineCollider = circleShape.getComponent<pf::Collider>();
+    pulse.squareCollider = squareShape.getComponent<pf::Collider>();
+    pulse.hexagonCollider = hexShape.getComponent<pf::Collider>();
     c.handCollider_actualCollider = &circleShape;
     c.squareCollider_actualCollider = &squareShape;
     c.hexagonCollider_actualCollider = &hexShape;

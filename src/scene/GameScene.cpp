@@ -21,6 +21,9 @@ void buildGameScene(pf::Engine& engine, const SceneOptions& options) {
     s.create("ScreenShake").addComponent<ScreenShake>();
     ObjectPool& pool = buildObjectPool(s);
     buildSaveObjects(s, options.saveFileName);
+    buildSound(engine);
+    buildCounterTexts(s);
+    buildStatsScreen(s);
     buildRunField(s, pool);
 }
 

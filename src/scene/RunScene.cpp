@@ -4,7 +4,9 @@
 // window backend draws from shapes and colours.
 #include <string>
 
+#include "game/Scripts/Audio/AudioManager.h"
 #include "game/run/FlowerMechanics.h"
+#include "game/state/GoldAndOreMechanics.h"
 #include "game/run/HandCollider.h"
 #include "game/run/HandMechanics.h"
 #include "game/run/PickaxeMechanics.h"
@@ -197,6 +199,8 @@ SetRockScreen& buildRunField(pf::Scene& s, ObjectPool& pool) {
     }
     SceneObject& controllerObject = s.create("SetRockScreen");
     SetRockScreen& c = controllerObject.addComponent<SetRockScreen>();
+    if (SceneObject* o = s.findAny("AudioManager")) c.audioManager = o->getComponent<AudioManager>();
+    if (SceneObject* o = s.findAny("GoldAndOreMechanics")) c.goldAndOreScript = o->getComponent<GoldAndOreMechanics>();
 
     // Rows and their rock parents: a rock's local x runs along its row, y is a small jitter.
     for (int i = 0; i < 14; ++i) {

@@ -4,12 +4,14 @@
 #include <cmath>
 
 #include "game/run/MineMaterialMechanics.h"
+#include "game/Scripts/Audio/OverlappingSounds.h"
 #include "game/progression/Artifacts.h"
 #include "game/progression/LevelMechanics.h"
 #include "game/progression/TheAnvil.h"
 #include "game/progression/TheEnding.h"
 #include "game/run/SetRockScreen.h"
 #include "game/state/AllStats.h"
+#include "game/state/GoldAndOreMechanics.h"
 #include "game/upgrades/SkillTree.h"
 #include "game/state/MobileAndTesting.h"
 #include "game/state/ObjectPool.h"
@@ -122,6 +124,8 @@ void RockMechanics::onCreate() {
     if (SceneObject* o = object().scene().find("ScreenShake")) screenShakeScript = o->getComponent<ScreenShake>();
     if (SceneObject* o = object().scene().find("SetRockScreen")) setRockScreenScript = o->getComponent<SetRockScreen>();
     originalArtifactParent = object().scene().find("OriginalArtifactParent");
+    if (SceneObject* o = object().scene().find("OverlappingSounds")) overlappingScript = o->getComponent<OverlappingSounds>();
+    if (SceneObject* o = object().scene().find("GoldAndOreMechanics")) goldScript = o->getComponent<GoldAndOreMechanics>();
     if (isBigRock) return;
     rockRigidbody = object().getComponent<pf::RigidBody>();
     auto find = [this](std::string_view name) {
@@ -350,6 +354,7 @@ void RockMechanics::Hit(run::HitSource source) {
 
 void RockMechanics::PickaxeStrike() {
     ++AllStats::pickaxeHits;
+    if (overlappingScript) overlappingScript->PlaySound(spawnChest || spawnGoldenChest ? 3 : 1, pf::Time::time());
     const bool inRun = SetRockScreen::isInMiningSession;
     if (Artifacts::cheese_found &&
         pf::Random::range(0.0f, 100.0f) <
@@ -405,6 +410,7 @@ void RockMechanics::BreakSequence() {
     isRockBroken = true;
     ++AllStats::totalRockMined;
     --SetRockScreen::totalRocksOnScreen;
+    if (overlappingScript) overlappingScript->PlaySoundRockBreaking(1, pf::Time::time());
     FindArtifactInRock();
     if (!isBigRock) {
         if (SkillTree::chanceAdd1SecondEveryRockMined_purchased &&
@@ -466,7 +472,11 @@ void RockMechanics::PlacePopUp(float scaleCode, bool drawMaterial) {
 void RockMechanics::SpawnMaterialPopUp(int count) {
     const float scale = run::PopUpScaleOf(kind.payMaterial());
     for (int i = 0; i < count; ++i) {
-        if (MineMaterialMechanics::totalTextsOnScreen < kPopUpCap) PlacePopUp(scale, false);
+        // Past the cap the ore is credited at once instead of flying.
+        if (MineMaterialMechanics::totalTextsOnScreen < kPopUpCap)
+            PlacePopUp(scale, false);
+        else if (goldScript)
+            goldScript->GiveMaterialOre(kind.payMaterial(), 1);
     }
 }
 

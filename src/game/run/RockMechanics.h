@@ -18,6 +18,8 @@ class RigidBody;
 class SceneObject;
 class SpriteRenderer;
 }  // namespace pf
+class GoldAndOreMechanics;
+class OverlappingSounds;
 class ScreenShake;
 class SetRockScreen;
 
@@ -41,6 +43,8 @@ public:
 
     // ---- looked up when created ----
     ScreenShake* screenShakeScript = nullptr;
+    OverlappingSounds* overlappingScript = nullptr;
+    GoldAndOreMechanics* goldScript = nullptr;
     SetRockScreen* setRockScreenScript = nullptr;
     pf::SceneObject* originalArtifactParent = nullptr;
 

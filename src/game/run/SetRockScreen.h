@@ -8,6 +8,9 @@
 #include "platform/Math.h"
 #include "platform/Routine.h"
 
+class AudioManager;
+class GoldAndOreMechanics;
+
 namespace pf {
 class Animation;
 class Camera;
@@ -116,6 +119,9 @@ public:
     pf::SceneObject* campfire = nullptr;
     /// The artifact marker.
     pf::SceneObject* allArtifactsParent = nullptr;
+    // ---- services ----
+    AudioManager* audioManager = nullptr;
+    GoldAndOreMechanics* goldAndOreScript = nullptr;
 
     // ================= working fields =================
     pf::Vec2 startPos{1160.0f, 330.0f};
@@ -173,4 +179,5 @@ private:
     void FieldSetUp();
     /// Puts a flower or the campfire on a random row, as rocks are placed.
     void PlaceOnRandomRow(pf::SceneObject& prop);
+    void PlaySound(const char* name);
 };

@@ -149,6 +149,7 @@ pf::Routine SetRockScreen::TileUpAndDown(SceneObject* row) {
     if (row) {
         const Vec3 rest = row->localPosition();
         const Vec3 top{rest.x, rest.y + kBobHeight, rest.z};
+        PlaySound("Wave");
         float t = 0.0f;
         while (t < kBobTime) {
             t += pf::Time::deltaTime();

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "game/progression/LevelMechanics.h"
+#include "game/state/GoldAndOreMechanics.h"
 #include "game/run/SetRockScreen.h"
 #include "game/state/AllStats.h"
 #include "game/upgrades/SkillTree.h"
@@ -68,6 +69,9 @@ void SetRockScreen::ResetBetweenTransitions() {
         potionPickaxeStats_increase = run::PickaxeStatsPotionStrength(SkillTree::improvedPickaxeStrength);
     if (isPotionDoubleMaterialAndXPChance)
         potionDoubleChance_increase = run::DoubleChancePotionStrength(SkillTree::doubleXpAndGoldChance);
+
+    // The run's ore starts from nothing.
+    if (goldAndOreScript) goldAndOreScript->ResetStuff();
 }
 
 void SetRockScreen::SetStuffBackToObjectPool() {

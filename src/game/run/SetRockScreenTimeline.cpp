@@ -3,6 +3,7 @@
 // follows the pointer.
 #include <algorithm>
 
+#include "game/Scripts/Audio/AudioManager.h"
 #include "game/front/MainMenu.h"
 #include "game/localization/LocalizationScript.h"
 #include "game/progression/LevelMechanics.h"
@@ -70,6 +71,10 @@ void SetRockScreen::onFrame() {
         if (c) c->setLocalScale({s, s, 0.0f});
 }
 
+void SetRockScreen::PlaySound(const char* name) {
+    if (audioManager) audioManager->Play(name);
+}
+
 // ============================ entry points ============================
 
 void SetRockScreen::SetUiStuff() {
@@ -123,6 +128,7 @@ pf::Routine SetRockScreen::ScaleCircleCoroutine(bool grow) {
     MainMenu::isInTransition = true;
     SetShown(circleObject, true);
     SetShown(transitionBlock, true);
+    PlaySound("Transition");
     const Vec3 from = grow ? Vec3{0, 0, 0} : Vec3{kCircleFull, kCircleFull, kCircleFull};
     const Vec3 to = grow ? Vec3{kCircleFull, kCircleFull, kCircleFull} : Vec3{0, 0, 0};
     if (circleObject) circleObject->setLocalScale(from);
@@ -231,9 +237,11 @@ pf::Routine SetRockScreen::StartTimer() {
 pf::Routine SetRockScreen::SpawnMineOrTimesUpText(bool isStart) {
     if (isStart) {
         if (textFrameText) textFrameText->setText("<bounce>" + LocalizationScript::startMining + "</bounce>");
+        PlaySound("StartMining");
     } else {
         if (textFrameText) textFrameText->setText("<wave>" + LocalizationScript::outOfTime + "</wave>");
         SetShown(handCollider, false);
+        PlaySound("OutOfTime");
     }
     SceneObject* frame = textFrameAnim ? &textFrameAnim->object() : nullptr;
     SceneObject* text = textFrameText ? &textFrameText->object() : nullptr;

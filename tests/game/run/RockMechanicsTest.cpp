@@ -1,5 +1,9 @@
 #include "game/run/RockMechanics.h"
 
+#include "game/Scripts/Audio/OverlappingSounds.h"
+#include "game/run/MineMaterialMechanics.h"
+#include "game/state/GoldAndOreMechanics.h"
+
 #include <gtest/gtest.h>
 
 #include <set>
@@ -43,6 +47,8 @@ protected:
         EXPECT_EQ(pf::Random::scriptedLeft(), 0u);
         auto* rock = o->getComponent<RockMechanics>();
         EXPECT_TRUE(rock->isRockSpawnedIn);
+        // The hit sound makes draws of its own; these tests script only the rock's.
+        rock->overlappingScript = nullptr;
         return *rock;
     }
     pf::Collider& striker(int layer, const char* tag = "Untagged") {
@@ -94,9 +100,26 @@ TEST_F(RockTest, KindIsRolledHiddenAndShownWhenItGrows) {
     EXPECT_EQ(o->findChild("ChunkOfGold")->getComponent<pf::SpriteRenderer>()->sortingOrder, body + 1);
 }
 
+TEST_F(RockTest, StrikesAndBreaksPlayTheirSounds) {
+    RockMechanics& rock = growRock({99, 99});
+    OverlappingSounds* sounds = scene().find("OverlappingSounds")->getComponent<OverlappingSounds>();
+    rock.overlappingScript = sounds;
+    driver.step();
+    pf::Random::scriptFloats({1.0f});
+    pf::Random::scriptInts({0, 50});  // the hit sound's pitch and clip, then the strike
+    rock.onContactEnter(*pickaxe);
+    EXPECT_EQ(sounds->soundsPlaying, 1);
+    EXPECT_FLOAT_EQ(rock.rockHp, 7.5f);
+    driver.step();
+    pf::Random::scriptInts({99});
+    rock.DamageRock(100);
+    EXPECT_EQ(sounds->soundsPlaying, 2);
+}
+
 TEST_F(RockTest, HitsBeforeTheRockHasGrownCountButDoNoDamage) {
     SceneObject* o = pool->GetRockFromPool();
     auto* rock = o->getComponent<RockMechanics>();
+    rock->overlappingScript = nullptr;
     strike(*rock, 50);
     EXPECT_FLOAT_EQ(rock->rockHp, 10.0f);
     EXPECT_EQ(AllStats::pickaxeHits, 1);
@@ -137,6 +160,18 @@ TEST_F(RockTest, BreakingDuringARunPaysOreAndReturnsTheRock) {
     EXPECT_EQ(popUpsTaken(), 7);
     EXPECT_EQ(popUpScales(), (std::set<float>{0.25f}));
     EXPECT_EQ(pool->QueueOf(Kind::RockParticle).size(), particlesBefore - 1);
+}
+
+TEST_F(RockTest, PastThePopUpCapOreIsCreditedAtOnce) {
+    SetRockScreen::isInMiningSession = true;
+    MineMaterialMechanics::totalTextsOnScreen = 430;
+    RockMechanics& rock = growRock({11.0f, 4.1f});  // full gold: 7 units
+    const double before = GoldAndOreMechanics::totalGoldore;
+    pf::Random::scriptInts({99});
+    rock.DamageRock(100);
+    EXPECT_EQ(popUpsTaken(), 0);
+    EXPECT_DOUBLE_EQ(GoldAndOreMechanics::totalGoldore - before, 7.0);
+    MineMaterialMechanics::totalTextsOnScreen = 0;
 }
 
 TEST_F(RockTest, BreakingAfterTheTimeIsOutPaysNoOreUnlessFireBrokeIt) {
@@ -252,6 +287,7 @@ protected:
         big = scene().findAny("BigRock")->getComponent<RockMechanics>();
         ASSERT_NE(big, nullptr);
         big->object().setActive(true);
+        big->overlappingScript = nullptr;
     }
     RockMechanics* big = nullptr;
 };

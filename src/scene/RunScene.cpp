@@ -5,6 +5,7 @@
 #include <string>
 
 #include "game/Scripts/Audio/AudioManager.h"
+#include "game/run/CampfireMechanics.h"
 #include "game/run/FlowerMechanics.h"
 #include "game/state/GoldAndOreMechanics.h"
 #include "game/run/HandCollider.h"
@@ -20,6 +21,7 @@
 #include "game/state/ObjectPool.h"
 #include "platform/SceneObject.h"
 #include "platform/Camera.h"
+#include "platform/physics/BoxCollider.h"
 #include "platform/physics/CircleCollider.h"
 #include "platform/physics/PolygonCollider.h"
 #include "platform/physics/RigidBody.h"
@@ -272,7 +274,35 @@ SetRockScreen& buildRunField(pf::Scene& s, ObjectPool& pool) {
         c.flowers.push_back(&flower);
     }
     c.originalFLowerParent = &child(s, "OriginalFlowerParent", nullptr);
-    c.campfire = &sprite(s, "Campfire", nullptr, "campfire", 5, false);
+    // The campfire burns what it touches; its layer is none of the pickaxes' or the hammer's.
+    SceneObject& campfire = sprite(s, "Campfire", nullptr, "campfire", 5);
+    campfire.setTag("Fire");
+    campfire.setLocalScale({0.2f, 0.2f, 1});
+    auto& burner = campfire.addComponent<CampfireMechanics>();
+    burner.collider2d = &campfire.addComponent<pf::CircleCollider>(1.4f);
+    burner.collider2d->setTrigger(true);
+    SceneObject& flames = child(s, "Fire", &campfire);
+    auto& fx = flames.addComponent<pf::ParticleEffect>();
+    fx.looping = true;
+    fx.rate = 18;
+    fx.speedMin = 0.4f;
+    fx.speedMax = 0.9f;
+    fx.lifetimeMin = 0.4f;
+    fx.lifetimeMax = 0.8f;
+    fx.sizeMin = 0.2f;
+    fx.sizeMax = 0.4f;
+    fx.spreadDegrees = 40;
+    fx.startColor = pf::Color{1.0f, 0.7f, 0.2f, 1};
+    fx.endColor = pf::Color{0.9f, 0.2f, 0.05f, 0};
+    fx.setSprite(0, "flame");
+    burner.fire = &fx;
+    campfire.setActive(false);
+    c.campfire = &campfire;
+
+    SceneObject& bare = s.create("NonTileErea");
+    bare.addComponent<CheckNonTileErea>().collider2d = &bare.addComponent<pf::BoxCollider>(Vec2{20, 2});
+    bare.getComponent<pf::BoxCollider>()->setTrigger(true);
+    bare.setLocalPosition({0, -5, 0});
 
     // The run display.
     SceneObject& hud = child(s, "RunCanvas", nullptr);

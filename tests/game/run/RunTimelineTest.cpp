@@ -7,11 +7,13 @@
 #include "game/front/MainMenu.h"
 #include "game/localization/LocalizationScript.h"
 #include "game/progression/LevelMechanics.h"
+#include "game/progression/TheAnvil.h"
 #include "game/run/SetRockScreen.h"
 #include "game/state/AllStats.h"
 #include "game/upgrades/SkillTree.h"
 #include "game/state/MobileAndTesting.h"
 #include "game/state/ObjectPool.h"
+#include "platform/Camera.h"
 #include "platform/Time.h"
 #include "platform/text/Text.h"
 #include "platform/render/SpriteRenderer.h"
@@ -214,6 +216,109 @@ TEST_F(SpawnRockCountTest, RowIndexPastTheLastRowUsesTheLastRow) {
     SceneObject* rock = scene().findWithTag("Rock");
     ASSERT_NE(rock, nullptr);
     EXPECT_TRUE(pf::Log::contains("row 14 does not exist", pf::LogLevel::Warning));
+}
+
+}  // namespace
+
+namespace {
+
+class HandFollowingTest : public RunTimelineTest {};
+
+TEST_F(HandFollowingTest, TouchMovesTheHandAndItStaysWhenTheFingerLifts) {
+    SceneObject* hand = controller->handCollider;
+    const pf::Camera* cam = pf::Camera::main();
+    ASSERT_NE(cam, nullptr);
+    driver.touchDown(0, {400, 300});
+    driver.step();
+    const pf::Vec3 expected = cam->screenToWorld({400, 300, 0});
+    EXPECT_NEAR(hand->worldPosition().x, expected.x, 1e-4);
+    EXPECT_NEAR(hand->worldPosition().y, expected.y, 1e-4);
+    driver.touchUp(0);
+    driver.step();
+    driver.step();
+    EXPECT_NEAR(hand->worldPosition().x, expected.x, 1e-4);
+    EXPECT_FALSE(controller->normalCursorHand->activeSelf());
+}
+
+TEST_F(HandFollowingTest, DesktopPointerAndReachScale) {
+    MobileAndTesting::isMobile = false;
+    TheAnvil::currentColliderSize = 1.5f;
+    driver.movePointer({100, 200});
+    driver.step();
+    const pf::Vec3 expected = pf::Camera::main()->screenToWorld({100, 200, 0});
+    EXPECT_NEAR(controller->handCollider->worldPosition().x, expected.x, 1e-4);
+    EXPECT_FLOAT_EQ(controller->handCollider_actualCollider->localScale().x, 1.5f);
+    EXPECT_FLOAT_EQ(controller->squareCollider_actualCollider->localScale().y, 1.5f);
+    // An inflate burst grows the reach, unless the pulsing upgrade drives it.
+    LevelMechanics::isDoubleAreaSize = true;
+    driver.step();
+    EXPECT_FLOAT_EQ(controller->hexagonCollider_actualCollider->localScale().x, 1.4f * 1.5f);
+    SkillTree::increaseAndDecreaseMinignErea_purchased = true;
+    controller->handCollider_actualCollider->setLocalScale({0.5f, 0.5f, 0});
+    driver.step();
+    EXPECT_FLOAT_EQ(controller->handCollider_actualCollider->localScale().x, 0.5f);
+    MobileAndTesting::isMobile = true;
+}
+
+TEST_F(RunTimelineTest, BackToTheUpgradeTreeShowsTheHubAndClearsTheField) {
+    SceneObject& hub = scene().create("Hub");
+    hub.setActive(false);
+    controller->mainMenu = &hub;  // the hub builds its own screens
+    controller->StartWaveTutorialBtn();
+    ASSERT_TRUE(driver.runUntil([] { return SetRockScreen::isInMiningSession; }, 5));
+    controller->EndSession();
+    driver.runSeconds(1.5);
+    const double t0 = pf::Time::timePrecise();
+    controller->BackToUpgradesOrKeepMining(true);
+    EXPECT_EQ(SetRockScreen::tileWaveNumber, 0);
+    EXPECT_EQ(MainMenu::currentScreen, 0);
+    expectAt(timeWhen([&] { return controller->mainMenu->activeSelf(); }, 2), t0, 0.85, "hub shown");
+    EXPECT_TRUE(controller->backgroundDark->activeSelf());
+    EXPECT_TRUE(scene().findAllWithTag("Rock").empty());
+    driver.runSeconds(1.0);
+    EXPECT_EQ(AllStats::miningSessions, 1);  // no new run
+}
+
+TEST_F(RunTimelineTest, KeepMiningStartsTheNextRunThroughTheSameTransition) {
+    SceneObject& hub = scene().create("Hub");
+    controller->mainMenu = &hub;
+    controller->StartWaveTutorialBtn();
+    ASSERT_TRUE(driver.runUntil([] { return SetRockScreen::isInMiningSession; }, 5));
+    controller->EndSession();
+    driver.runSeconds(1.5);
+    const double t0 = pf::Time::timePrecise();
+    controller->BackToUpgradesOrKeepMining(false);
+    expectAt(timeWhen([&] { return AllStats::miningSessions == 2; }, 4), t0, 2.31, "second run's timer");
+    EXPECT_EQ(activeRocks(), 25);
+    EXPECT_FALSE(controller->mainMenu->activeSelf());
+}
+
+TEST_F(RunTimelineTest, FinaleShowsTheStartBannerInsteadOfTheWaveAndPlacesNoRocks) {
+    const double t0 = pf::Time::timePrecise();
+    controller->PressEndingBtn();
+    EXPECT_TRUE(SetRockScreen::isInEnding);
+    EXPECT_TRUE(controller->bigRock->activeSelf());
+    EXPECT_FALSE(controller->tiles->activeSelf());
+    expectAt(timeWhen([&] { return controller->textFrameText->object().activeSelf(); }, 3), t0, 1.45, "banner");
+    EXPECT_EQ(AllStats::miningSessions, 0);
+    expectAt(timeWhen([] { return SetRockScreen::isInMiningSession; }, 3), t0, 2.45, "finale mining");
+    EXPECT_TRUE(controller->handCollider->activeSelf());
+    controller->SpawnRockCount(3);
+    EXPECT_EQ(activeRocks(), 0);
+    controller->SetUiStuff();
+    EXPECT_FALSE(controller->bigRock->activeSelf());
+    EXPECT_TRUE(controller->tiles->activeSelf());
+}
+
+class DeveloperModeTest : public testenv::EngineTest {};
+
+TEST_F(DeveloperModeTest, WaveStartsRightAfterTheFieldIsLaid) {
+    MobileAndTesting::testingRequested = true;
+    scene::buildGameScene(engine);
+    driver.start();
+    ASSERT_TRUE(driver.runUntil([&] { return !scene().findAllWithTag("Rock").empty(); }, 1.0));
+    EXPECT_NEAR(pf::Time::timePrecise(), 0.35, 3.5 / 60);
+    MobileAndTesting::testingRequested = false;
 }
 
 }  // namespace

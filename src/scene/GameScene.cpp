@@ -24,6 +24,7 @@ void buildGameScene(pf::Engine& engine, const SceneOptions& options) {
     buildSound(engine);
     buildCounterTexts(s);
     buildStatsScreen(s);
+    buildRunField(s, pool);
     buildRunEffects(s, pool);
 }
 

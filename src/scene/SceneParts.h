@@ -5,6 +5,7 @@
 class ObjectPool;
 class AudioManager;
 class AudioOptionsManager;
+class SetRockScreen;
 
 namespace scene {
 using pf::SceneObject;
@@ -26,6 +27,10 @@ SceneObject& buildStatsScreen(pf::Scene& s);
 /// The ledger's eight run-screen ore texts and eight hub bar texts, for those
 /// screens to place; after the save objects.
 void buildCounterTexts(pf::Scene& s);
+
+/// The mining field, the run controller with its hand and run display, and the
+/// templates of the tiles, circle shots and rock particles.
+SetRockScreen& buildRunField(pf::Scene& s, ObjectPool& pool);
 /// The run's pop-up and projectile templates (set on the pool), the frames the
 /// pop-ups fly to, the projectile spawner, the timed rock spawners and the
 /// results frame; after the pool.

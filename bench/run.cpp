@@ -12,7 +12,7 @@
 
 #include "game/run/MineMaterialMechanics.h"
 #include "game/run/OrePopUpTable.h"
-#include "game/run/PendingRunLinks.h"
+#include "game/run/RockMechanics.h"
 #include "game/run/SetRockScreen.h"
 #include "game/run/SpawnProjectiles.h"
 #include "game/state/ObjectPool.h"
@@ -104,11 +104,11 @@ struct PeakField {
             p->setWorldPosition(someRock()->worldPosition());
         }
         while (SpawnProjectiles::totalDynamitesOnScreen < 35) {
-            runlink::dynamiteHitPos = someRock()->worldPosition().xy();
+            RockMechanics::dynamiteHitPos = someRock()->worldPosition().xy();
             spawner->SelectRandomActiveRock(5);
         }
         while (SpawnProjectiles::totalBeamsOnScreen < 17) {
-            runlink::beamHitPos = someRock()->worldPosition().xy();
+            RockMechanics::beamHitPos = someRock()->worldPosition().xy();
             spawner->SelectRandomActiveRock(4);
         }
         while (static_cast<int>(pool->QueueOf(ObjectPool::Kind::PlazmaBall).size()) > pool->plazmaBallPoolSize - 4)

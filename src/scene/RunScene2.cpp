@@ -6,7 +6,7 @@
 #include <string>
 
 #include "game/run/MineMaterialMechanics.h"
-#include "game/run/PendingRunLinks.h"
+#include "game/run/SetRockScreen.h"
 #include "game/run/ProjectileMechanics.h"
 #include "game/run/SpawnProjectiles.h"
 #include "game/run/SpawnRocks.h"
@@ -210,7 +210,7 @@ void buildDynamiteTemplate(pf::Scene& s, ObjectPool& pool) {
 
 // ---------------------------------------------------------------- spawners
 
-void buildSpawners(pf::Scene& s) {
+void buildSpawners(pf::Scene& s, SetRockScreen* controller) {
     SceneObject& spawnerObject = s.create("SpawnProjectiles");
     auto& spawner = spawnerObject.addComponent<SpawnProjectiles>();
     // The artifact marker: the run field may have made it already.
@@ -226,7 +226,12 @@ void buildSpawners(pf::Scene& s) {
         icon.setActive(false);
         spawner.artifactIcons[static_cast<std::size_t>(i)] = &icon;
     }
-    s.create("SpawnRocks").addComponent<SpawnRocks>();
+    auto& rocks = s.create("SpawnRocks").addComponent<SpawnRocks>();
+    rocks.setRockScreeScript = controller;
+    if (controller) {
+        controller->spawnProjectilesScript = &spawner;
+        controller->spawnRocksScript = &rocks;
+    }
 }
 
 // ---------------------------------------------------------------- results frame
@@ -242,18 +247,18 @@ pf::Text& uiText(pf::Scene& s, const std::string& name, SceneObject* parent, Vec
 }
 
 SceneObject& button(pf::Scene& s, const std::string& name, SceneObject* parent, Vec2 at, const std::string& label,
-                    bool backToUpgrades) {
+                    SetRockScreen* controller, bool backToUpgrades) {
     SceneObject& o = s.create(name, parent);
     o.addComponent<pf::RectArea>(Vec2{300, 90}).setAnchoredPosition(at);
     o.addComponent<pf::Image>("ui/button");
-    o.addComponent<pf::Button>().onClick.add([backToUpgrades] {
-        if (runlink::backToUpgradesOrKeepMining) runlink::backToUpgradesOrKeepMining(backToUpgrades);
+    o.addComponent<pf::Button>().onClick.add([controller, backToUpgrades] {
+        if (controller) controller->BackToUpgradesOrKeepMining(backToUpgrades);
     });
     uiText(s, name + "_text", &o, {0, 0}, label, 34);
     return o;
 }
 
-void buildResultsFrame(pf::Scene& s) {
+void buildResultsFrame(pf::Scene& s, SetRockScreen* controller) {
     SceneObject& canvas = s.create("ResultsCanvas");
     canvas.addComponent<pf::UiCanvas>(30);
     canvas.addComponent<pf::RectArea>(Vec2{1920, 1080});
@@ -271,8 +276,8 @@ void buildResultsFrame(pf::Scene& s) {
     anim.defaultClip = "TimeIsUpFrameOpen";
 
     // The frame's controller stays switched on while the frame itself is hidden.
-    SceneObject& controller = s.create("TimeIsUpFrameControl");
-    auto& r = controller.addComponent<TimeIsUpFrame>();
+    SceneObject& frameControl = s.create("TimeIsUpFrameControl");
+    auto& r = frameControl.addComponent<TimeIsUpFrame>();
     r.timeIsUpFrame = &frame;
     r.timeIsUpAnimFrame = &anim;
     const pf::Color gold{1, 0.84f, 0.35f, 1};
@@ -321,9 +326,13 @@ void buildResultsFrame(pf::Scene& s) {
     d100.setLocalPosition({430, 300, 0});
     r.D100text = &uiText(s, "D100text", &d100, {0, 0}, "", 24, gold);
     r.D100 = &d100;
-    r.upgradeButton = &button(s, "UpgradeButton", &frame, {-200, -320}, "UPGRADE!", true);
-    r.keepMiningButton = &button(s, "KeepMiningButton", &frame, {200, -320}, "DELVMOOR!", false);
+    r.upgradeButton = &button(s, "UpgradeButton", &frame, {-200, -320}, "UPGRADE!", controller, true);
+    r.keepMiningButton = &button(s, "KeepMiningButton", &frame, {200, -320}, "DELVMOOR!", controller, false);
     frame.setActive(false);
+    if (controller) {
+        controller->timeIsUpFrame = &frame;
+        controller->timeIsUpFrameScript = &r;
+    }
 }
 
 }  // namespace
@@ -336,8 +345,11 @@ void buildRunEffects(pf::Scene& s, ObjectPool& pool) {
     buildSplashTemplate(s, pool);
     buildPlazmaBallTemplate(s, pool);
     buildDynamiteTemplate(s, pool);
-    buildSpawners(s);
-    buildResultsFrame(s);
+    // The run controller of the field, when the field was built first.
+    SceneObject* controllerObject = s.findAny("SetRockScreen");
+    SetRockScreen* controller = controllerObject ? controllerObject->getComponent<SetRockScreen>() : nullptr;
+    buildSpawners(s, controller);
+    buildResultsFrame(s, controller);
 }
 
 }  // namespace scene

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "game/Scripts/Audio/AudioManager.h"
-#include "game/run/PendingRunLinks.h"
 #include "game/run/SetRockScreen.h"
 #include "game/run/SpawnProjectiles.h"
 #include "game/state/ObjectPool.h"
@@ -172,7 +171,7 @@ void ProjectileMechanics::ChainedExplosion(pf::Vec3 at) {
 
 void ProjectileMechanics::SpawnOneRock() {
     SetRockScreen::tileWaveNumber = pf::Random::range(0, 14);
-    runlink::SpawnRockCount(1);
+    if (setRockScreenScript) setRockScreenScript->SpawnRockCount(1);
 }
 
 pf::Routine ProjectileMechanics::SetBack() {

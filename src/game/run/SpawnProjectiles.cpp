@@ -4,8 +4,8 @@
 
 #include "game/Scripts/Audio/OverlappingSounds.h"
 #include "game/progression/Artifacts.h"
-#include "game/run/PendingRunLinks.h"
 #include "game/run/ProjectileMechanics.h"
+#include "game/run/RockMechanics.h"
 #include "game/run/SetRockScreen.h"
 #include "game/state/AllStats.h"
 #include "game/state/ObjectPool.h"
@@ -107,7 +107,7 @@ void SpawnProjectiles::SelectRandomActiveRock(int projectileType) {
             beamSound();
             SceneObject* beam = pool->GetBeamOfLightFromPool();
             if (!beam) return;
-            const pf::Vec3 at = projectileType == 4 ? pf::Vec3{runlink::beamHitPos.x, runlink::beamHitPos.y, 0} : rockPos;
+            const pf::Vec3 at = projectileType == 4 ? pf::Vec3{RockMechanics::beamHitPos.x, RockMechanics::beamHitPos.y, 0} : rockPos;
             PlaceBeam(beam, at, SkillTree::lightningSize * 6.0f, "Beam_PH");
             return;
         }
@@ -116,7 +116,7 @@ void SpawnProjectiles::SelectRandomActiveRock(int projectileType) {
             SceneObject* dynamite = pool->GetDynamiteFromPool();
             if (!dynamite) return;
             dynamite->setTag("Dynamite");
-            dynamite->setWorldPosition({runlink::dynamiteHitPos.x, runlink::dynamiteHitPos.y, 0});
+            dynamite->setWorldPosition({RockMechanics::dynamiteHitPos.x, RockMechanics::dynamiteHitPos.y, 0});
             ++AllStats::dynamiteExplosions;
             ++totalDynamitesOnScreen;
             MarkCounted(dynamite);

@@ -2,7 +2,6 @@
 
 #include "game/progression/Artifacts.h"
 #include "game/progression/LevelMechanics.h"
-#include "game/run/PendingRunLinks.h"
 #include "game/run/SetRockScreen.h"
 #include "game/upgrades/SkillTree.h"
 #include "platform/Random.h"
@@ -32,7 +31,7 @@ pf::Routine SpawnRocks::SpawnRockWait() {
         if (!SetRockScreen::isInMiningSession) continue;
         // Rows 0..12 only: the last row is never used by this timer.
         SetRockScreen::tileWaveNumber = pf::Random::range(0, 13);
-        runlink::SpawnRockCount(1);
+        if (setRockScreeScript) setRockScreeScript->SpawnRockCount(1);
     }
 }
 
@@ -42,6 +41,6 @@ pf::Routine SpawnRocks::SpawnRock_Dice() {
         co_await pf::Wait{DiceInterval(base)};
         if (!SetRockScreen::isInMiningSession) continue;
         SetRockScreen::tileWaveNumber = pf::Random::range(0, 14);
-        runlink::SpawnRockCount(1);
+        if (setRockScreeScript) setRockScreeScript->SpawnRockCount(1);
     }
 }

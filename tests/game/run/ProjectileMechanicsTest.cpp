@@ -141,8 +141,7 @@ TEST_F(ProjectileMechanicsTest, SplashesComeInThreesToFives) {
 }
 
 TEST_F(ProjectileMechanicsTest, ChainRollsAddTimeRocksAndBeams) {
-    int rocks = 0;
-    runlink::spawnRockCount = [&](int n) { rocks += n; };
+    const int rocksBefore = AllStats::totalRocksSpawned;
     SkillTree::dynamiteExplosionSpawnRock_purchased = true;
     SkillTree::chanceToSpawnRockFromExplosion = 100;
     SkillTree::dynamiteExplosionAddTimeChance_purchased = true;
@@ -152,7 +151,7 @@ TEST_F(ProjectileMechanicsTest, ChainRollsAddTimeRocksAndBeams) {
     SetRockScreen::currentTime = 5;
     spawner->SelectRandomActiveRock(5);
     driver.runSeconds(0.45);
-    EXPECT_EQ(rocks, 1);
+    EXPECT_EQ(AllStats::totalRocksSpawned - rocksBefore, 1);
     EXPECT_FLOAT_EQ(SetRockScreen::currentTime, 4.0f);
     EXPECT_EQ(SpawnProjectiles::totalBeamsOnScreen, 1);
     EXPECT_GE(SetRockScreen::tileWaveNumber, 0);

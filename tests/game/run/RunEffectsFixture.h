@@ -11,6 +11,7 @@
 #include "game/run/MineMaterialMechanics.h"
 #include "game/run/PendingRunLinks.h"
 #include "game/run/ProjectileMechanics.h"
+#include "game/run/RockMechanics.h"
 #include "game/run/SetRockScreen.h"
 #include "game/run/SpawnProjectiles.h"
 #include "game/run/SpawnRocks.h"
@@ -40,7 +41,6 @@ protected:
         SpawnProjectiles::rockArray.clear();
         SpawnProjectiles::totalBeamsOnScreen = SpawnProjectiles::totalDynamitesOnScreen = 0;
         MineMaterialMechanics::totalTextsOnScreen = 0;
-        runlink::spawnRockCount = nullptr;
         for (int type = 1; type <= 8; ++type) *GoldAndOreMechanics::OreCounter(type) = 0;
 #define CLEAR_SPAWNED(stem) Artifacts::stem##_spawned = false;
         ARTIFACT_STEMS(CLEAR_SPAWNED)
@@ -59,6 +59,7 @@ protected:
     SpawnProjectiles* spawner = nullptr;
     SpawnRocks* rockSpawner = nullptr;
     TimeIsUpFrame* results = nullptr;
+    SetRockScreen* controller = nullptr;
 
     /// Builds and starts the scene; adjust lets a test change scene values first.
     void build(const std::function<void(ObjectPool&)>& adjust = {}) {
@@ -66,6 +67,7 @@ protected:
         pf::Scene& s = scene();
         gold = &s.create("GoldAndOreMechanics").addComponent<GoldAndOreMechanics>();
         pool = &scene::buildObjectPool(s);
+        controller = &scene::buildRunField(s, *pool);
         scene::buildRunEffects(s, *pool);
         if (adjust) adjust(*pool);
         spawner = s.findAny("SpawnProjectiles")->getComponent<SpawnProjectiles>();

@@ -7,17 +7,22 @@ using pf::SceneObject;
 class SpawnProjectilesTest : public RunEffectsTest {
 protected:
     void SetUp() override {
-        build();
+        // Pickaxes that stay where they are put, so the test can count them.
+        build([this](ObjectPool& p) { p.pickaxeTemplate = &scene().createTemplate("Pickaxe"); });
         SetRockScreen::isInMiningSession = true;
     }
 };
 
 TEST_F(SpawnProjectilesTest, RegistersEachRockOnce) {
+    const std::size_t before = SpawnProjectiles::rockArray.size();
     SceneObject& rock = rockAt({0, 0});
     SpawnProjectiles::AddRock(&rock);
     SpawnProjectiles::AddRock(nullptr);
     EXPECT_EQ(std::count(SpawnProjectiles::rockArray.begin(), SpawnProjectiles::rockArray.end(), &rock), 1);
-    EXPECT_EQ(SpawnProjectiles::rockArray.size(), 1u);
+    EXPECT_EQ(SpawnProjectiles::rockArray.size(), before + 1);
+    // The field's rocks register themselves when they are made.
+    SceneObject* pooled = pool->GetRockFromPool();
+    EXPECT_EQ(std::count(SpawnProjectiles::rockArray.begin(), SpawnProjectiles::rockArray.end(), pooled), 1);
 }
 
 TEST_F(SpawnProjectilesTest, NothingIsPlacedWhileNoRockIsActive) {
@@ -38,8 +43,8 @@ TEST_F(SpawnProjectilesTest, NothingIsPlacedWhileNoRockIsActive) {
 TEST_F(SpawnProjectilesTest, BeamsAndDynamiteLandWhereTheirTypeSays) {
     rockAt({5, 5}, false);
     rockAt({1, 2});
-    runlink::beamHitPos = {-3, 1};
-    runlink::dynamiteHitPos = {2, -2};
+    RockMechanics::beamHitPos = {-3, 1};
+    RockMechanics::dynamiteHitPos = {2, -2};
     SkillTree::lightningSize = 1.5f;
     struct Case {
         int type;

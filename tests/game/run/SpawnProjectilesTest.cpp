@@ -201,3 +201,83 @@ TEST_F(SpawnProjectilesTest, TimersRunOnceEachAndTheResetStopsThem) {
     driver.runSeconds(2.5);
     EXPECT_EQ(AllStats::plazmaBallsSpawned, 0);
 }
+
+// ---------------------------------------------------------------- from the rock's side
+
+#include "game/progression/TheAnvil.h"
+#include "game/run/RockMechanics.h"
+#include "platform/physics/CircleCollider.h"
+
+namespace {
+
+/// The whole game scene with one grown rock, struck by stand-in colliders.
+class RockStrikeTest : public RunEffectsTest {
+protected:
+    RockMechanics* rock = nullptr;
+    void SetUp() override {
+        build();
+        driver.runSeconds(1.0);
+        SetRockScreen::isInMiningSession = true;
+        SceneObject* o = pool->GetRockFromPool();
+        o->setWorldPosition({0.5f, 0.5f, 0});
+        driver.runSeconds(0.45);
+        rock = o->getComponent<RockMechanics>();
+        ASSERT_TRUE(rock->isRockSpawnedIn);
+        rock->overlappingScript = nullptr;
+        rock->rockHp = 1000.0f;
+    }
+    pf::Collider& striker(int layer, const char* tag, pf::Vec2 at = {}) {
+        SceneObject& o = scene().create("Striker");
+        o.setLayer(layer);
+        o.setTag(tag);
+        o.setWorldPosition({at.x, at.y, 0});
+        auto& c = o.addComponent<pf::CircleCollider>(0.1f);
+        c.setEnabled(false);
+        return c;
+    }
+};
+
+TEST_F(RockStrikeTest, StrikesAddHitBeamsAndDynamiteUpToTheirLimits) {
+    SkillTree::lightningBeamChancePH_1_purchased = true;
+    SkillTree::lightningTriggerChancePH = 100;
+    SkillTree::dynamiteChance_1_purchased = true;
+    SkillTree::dynamiteStickChance = 100;
+    pf::Collider& pick = striker(6, "Untagged", {0.3f, 0.7f});
+    struct Case {
+        int beams, dynamite;
+        bool beamAdded, dynamiteAdded;
+    };
+    const Case cases[] = {{16, 19, true, true}, {17, 20, false, false}, {0, 0, true, true}};
+    for (const Case& c : cases) {
+        SpawnProjectiles::totalBeamsOnScreen = c.beams;
+        SpawnProjectiles::totalDynamitesOnScreen = c.dynamite;
+        RockMechanics::beamHitPos = RockMechanics::dynamiteHitPos = {};
+        rock->onContactEnter(pick);
+        EXPECT_EQ(SpawnProjectiles::totalBeamsOnScreen, c.beams + (c.beamAdded ? 1 : 0)) << c.beams;
+        EXPECT_EQ(SpawnProjectiles::totalDynamitesOnScreen, c.dynamite + (c.dynamiteAdded ? 1 : 0)) << c.dynamite;
+        if (c.beamAdded) {
+            EXPECT_FLOAT_EQ(RockMechanics::beamHitPos.x, 0.3f);
+        }
+        if (c.dynamiteAdded) {
+            EXPECT_FLOAT_EQ(RockMechanics::dynamiteHitPos.y, 0.7f);
+        }
+    }
+}
+
+TEST_F(RockStrikeTest, SmallBlastsDealAThirdOfTheBigOne) {
+    SkillTree::explosionDamagage = 1;
+    TheAnvil::currentMinePower = 2.5f;
+    pf::Collider& big = striker(0, "Dynamite");
+    pf::Collider& small = striker(0, "Dynamite");
+    small.object().addComponent<BlastShare>().share = ProjectileMechanics::kSmallExplosionShare;
+    float hp = rock->rockHp;
+    rock->onContactEnter(big);
+    const float bigDamage = hp - rock->rockHp;
+    hp = rock->rockHp;
+    rock->onContactEnter(small);
+    const float smallDamage = hp - rock->rockHp;
+    EXPECT_GT(bigDamage, 0.0f);
+    EXPECT_NEAR(smallDamage, 0.33f * bigDamage, 1e-3f * bigDamage);
+}
+
+}  // namespace

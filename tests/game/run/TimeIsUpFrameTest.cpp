@@ -3,6 +3,8 @@
 #include "RunEffectsFixture.h"
 #include "game/localization/LocalizationScript.h"
 #include "game/state/FormatNumbers.h"
+
+#include <cmath>
 #include "platform/text/Text.h"
 
 using pf::SceneObject;
@@ -173,3 +175,66 @@ TEST_F(TimeIsUpFrameTest, LastStepOpensTheCraftingTutorialUntilConfirmedAndCheck
     runlink::setTutorial = nullptr;
     runlink::checkAch = nullptr;
 }
+
+// ---------------------------------------------------------------- a whole run
+
+#include "game/Scripts/Saving/FileDataHandler.h"
+#include "game/progression/TheAnvil.h"
+#include "platform/Application.h"
+#include "platform/Camera.h"
+#include "scene/GameScene.h"
+
+namespace {
+
+/// The whole game, headless: a run from the run button to the results frame,
+/// with a finger kept on a rock, and the bars found again in the save file.
+class WholeRunTest : public testenv::EngineTest {};
+
+TEST_F(WholeRunTest, RunButtonToBarsInTheReloadedSave) {
+    scene::buildGameScene(engine);
+    driver.start();
+    driver.runSeconds(1.5);
+    TheAnvil::collTime = 0.04f;  // what the anvil sets when it starts
+    // Plasma balls as well, so rocks break and pay ore whatever the hand reaches.
+    SkillTree::plazmaBallSpawn_1_purchased = true;
+    SkillTree::plazmaBallChance = 100;
+    SkillTree::plazmaBallTotalDamage = 10;  // one touch breaks a rock of a new game
+    SetRockScreen* controller = scene().find("SetRockScreen")->getComponent<SetRockScreen>();
+    TimeIsUpFrame* frame = scene().findAny("TimeIsUpFrameControl")->getComponent<TimeIsUpFrame>();
+    const double barsBefore = GoldAndOreMechanics::totalGoldBars;
+    // A finger (the game starts in its touch layout) kept on the first rock of the field.
+    bool down = false;
+    driver.setScript([this, &down](pf::HeadlessDriver& d, long long) {
+        pf::Camera* cam = pf::Camera::main();
+        if (!cam) return;
+        for (pf::SceneObject* rock : scene().findAllWithTag("Rock")) {
+            const pf::Vec3 at = cam->worldToScreen(rock->worldPosition());
+            if (down) {
+                d.touchMove(0, {at.x, at.y});
+            } else {
+                d.touchDown(0, {at.x, at.y});
+                down = true;
+            }
+            return;
+        }
+    });
+    controller->SetUiStuff();
+    controller->Delvmoor_MainMenu();
+    ASSERT_TRUE(driver.runUntil([] { return SetRockScreen::isInMiningSession; }, 5.0));
+    ASSERT_TRUE(driver.runUntil([&] { return frame->upgradeButton->activeInHierarchy(); }, 30.0));
+    driver.setScript({});
+    EXPECT_GT(AllStats::plazmaBallsSpawned, 10);
+    EXPECT_GT(AllStats::totalRockMined, 0);
+    EXPECT_GT(GoldAndOreMechanics::totalGoldore, 0.0);
+    EXPECT_EQ(MineMaterialMechanics::totalTextsOnScreen, 0);
+    const double barsAfter = GoldAndOreMechanics::totalGoldBars;
+    EXPECT_DOUBLE_EQ(barsAfter - barsBefore, std::ceil(GoldAndOreMechanics::totalGoldore / 3.0));
+    // The next autosave that writes (every other one of the five-second saves).
+    driver.runSeconds(10.5);
+    FileDataHandler file(pf::Application::persistentDataPath(), "delvmoor-save.json");
+    std::optional<GameData> saved = file.Load("", false);
+    ASSERT_TRUE(saved.has_value());
+    EXPECT_DOUBLE_EQ(saved->totalGoldBars, barsAfter);
+}
+
+}  // namespace

@@ -10,14 +10,19 @@
 #include <string>
 #include <vector>
 
+#include "game/progression/TheAnvil.h"
 #include "game/run/MineMaterialMechanics.h"
 #include "game/run/OrePopUpTable.h"
 #include "game/run/RockMechanics.h"
 #include "game/run/SetRockScreen.h"
 #include "game/run/SpawnProjectiles.h"
+#include "game/run/TimeIsUpFrame.h"
 #include "game/state/ObjectPool.h"
 #include "game/upgrades/SkillTree.h"
+#include "platform/Camera.h"
 #include "platform/Engine.h"
+#include "platform/HeadlessDriver.h"
+#include "platform/Time.h"
 #include "platform/Log.h"
 #include "platform/Random.h"
 #include "platform/Scene.h"
@@ -116,6 +121,65 @@ struct PeakField {
     }
 };
 
+/// Default runs of a new game, each from its button (the hub's run button for
+/// the first, the results frame's "another run" for the rest) to the results
+/// frame, with a finger kept on a rock (the game starts in its touch layout).
+void BM_DefaultRun(benchmark::State& state) {
+    useTempFolders();
+    pf::Random::seed(11);
+    pf::Engine engine;
+    pf::HeadlessDriver driver(engine);
+    scene::buildGameScene(engine);
+    driver.start();
+    driver.runSeconds(1.5);
+    TheAnvil::collTime = 0.04f;  // what the anvil sets when it starts
+    pf::Scene& s = engine.scene();
+    SetRockScreen* controller = s.find("SetRockScreen")->getComponent<SetRockScreen>();
+    TimeIsUpFrame* frame = s.findAny("TimeIsUpFrameControl")->getComponent<TimeIsUpFrame>();
+    bool down = false;
+    driver.setScript([&s, &down](pf::HeadlessDriver& d, long long) {
+        pf::Camera* cam = pf::Camera::main();
+        pf::SceneObject* rock = cam ? s.findWithTag("Rock") : nullptr;
+        if (!rock) return;
+        const pf::Vec3 at = cam->worldToScreen(rock->worldPosition());
+        if (down) {
+            d.touchMove(0, {at.x, at.y});
+        } else {
+            d.touchDown(0, {at.x, at.y});
+            down = true;
+        }
+    });
+    double gameSeconds = 0, wallSeconds = 0;
+    bool first = true;
+    for (auto _ : state) {
+        const double g0 = pf::Time::timePrecise();
+        const auto t0 = Clock::now();
+        if (first) {
+            controller->SetUiStuff();
+            controller->Delvmoor_MainMenu();
+            first = false;
+        } else {
+            controller->BackToUpgradesOrKeepMining(false);
+        }
+        // The results frame of this run: the ore is counted and the buttons are back.
+        driver.runUntil([] { return !SetRockScreen::oresPopedUp; }, 5.0);
+        const bool done = driver.runUntil(
+            [&] { return SetRockScreen::oresPopedUp && frame->upgradeButton->activeInHierarchy(); }, 60.0);
+        const auto t1 = Clock::now();
+        if (!done) state.SkipWithError("the run never reached its results frame");
+        gameSeconds += pf::Time::timePrecise() - g0;
+        wallSeconds += std::chrono::duration<double>(t1 - t0).count();
+    }
+    driver.setScript({});
+    const double speed = wallSeconds > 0 ? gameSeconds / wallSeconds : 0;
+    state.counters["game_s_per_wall_s"] = speed;
+    const double n = static_cast<double>(state.iterations());
+    std::printf("default run, button to results frame: %.1f game s in %.1f wall ms: %.0f game seconds per wall "
+                "second (mean of %.0f runs)\n",
+                gameSeconds / n, 1000.0 * wallSeconds / n, speed, n);
+}
+BENCHMARK(BM_DefaultRun)->Iterations(20)->Unit(benchmark::kMillisecond);
+
 void BM_PeakFrame(benchmark::State& state) {
     PeakField field;
     std::vector<double> frameUs, stepUs;
@@ -149,6 +213,7 @@ void BM_PeakFrame(benchmark::State& state) {
                 step > 0 ? frame / step : 0.0);
 }
 BENCHMARK(BM_PeakFrame)->Iterations(3000)->Unit(benchmark::kMicrosecond);
+
 
 }  // namespace
 

@@ -26,6 +26,11 @@ const std::array<bool*, SpawnProjectiles::kArtifactCount> kSpawnedFlags{ARTIFACT
 
 }  // namespace
 
+SpawnProjectiles::~SpawnProjectiles() {
+    rockArray.clear();
+    totalBeamsOnScreen = totalDynamitesOnScreen = 0;
+}
+
 void SpawnProjectiles::onCreate() {
     if (!overlappingScript)
         if (SceneObject* o = object().scene().find("OverlappingSounds"))

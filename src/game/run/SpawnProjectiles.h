@@ -58,6 +58,11 @@ public:
     /// 1 + allProjcetileTriggerChance / 100 once its upgrade is bought, else 1.
     static float TriggerMultiplier();
 
+    SpawnProjectiles() = default;
+    SpawnProjectiles(const SpawnProjectiles&) = default;
+    /// The registry points into the scene: it goes with it.
+    ~SpawnProjectiles() override;
+
     void onCreate() override;
 
 private:

@@ -94,8 +94,25 @@ void Painter::pushPixelPolygon(const std::vector<SDL_FPoint>& px, const std::vec
         scratchPts_[n + i] = {cur.x + m.x * k, cur.y + m.y * k};
     }
     auto V = [](SDL_FPoint p, SDL_Color c) { return SDL_Vertex{p, c, {0, 0}}; };
-    for (std::size_t i = 1; i + 1 < n; ++i)
-        addTri(V(scratchPts_[0], C(0)), V(scratchPts_[i], C(i)), V(scratchPts_[i + 1], C(i + 1)));
+    // A fan from the centre also fills shapes that are only star-shaped (stars, flames).
+    SDL_FPoint mid{0, 0};
+    int r = 0, g = 0, b = 0, a = 0;
+    for (std::size_t i = 0; i < n; ++i) {
+        mid.x += scratchPts_[i].x / static_cast<float>(n);
+        mid.y += scratchPts_[i].y / static_cast<float>(n);
+        SDL_Color c = C(i);
+        r += c.r;
+        g += c.g;
+        b += c.b;
+        a += c.a;
+    }
+    int ni = static_cast<int>(n);
+    SDL_Color midColor{static_cast<Uint8>(r / ni), static_cast<Uint8>(g / ni), static_cast<Uint8>(b / ni),
+                       static_cast<Uint8>(a / ni)};
+    for (std::size_t i = 0; i < n; ++i) {
+        std::size_t j = (i + 1) % n;
+        addTri(V(mid, midColor), V(scratchPts_[i], C(i)), V(scratchPts_[j], C(j)));
+    }
     for (std::size_t i = 0; i < n; ++i) {
         std::size_t j = (i + 1) % n;
         SDL_Color ci = C(i), cj = C(j);

@@ -254,7 +254,7 @@ void drawFlower(Painter& p, const ArtBox& b) {
 }
 
 void drawCampfire(Painter& p, const ArtBox&) {
-    p.glow({0, -0.1f}, 0.55f, {1.0f, 0.6f, 0.2f, 0.35f}, {1.0f, 0.4f, 0.1f, 0.0f});
+    p.glow({0, -0.05f}, 0.45f, {1.0f, 0.6f, 0.2f, 0.35f}, {1.0f, 0.4f, 0.1f, 0.0f});
     p.ellipse({0, -0.36f}, 0.34f, 0.07f, {0, 0, 0, 0.3f});
     for (int i = 0; i < 7; ++i) {
         float a = 2 * kPi * static_cast<float>(i) / 7.0f;
@@ -351,13 +351,7 @@ void drawStar(Painter& p, const ArtBox&) {
         float r = i % 2 ? 0.2f : 0.5f;
         pts[i] = {r * std::cos(a), r * std::sin(a)};
     }
-    // Non-convex: draw as five triangles over a centre pentagon.
-    for (int i = 0; i < 10; i += 2) {
-        Vec2 tri[3] = {pts[(i + 9) % 10], pts[i], pts[i + 1]};
-        p.polygon(tri, Color::white());
-    }
-    Vec2 inner[5] = {pts[1], pts[3], pts[5], pts[7], pts[9]};
-    p.polygon(inner, Color::white());
+    p.polygon(pts, Color::white());
 }
 
 void drawCursor(Painter& p, const ArtBox&) {

@@ -106,6 +106,11 @@ void Painter::pushPixelPolygon(const std::vector<SDL_FPoint>& px, const std::vec
         b += c.b;
         a += c.a;
     }
+    // SDL's software renderer turns two neighbouring right triangles with
+    // axis-aligned legs into a filled rectangle; a diamond's fan is exactly
+    // that. Moving the centre off the axes by a hair keeps it a diamond.
+    mid.x += 0.0137f;
+    mid.y += 0.0071f;
     int ni = static_cast<int>(n);
     SDL_Color midColor{static_cast<Uint8>(r / ni), static_cast<Uint8>(g / ni), static_cast<Uint8>(b / ni),
                        static_cast<Uint8>(a / ni)};

@@ -120,6 +120,18 @@ TEST(PainterTest, PolygonsFillWithTintAndFollowTheTransform) {
     EXPECT_GT(painter.trianglesDrawn(), 2);
 }
 
+TEST(PainterTest, DiamondsStayDiamondsInTheSoftwareRenderer) {
+    sdltest::Canvas canvas(100, 100);
+    Painter painter(canvas.renderer());
+    painter.setTransform(Affine{1, 0, 0, -1, 0, 100});
+    painter.diamond({50, 50}, 80, 40, pf::Color::white());
+    painter.flush();
+    auto img = canvas.image();
+    EXPECT_EQ(img.at(50, 50), 0xffffffffu);
+    // the corners of the bounding box stay empty
+    for (auto [x, y] : {std::pair{15, 35}, {85, 35}, {15, 65}, {85, 65}}) EXPECT_EQ(img.at(x, y), kBackground) << x << "," << y;
+}
+
 TEST(PainterTest, DegenerateShapesDrawNothingAndDoNotFail) {
     sdltest::Canvas canvas(40, 40);
     Painter painter(canvas.renderer());

@@ -2,6 +2,12 @@
 // Builders of the scene's parts, one per area of the game, called in scene order.
 #include "platform/Scene.h"
 
+class ObjectPool;
+
 namespace scene {
 using pf::SceneObject;
+
+/// The object pool with its eight parents and stand-in templates for the
+/// eleven kinds; returns the pool so later parts can set their real templates.
+ObjectPool& buildObjectPool(pf::Scene& s);
 }  // namespace scene

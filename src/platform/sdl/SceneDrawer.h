@@ -1,12 +1,16 @@
 #pragma once
-// Draws one frame of the scene: the camera's background, the scene sprites
-// through the main camera, the interface on top, then the cursor.
+// Draws one frame of the scene: the camera's background, the scene's sprites
+// and particles through the main camera in draw order, the interface on top,
+// then the cursor.
+#include "platform/Math.h"
+#include "platform/SceneObject.h"
 #include "platform/sdl/InputMapper.h"
 #include "platform/sdl/Painter.h"
 
 namespace pf {
 class Engine;
 class Camera;
+struct DrawItem;
 }
 
 namespace pf::sdl {
@@ -15,14 +19,29 @@ namespace pf::sdl {
 Affine worldToPixels(const Camera& camera, int screenWidth, int screenHeight);
 /// Game screen pixels (bottom-left origin) to renderer pixels.
 Affine screenToPixels(int screenHeight);
+/// A 2D placement as an affine map (depth dropped).
+Affine toAffine(const Placement& p);
+
+struct DrawStats {
+    int sprites = 0;
+    int particles = 0;
+    int culled = 0;
+};
 
 class SceneDrawer {
 public:
     explicit SceneDrawer(Painter& painter) : painter_(&painter) {}
     void draw(Engine& engine, const ScreenMap& screen);
+    const DrawStats& lastStats() const { return stats_; }
 
 private:
+    void drawWorld(Engine& engine, const ScreenMap& screen);
+    void drawItem(const DrawItem& item, const Affine& w2p, const ScreenMap& screen);
+    /// Draws a sprite's unit box under `artToPixels` unless it is off screen.
+    void drawArt(const std::string& id, const Affine& artToPixels, Color tint, const ScreenMap& screen);
+
     Painter* painter_;
+    DrawStats stats_;
 };
 
 }  // namespace pf::sdl

@@ -11,6 +11,7 @@
 #include "platform/Input.h"
 #include "platform/Log.h"
 #include "platform/Settings.h"
+#include "platform/audio/AudioModule.h"
 #include "platform/sdl/AudioDevice.h"
 #include "platform/sdl/FramePacer.h"
 #include "platform/sdl/InputMapper.h"
@@ -142,8 +143,10 @@ int runWindow(Engine& engine, const WindowOptions& options) {
             if (!followingWindow) pending = PendingMode{r, f};
         });
 
+        // The mixer lives in the engine's audio module; the device thread only renders it.
+        AudioMixer& mixer = AudioModule::install(engine).mixer();
         AudioDevice audio;
-        audio.open({});
+        audio.open([&mixer](float* out, int frames, int rate) { mixer.render(out, frames, rate); });
 
         Painter painter(win.renderer);
         SceneDrawer drawer(painter);

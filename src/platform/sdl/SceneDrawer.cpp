@@ -1,6 +1,7 @@
 #include "platform/sdl/SceneDrawer.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/Camera.h"
 #include "platform/Engine.h"
@@ -83,9 +84,40 @@ void SceneDrawer::drawArt(const std::string& id, const Affine& a, Color tint, co
         ++stats_.culled;
         return;
     }
+    float w = std::sqrt(a.a * a.a + a.c * a.c), h = std::sqrt(a.b * a.b + a.d * a.d);
+    if (std::max(w, h) <= SpriteCache::kMaxCachedPixels) {
+        if (const SpriteCache::Entry* e = cache_.get(id, w, h)) {
+            drawCached(*e, a, tint);
+            ++stats_.cached;
+            return;
+        }
+    }
     painter_->setTransform(a);
     painter_->setTint(tint);
     SpriteArt::draw(*painter_, id);
+}
+
+void SceneDrawer::drawCached(const SpriteCache::Entry& e, const Affine& a, Color tint) {
+    if (std::fabs(a.b) < 1e-4f && std::fabs(a.c) < 1e-4f) {
+        // Unrotated: a plain (scaled) copy, the renderer's fastest path.
+        painter_->flush();
+        Vec2 p0 = a.apply(e.artMin), p1 = a.apply(e.artMax);
+        SDL_FRect dst{std::min(p0.x, p1.x), std::min(p0.y, p1.y), std::fabs(p1.x - p0.x), std::fabs(p1.y - p0.y)};
+        int flip = (a.a < 0 ? SDL_FLIP_HORIZONTAL : 0) | (a.d > 0 ? SDL_FLIP_VERTICAL : 0);
+        SDL_SetTextureColorMod(e.texture, static_cast<Uint8>(clamp01(tint.r) * 255.0f + 0.5f),
+                               static_cast<Uint8>(clamp01(tint.g) * 255.0f + 0.5f),
+                               static_cast<Uint8>(clamp01(tint.b) * 255.0f + 0.5f));
+        SDL_SetTextureAlphaMod(e.texture, static_cast<Uint8>(clamp01(tint.a) * 255.0f + 0.5f));
+        SDL_RenderCopyExF(painter_->renderer(), e.texture, &e.source, &dst, 0, nullptr,
+                          static_cast<SDL_RendererFlip>(flip));
+        return;
+    }
+    const Vec2 corners[4] = {e.artMin, {e.artMax.x, e.artMin.y}, e.artMax, {e.artMin.x, e.artMax.y}};
+    painter_->setTransform(a);
+    painter_->setTint(Color::white());
+    SDL_SetTextureColorMod(e.texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(e.texture, 255);
+    painter_->texturedQuad(e.texture, corners, tint);
 }
 
 }  // namespace pf::sdl

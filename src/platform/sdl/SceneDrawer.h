@@ -6,6 +6,7 @@
 #include "platform/SceneObject.h"
 #include "platform/sdl/InputMapper.h"
 #include "platform/sdl/Painter.h"
+#include "platform/sdl/SpriteCache.h"
 
 namespace pf {
 class Engine;
@@ -26,11 +27,12 @@ struct DrawStats {
     int sprites = 0;
     int particles = 0;
     int culled = 0;
+    int cached = 0;  ///< drawn from a cached texture
 };
 
 class SceneDrawer {
 public:
-    explicit SceneDrawer(Painter& painter) : painter_(&painter) {}
+    explicit SceneDrawer(Painter& painter) : painter_(&painter), cache_(painter.renderer()) {}
     void draw(Engine& engine, const ScreenMap& screen);
     const DrawStats& lastStats() const { return stats_; }
 
@@ -40,7 +42,10 @@ private:
     /// Draws a sprite's unit box under `artToPixels` unless it is off screen.
     void drawArt(const std::string& id, const Affine& artToPixels, Color tint, const ScreenMap& screen);
 
+    void drawCached(const SpriteCache::Entry& e, const Affine& artToPixels, Color tint);
+
     Painter* painter_;
+    SpriteCache cache_;
     DrawStats stats_;
 };
 

@@ -148,11 +148,11 @@ TEST_F(SceneDrawerTest, DISABLED_DrawCostOfABusyField) {
     for (int i = 0; i < 60; ++i) sprite(("pickaxe/" + std::to_string(1 + i % 14)).c_str(), {-6.0f + (i % 12), 3.0f - (i / 12) * 1.4f, 0}, 2000 + i);
     driver.step();
     std::vector<double> ms;
+    pf::sdl::Painter painter(big.renderer());
+    SceneDrawer drawer(painter);
     for (int i = 0; i < 60; ++i) {
         big.clear();
         auto t0 = std::chrono::steady_clock::now();
-        pf::sdl::Painter painter(big.renderer());
-        SceneDrawer drawer(painter);
         drawer.draw(engine, map);
         painter.flush();
         ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());

@@ -2,12 +2,16 @@
 
 #include "game/state/MobileAndTesting.h"
 #include "platform/audio/AudioModule.h"
+#include "platform/ui/UiModule.h"
+#include "platform/physics/PhysicsWorld.h"
 #include "scene/SceneParts.h"
 
 namespace scene {
 
 void buildGameScene(pf::Engine& engine, const SceneOptions& options) {
     pf::AudioModule::install(engine);
+    engine.addModule<pf::UiModule>();
+    if (!engine.module<pf::PhysicsWorld>()) engine.addModule<pf::PhysicsWorld>();
     pf::Scene& s = engine.scene();
     // The platform flags come first: other components read them when they are created.
     SceneObject& flags = s.create("MobileAndTesting");

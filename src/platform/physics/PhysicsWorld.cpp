@@ -1,0 +1,479 @@
+#include "platform/physics/PhysicsWorld.h"
+
+#include <box2d/box2d.h>
+
+#include <cmath>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/Log.h"
+#include "platform/SceneObject.h"
+#include "platform/physics/BodyShape.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/ContactLedger.h"
+#include "platform/physics/RigidBody.h"
+
+namespace pf {
+
+namespace {
+
+constexpr float kDegToRad = 3.14159265358979323846f / 180.0f;
+constexpr int kVelocityIterations = 8;
+constexpr int kPositionIterations = 3;
+// A body frozen in both axes weighs this much more, so whatever it overlaps
+// is pushed out of it rather than the two sharing the push.
+constexpr float kFrozenMassFactor = 1000.0f;
+
+b2BodyType toB2(BodyType t) {
+    // Indexed by BodyType.
+    static constexpr b2BodyType kTypes[] = {b2_staticBody, b2_kinematicBody, b2_dynamicBody};
+    return kTypes[static_cast<int>(t)];
+}
+
+struct Entry;
+
+struct ColliderRec {
+    Collider* collider = nullptr;
+    Entry* entry = nullptr;
+    std::uint32_t id = 0;
+    b2Fixture* fixture = nullptr;
+    std::uint64_t shapeVersion = 0;
+    bool trigger = false;
+    int layer = 0;
+};
+
+// One object in the world. Its solid colliders sit on `core`, a body of the
+// object's own type. The engine reports nothing between two non-dynamic
+// bodies, so the triggers of a static or kinematic object sit on `carrier`, a
+// dynamic body that has nothing solid, never falls and is kept on the object.
+struct Entry {
+    SceneObject* object = nullptr;
+    RigidBody* rb = nullptr;
+    std::vector<ColliderRec*> colliders;
+    b2Body* core = nullptr;
+    b2Body* carrier = nullptr;
+    BodyType kind = BodyType::Static;
+    std::uint64_t version = 0;
+    Linear2 toBody{};
+    b2Vec2 prePos{0, 0};
+    float preAngle = 0;
+    float gravityScale = 1;
+    Freeze frozen = Freeze::None;
+    std::uint64_t velocityVersion = 0;
+    int fixtures = 0;
+    bool massDirty = false;
+};
+
+ColliderRec* recOf(b2Fixture* f) { return reinterpret_cast<ColliderRec*>(f->GetUserData().pointer); }
+
+}  // namespace
+
+struct PhysicsWorld::Impl : b2ContactListener, b2ContactFilter {
+    b2World world{b2Vec2(0, 0)};
+    ContactLedger ledger;
+    LayerMatrix matrix;
+    bool matrixDirty = false;
+    bool scanned = false;
+    std::uint32_t nextId = 1;
+    std::vector<std::unique_ptr<Entry>> entries;
+    std::vector<std::unique_ptr<ColliderRec>> recs;
+    std::unordered_map<const SceneObject*, Entry*> byObject;
+    std::unordered_map<const Collider*, ColliderRec*> byCollider;
+
+    Impl() {
+        world.SetAllowSleeping(false);  // a sleeping pair stops reporting
+        // Nothing on the field is fast or thin enough to tunnel, and triggers
+        // take no part in it anyway; it would cost a tenth of every step.
+        world.SetContinuousPhysics(false);
+        world.SetContactListener(this);
+        world.SetContactFilter(this);
+    }
+    ~Impl() override {
+        world.SetContactListener(nullptr);
+        world.SetContactFilter(nullptr);
+        ledger.clear();
+    }
+
+    // ---- engine callbacks: record only, never touch the world or the game ----
+    void BeginContact(b2Contact* c) override {
+        ColliderRec* a = recOf(c->GetFixtureA());
+        ColliderRec* b = recOf(c->GetFixtureB());
+        if (a && b) ledger.begin(a->id, *a->collider, b->id, *b->collider);
+    }
+    void EndContact(b2Contact* c) override {
+        ColliderRec* a = recOf(c->GetFixtureA());
+        ColliderRec* b = recOf(c->GetFixtureB());
+        if (a && b) ledger.end(a->id, *a->collider, b->id, *b->collider);
+    }
+    bool ShouldCollide(b2Fixture* fa, b2Fixture* fb) override {
+        ColliderRec* a = recOf(fa);
+        ColliderRec* b = recOf(fb);
+        if (!a || !b) return false;
+        const SceneObject* oa = a->entry->object;
+        const SceneObject* ob = b->entry->object;
+        if (oa == ob || oa->isDescendantOf(ob) || ob->isDescendantOf(oa)) return false;
+        return matrix.interact(a->layer, b->layer);
+    }
+
+    // ---- registration ----
+    Entry& entryFor(SceneObject& o) {
+        auto it = byObject.find(&o);
+        if (it != byObject.end()) return *it->second;
+        auto e = std::make_unique<Entry>();
+        e->object = &o;
+        e->rb = o.getComponent<RigidBody>();
+        Entry& ref = *e;
+        entries.push_back(std::move(e));
+        byObject[&o] = &ref;
+        for (auto& c : o.components())
+            if (auto* col = dynamic_cast<Collider*>(c.get())) recFor(*col, ref);
+        return ref;
+    }
+    ColliderRec& recFor(Collider& c, Entry& e) {
+        auto it = byCollider.find(&c);
+        if (it != byCollider.end()) return *it->second;
+        auto r = std::make_unique<ColliderRec>();
+        r->collider = &c;
+        r->entry = &e;
+        r->id = nextId++;
+        ColliderRec& ref = *r;
+        recs.push_back(std::move(r));
+        byCollider[&c] = &ref;
+        e.colliders.push_back(&ref);
+        return ref;
+    }
+    void registerComponent(Component& c) {
+        if (auto* col = dynamic_cast<Collider*>(&c)) {
+            Entry& e = entryFor(col->object());
+            recFor(*col, e);
+        } else if (auto* rb = dynamic_cast<RigidBody*>(&c)) {
+            Entry& e = entryFor(rb->object());
+            if (!e.rb) e.rb = rb;
+        }
+    }
+    void scanScene() {
+        scanned = true;
+        if (!Engine::exists()) return;
+        for (SceneObject* o : Engine::current().scene().objects()) {
+            if (!o->activeInHierarchy()) continue;
+            for (auto& c : o->components())
+                if (c->isCreated() && (dynamic_cast<Collider*>(c.get()) || dynamic_cast<RigidBody*>(c.get())))
+                    registerComponent(*c);
+        }
+    }
+
+    // ---- bodies and fixtures ----
+    void destroyFixture(ColliderRec& r) {
+        if (!r.fixture) return;
+        b2Body* body = r.fixture->GetBody();
+        body->DestroyFixture(r.fixture);  // ends its contacts: EndContact runs now
+        r.fixture = nullptr;
+        --r.entry->fixtures;
+        r.entry->massDirty = true;
+    }
+    void destroyBodies(Entry& e) {
+        for (ColliderRec* r : e.colliders)
+            if (r->fixture) destroyFixture(*r);
+        if (e.core) world.DestroyBody(e.core);
+        if (e.carrier) world.DestroyBody(e.carrier);
+        e.core = e.carrier = nullptr;
+    }
+    static void pose(const SceneObject& o, b2Vec2& pos, float& angle, Linear2& toBody) {
+        Placement p = o.worldPlacement();
+        angle = o.worldRotation() * kDegToRad;
+        pos.Set(p.tx, p.ty);
+        float cs = std::cos(angle), sn = std::sin(angle);
+        // The body turns by `angle`; the rest of the placement (scale, mirror)
+        // goes into the shapes.
+        toBody.a = cs * p.a + sn * p.c;
+        toBody.b = cs * p.b + sn * p.d;
+        toBody.c = -sn * p.a + cs * p.c;
+        toBody.d = -sn * p.b + cs * p.d;
+    }
+    b2Body* makeBody(Entry& e, b2BodyType type, bool carrier) {
+        b2BodyDef bd;
+        bd.type = type;
+        bd.allowSleep = false;
+        bd.position = e.core ? e.core->GetPosition() : b2Vec2(0, 0);
+        bd.angle = e.core ? e.core->GetAngle() : 0.0f;
+        bd.fixedRotation = carrier;
+        bd.gravityScale = carrier ? 0.0f : e.gravityScale;
+        bd.userData.pointer = reinterpret_cast<uintptr_t>(&e);
+        return world.CreateBody(&bd);
+    }
+    b2Body* carrierOf(Entry& e) {
+        if (!e.carrier) {
+            e.carrier = makeBody(e, b2_dynamicBody, true);
+            e.carrier->SetEnabled(e.core->IsEnabled());
+        }
+        return e.carrier;
+    }
+    static void setShape(b2Shape* shape, const BodyShape& s) {
+        if (shape->GetType() == b2Shape::e_circle) {
+            auto* c = static_cast<b2CircleShape*>(shape);
+            c->m_p.Set(s.center.x, s.center.y);
+            c->m_radius = s.radius;
+        } else {
+            b2Vec2 pts[8];
+            for (int i = 0; i < s.count; ++i) pts[i].Set(s.points[static_cast<std::size_t>(i)].x,
+                                                         s.points[static_cast<std::size_t>(i)].y);
+            static_cast<b2PolygonShape*>(shape)->Set(pts, s.count);
+        }
+    }
+    void createFixture(Entry& e, ColliderRec& r) {
+        Collider& c = *r.collider;
+        BodyShape s = buildBodyShape(c, e.toBody);
+        b2CircleShape circle;
+        b2PolygonShape polygon;
+        b2Shape* shape = s.isCircle ? static_cast<b2Shape*>(&circle) : static_cast<b2Shape*>(&polygon);
+        setShape(shape, s);
+        b2FixtureDef fd;
+        fd.shape = shape;
+        fd.isSensor = c.isTrigger();
+        fd.density = 1.0f;
+        fd.friction = 0.4f;
+        fd.restitution = 0.0f;
+        fd.userData.pointer = reinterpret_cast<uintptr_t>(&r);
+        b2Body* body = (c.isTrigger() && e.kind != BodyType::Dynamic) ? carrierOf(e) : e.core;
+        r.layer = e.object->layer();
+        r.trigger = c.isTrigger();
+        r.shapeVersion = c.shapeVersion();
+        r.fixture = body->CreateFixture(&fd);
+        ++e.fixtures;
+        e.massDirty = true;
+    }
+    void applyMass(Entry& e) {
+        e.massDirty = false;
+        if (e.kind != BodyType::Dynamic || !e.core) return;
+        e.core->ResetMassData();
+        if ((e.frozen & Freeze::Position) == Freeze::Position) {
+            b2MassData md;
+            e.core->GetMassData(&md);
+            md.mass *= kFrozenMassFactor;
+            md.I *= kFrozenMassFactor;
+            e.core->SetMassData(&md);
+        }
+    }
+
+    // ---- pushing the scene into the world ----
+    void sync() {
+        if (!scanned) scanScene();
+        if (matrixDirty) {
+            matrixDirty = false;
+            for (auto& r : recs)
+                if (r->fixture) r->fixture->Refilter();
+        }
+        for (auto& e : entries) syncEntry(*e);
+    }
+
+    void syncEntry(Entry& e) {
+        SceneObject& o = *e.object;
+        if (!o.activeInHierarchy()) {
+            if (e.fixtures > 0)
+                for (ColliderRec* r : e.colliders) destroyFixture(*r);
+            if (e.core && e.core->IsEnabled()) {
+                e.core->SetEnabled(false);
+                if (e.carrier) e.carrier->SetEnabled(false);
+            }
+            return;
+        }
+        BodyType kind = e.rb ? e.rb->type() : BodyType::Static;
+        if (e.core && kind != e.kind) destroyBodies(e);
+        bool moved = o.transformVersion() != e.version;
+        if (!e.core) {
+            e.kind = kind;
+            e.gravityScale = e.rb ? e.rb->gravityScale() : 1.0f;
+            e.core = makeBody(e, toB2(kind), false);
+            e.frozen = Freeze::None;
+            e.velocityVersion = 0;
+            moved = true;
+        }
+        if (!e.core->IsEnabled()) {
+            e.core->SetEnabled(true);
+            if (e.carrier) e.carrier->SetEnabled(true);
+            moved = true;
+        }
+        bool reshape = false;
+        if (moved) {
+            b2Vec2 pos;
+            float angle;
+            Linear2 toBody;
+            pose(o, pos, angle, toBody);
+            e.core->SetTransform(pos, angle);
+            if (e.carrier) e.carrier->SetTransform(pos, angle);
+            if (!(toBody == e.toBody)) {
+                e.toBody = toBody;
+                reshape = true;
+            }
+            e.version = o.transformVersion();
+        }
+        bool reshaped = false;
+        for (ColliderRec* r : e.colliders) {
+            Collider& c = *r->collider;
+            bool live = c.isCreated() && c.isEnabled();
+            if (r->fixture && (!live || r->trigger != c.isTrigger())) destroyFixture(*r);
+            if (!live) continue;
+            if (!r->fixture) {
+                createFixture(e, *r);
+                continue;
+            }
+            if (reshape || r->shapeVersion != c.shapeVersion()) {
+                setShape(r->fixture->GetShape(), buildBodyShape(c, e.toBody));
+                r->shapeVersion = c.shapeVersion();
+                reshaped = true;
+                e.massDirty = true;
+            }
+            if (r->layer != o.layer()) {
+                r->layer = o.layer();
+                r->fixture->Refilter();
+            }
+        }
+        if (reshaped) {
+            // Refreshes the broad-phase boxes of the changed shapes.
+            e.core->SetTransform(e.core->GetPosition(), e.core->GetAngle());
+            if (e.carrier) e.carrier->SetTransform(e.carrier->GetPosition(), e.carrier->GetAngle());
+        }
+        if (e.rb) syncBodySettings(e, *e.rb);
+        if (e.massDirty) applyMass(e);
+        if (e.carrier && e.kind == BodyType::Kinematic) {
+            e.carrier->SetLinearVelocity(e.core->GetLinearVelocity());
+            e.carrier->SetAngularVelocity(e.core->GetAngularVelocity());
+        }
+    }
+
+    void syncBodySettings(Entry& e, RigidBody& rb) {
+        if (rb.gravityScale() != e.gravityScale) {
+            e.gravityScale = rb.gravityScale();
+            e.core->SetGravityScale(e.gravityScale);
+        }
+        Freeze f = rb.constraints();
+        if (f != e.frozen) {
+            bool rot = (f & Freeze::Rotation) != Freeze::None;
+            if (rot != ((e.frozen & Freeze::Rotation) != Freeze::None)) e.core->SetFixedRotation(rot);
+            e.frozen = f;
+            e.massDirty = true;
+        }
+        if (e.kind == BodyType::Static) return;
+        if (rb.velocityVersion() != e.velocityVersion) {
+            e.velocityVersion = rb.velocityVersion();
+            Vec2 v = rb.velocity();
+            e.core->SetLinearVelocity(b2Vec2(v.x, v.y));
+        }
+        if (e.frozen != Freeze::None) {
+            b2Vec2 v = e.core->GetLinearVelocity();
+            b2Vec2 w = v;
+            if ((e.frozen & Freeze::PositionX) != Freeze::None) w.x = 0;
+            if ((e.frozen & Freeze::PositionY) != Freeze::None) w.y = 0;
+            if (w.x != v.x || w.y != v.y) e.core->SetLinearVelocity(w);
+            if ((e.frozen & Freeze::Rotation) != Freeze::None) e.core->SetAngularVelocity(0);
+        }
+    }
+
+    // ---- stepping and writing back ----
+    void step(float dt) {
+        sync();
+        for (auto& e : entries) {
+            if (!e->core || e->kind == BodyType::Static || !e->core->IsEnabled()) continue;
+            e->prePos = e->core->GetPosition();
+            e->preAngle = e->core->GetAngle();
+        }
+        // Pairs of shapes added or moved since the last step begin in this
+        // step, not the one after.
+        const_cast<b2ContactManager&>(world.GetContactManager()).FindNewContacts();
+        world.Step(dt, kVelocityIterations, kPositionIterations);
+    }
+
+    void writeBack() {
+        for (auto& ep : entries) {
+            Entry& e = *ep;
+            if (!e.core || e.kind == BodyType::Static || !e.core->IsEnabled()) continue;
+            SceneObject& o = *e.object;
+            if (!o.activeInHierarchy()) continue;
+            b2Vec2 p = e.core->GetPosition();
+            float angle = e.core->GetAngle();
+            b2Vec2 v = e.core->GetLinearVelocity();
+            bool restore = false;
+            if ((e.frozen & Freeze::PositionX) != Freeze::None) {
+                restore |= p.x != e.prePos.x;
+                p.x = e.prePos.x;
+                v.x = 0;
+            }
+            if ((e.frozen & Freeze::PositionY) != Freeze::None) {
+                restore |= p.y != e.prePos.y;
+                p.y = e.prePos.y;
+                v.y = 0;
+            }
+            if (restore) {
+                e.core->SetTransform(p, angle);
+                e.core->SetLinearVelocity(v);
+            }
+            if (e.rb) storeVelocity(*e.rb, {v.x, v.y});
+            if (p.x == e.prePos.x && p.y == e.prePos.y && angle == e.preAngle) continue;
+            Vec3 wp = o.worldPosition();
+            o.setWorldPosition({p.x, p.y, wp.z});
+            if (angle != e.preAngle) {
+                float parentRot = o.parent() ? o.parent()->worldRotation() : 0.0f;
+                o.setLocalRotation(angle / kDegToRad - parentRot);
+            }
+            e.version = o.transformVersion();
+            if (e.carrier) e.carrier->SetTransform(p, angle);
+        }
+    }
+};
+
+PhysicsWorld::PhysicsWorld() : impl_(std::make_unique<Impl>()) {}
+PhysicsWorld::~PhysicsWorld() = default;
+
+void PhysicsWorld::storeVelocity(RigidBody& rb, Vec2 v) { rb.velocity_ = v; }
+
+void PhysicsWorld::setGravity(Vec2 g) { impl_->world.SetGravity(b2Vec2(g.x, g.y)); }
+Vec2 PhysicsWorld::gravity() const {
+    b2Vec2 g = impl_->world.GetGravity();
+    return {g.x, g.y};
+}
+
+void PhysicsWorld::setLayersInteract(int a, int b, bool interact) {
+    LayerMatrix m = impl_->matrix;
+    m.set(a, b, interact);
+    setLayerMatrix(m);
+}
+bool PhysicsWorld::layersInteract(int a, int b) const { return impl_->matrix.interact(a, b); }
+void PhysicsWorld::setLayerMatrix(const LayerMatrix& m) {
+    if (m == impl_->matrix) return;
+    impl_->matrix = m;
+    impl_->matrixDirty = true;
+}
+const LayerMatrix& PhysicsWorld::layerMatrix() const { return impl_->matrix; }
+
+bool PhysicsWorld::isTouching(const Collider& a, const Collider& b) const {
+    auto ia = impl_->byCollider.find(&a);
+    auto ib = impl_->byCollider.find(&b);
+    if (ia == impl_->byCollider.end() || ib == impl_->byCollider.end()) return false;
+    return impl_->ledger.touching(ia->second->id, ib->second->id);
+}
+std::size_t PhysicsWorld::touchingPairs() const { return impl_->ledger.touchingCount(); }
+std::size_t PhysicsWorld::bodyCount() const { return static_cast<std::size_t>(impl_->world.GetBodyCount()); }
+
+void PhysicsWorld::beforePhysicsStep() { impl_->sync(); }
+void PhysicsWorld::physicsStep(float dt) { impl_->step(dt); }
+void PhysicsWorld::afterPhysicsStep() {
+    impl_->writeBack();
+    impl_->ledger.deliver();
+}
+
+void PhysicsWorld::onComponentEnabled(Component& c, bool enabled) {
+    if (enabled) {
+        // Fixtures are made at the next step, from the transform of that moment.
+        if (dynamic_cast<Collider*>(&c) || dynamic_cast<RigidBody*>(&c)) impl_->registerComponent(c);
+        return;
+    }
+    auto* col = dynamic_cast<Collider*>(&c);
+    if (!col) return;
+    auto it = impl_->byCollider.find(col);
+    if (it == impl_->byCollider.end()) return;
+    // Off at once, so its exits go out with the next delivery. Never while the
+    // world is stepping: the next push removes it then.
+    if (!impl_->world.IsLocked()) impl_->destroyFixture(*it->second);
+}
+
+}  // namespace pf

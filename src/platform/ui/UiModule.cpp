@@ -1,0 +1,228 @@
+#include "platform/ui/UiModule.h"
+
+#include <algorithm>
+#include <functional>
+
+#include "platform/Camera.h"
+#include "platform/Input.h"
+#include "platform/Scene.h"
+#include "platform/SceneObject.h"
+#include "platform/text/Text.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/PointerEvent.h"
+#include "platform/ui/PointerHandlers.h"
+#include "platform/ui/RectArea.h"
+#include "platform/ui/UiCanvas.h"
+
+namespace pf {
+namespace {
+
+int sortingOrderOf(const SceneObject* o) {
+    for (; o; o = o->parent())
+        if (const UiCanvas* c = o->getComponent<UiCanvas>()) return c->sortingOrder;
+    return 0;
+}
+
+// Sibling indices from the root down: depth-first order compares these.
+std::vector<int> hierarchyPath(const SceneObject* o) {
+    std::vector<int> path;
+    for (; o; o = o->parent()) path.push_back(o->siblingIndex());
+    std::reverse(path.begin(), path.end());
+    return path;
+}
+
+// Runs f on every enabled component of the object (a copy of the list, since
+// handlers may add components or switch the object off).
+void deliver(SceneObject* target, const std::function<void(Component&)>& f) {
+    if (!target || !target->activeInHierarchy()) return;
+    std::vector<Component*> comps;
+    comps.reserve(target->components().size());
+    for (auto& c : target->components()) comps.push_back(c.get());
+    for (Component* c : comps)
+        if (c->isActiveAndEnabled()) f(*c);
+}
+
+void deliverClick(SceneObject* target, const PointerEvent& e) {
+    deliver(target, [&](Component& c) {
+        if (auto* h = dynamic_cast<PointerClickHandler*>(&c)) h->onPointerClick(e);
+    });
+}
+
+void deliverDrag(SceneObject* target, const PointerEvent& e) {
+    deliver(target, [&](Component& c) {
+        if (auto* h = dynamic_cast<PointerDragHandler*>(&c)) h->onPointerDrag(e);
+    });
+}
+
+}  // namespace
+
+UiModule::~UiModule() = default;
+
+UiModule* UiModule::current() { return Engine::exists() ? Engine::current().module<UiModule>() : nullptr; }
+
+void UiModule::onComponentEnabled(Component& c, bool enabled) {
+    if (!dynamic_cast<Image*>(&c) && !dynamic_cast<Text*>(&c)) return;
+    if (enabled)
+        elements_.insert(&c);
+    else
+        elements_.erase(&c);
+}
+
+std::vector<UiDrawItem> UiModule::drawList() const {
+    struct Keyed {
+        UiDrawItem item;
+        std::vector<int> path;
+        int kind;   // 0 image, 1 text
+        int index;  // place among the object's components (two images on one object)
+    };
+    std::vector<Keyed> keyed;
+    keyed.reserve(elements_.size());
+    for (Component* c : elements_) {
+        if (!c->isActiveAndEnabled()) continue;
+        Keyed k;
+        k.item.object = &c->object();
+        if (auto* img = dynamic_cast<const Image*>(c)) {
+            k.item.image = img;
+            k.kind = 0;
+        } else {
+            k.item.text = dynamic_cast<const Text*>(c);
+            k.kind = 1;
+        }
+        const auto& comps = k.item.object->components();
+        k.index = 0;
+        while (k.index < static_cast<int>(comps.size()) && comps[static_cast<std::size_t>(k.index)].get() != c) ++k.index;
+        k.item.sortingOrder = sortingOrderOf(k.item.object);
+        k.path = hierarchyPath(k.item.object);
+        keyed.push_back(std::move(k));
+    }
+    std::sort(keyed.begin(), keyed.end(), [](const Keyed& a, const Keyed& b) {
+        if (a.item.sortingOrder != b.item.sortingOrder) return a.item.sortingOrder < b.item.sortingOrder;
+        if (a.path != b.path) return a.path < b.path;
+        if (a.kind != b.kind) return a.kind < b.kind;
+        return a.index < b.index;
+    });
+    std::vector<UiDrawItem> out;
+    out.reserve(keyed.size());
+    for (auto& k : keyed) out.push_back(k.item);
+    return out;
+}
+
+SceneObject* UiModule::hitTest(Vec2 world) const {
+    std::vector<UiDrawItem> items = drawList();
+    for (auto it = items.rbegin(); it != items.rend(); ++it) {
+        bool target = it->image ? it->image->raycastTarget : (it->text && it->text->raycastTarget);
+        if (!target) continue;
+        const RectArea* r = it->object->getComponent<RectArea>();
+        if (r && r->containsWorldPoint(world)) return it->object;
+    }
+    return nullptr;
+}
+
+Vec3 UiModule::screenToWorld(Vec2 screen) {
+    if (Camera* cam = Camera::main()) return cam->screenToWorld(Vec3{screen.x, screen.y, 0});
+    return Vec3{screen.x, screen.y, 0};
+}
+
+PointerEvent UiModule::makeEvent(Vec2 screen, int button, bool touch, int id, SceneObject* target,
+                                 SceneObject* pressTarget) const {
+    PointerEvent e;
+    e.screenPosition = screen;
+    e.worldPosition = screenToWorld(screen);
+    e.button = button;
+    e.touch = touch;
+    e.pointerId = id;
+    e.target = target;
+    e.pressTarget = pressTarget;
+    return e;
+}
+
+void UiModule::moveTo(PointerState& s, SceneObject* target, const PointerEvent& base) {
+    if (s.hovered == target) return;
+    SceneObject* old = s.hovered;
+    s.hovered = target;
+    PointerEvent e = base;
+    e.target = old;
+    deliver(old, [&](Component& c) { c.onPointerExit(e); });
+    e.target = target;
+    deliver(target, [&](Component& c) { c.onPointerEnter(e); });
+}
+
+void UiModule::beginFrame() {
+    if (Input::touchCount() > 0 || !touches_.empty())
+        processTouches();
+    else
+        processMouse();
+}
+
+void UiModule::processMouse() {
+    Vec2 screen = Input::pointerPosition();
+    Vec2 world = screenToWorld(screen).xy();
+    SceneObject* target = hitTest(world);
+    moveTo(mouse_, target, makeEvent(screen, 0, false, -1, target, nullptr));
+    for (int b = 0; b < 3; ++b) {
+        if (Input::mousePressed(b)) {
+            mouse_.pressed[static_cast<std::size_t>(b)] = target;
+            PointerEvent e = makeEvent(screen, b, false, -1, target, target);
+            deliver(target, [&](Component& c) { c.onPointerDown(e); });
+        } else if (Input::mouseHeld(b) && mouse_.pressed[static_cast<std::size_t>(b)]) {
+            SceneObject* press = mouse_.pressed[static_cast<std::size_t>(b)];
+            deliverDrag(press, makeEvent(screen, b, false, -1, target, press));
+        }
+        if (Input::mouseReleased(b)) {
+            SceneObject* press = mouse_.pressed[static_cast<std::size_t>(b)];
+            mouse_.pressed[static_cast<std::size_t>(b)] = nullptr;
+            if (!press) continue;
+            PointerEvent e = makeEvent(screen, b, false, -1, target, press);
+            deliver(press, [&](Component& c) { c.onPointerUp(e); });
+            // The element may have moved or switched off in its up handler.
+            SceneObject* now = hitTest(world);
+            if (now == press) deliverClick(press, e);
+        }
+    }
+}
+
+void UiModule::processTouches() {
+    for (auto& [id, s] : touches_) s.seen = false;
+    const int n = Input::touchCount();
+    for (int i = 0; i < n; ++i) {
+        Touch t = Input::touch(i);
+        Vec2 world = screenToWorld(t.position).xy();
+        SceneObject* target = hitTest(world);
+        bool known = touches_.count(t.id) != 0;
+        PointerState& s = touches_[t.id];
+        s.seen = true;
+        if (!known) {
+            // A new finger: enter, then press (also when it lifts in the same frame).
+            moveTo(s, target, makeEvent(t.position, 0, true, t.id, target, nullptr));
+            s.pressed[0] = target;
+            PointerEvent e = makeEvent(t.position, 0, true, t.id, target, target);
+            deliver(target, [&](Component& c) { c.onPointerDown(e); });
+        } else if (t.phase != Touch::Phase::Ended) {
+            moveTo(s, target, makeEvent(t.position, 0, true, t.id, target, s.pressed[0]));
+            if (s.pressed[0]) deliverDrag(s.pressed[0], makeEvent(t.position, 0, true, t.id, target, s.pressed[0]));
+        }
+        if (t.phase == Touch::Phase::Ended) {
+            if (known) moveTo(s, target, makeEvent(t.position, 0, true, t.id, target, s.pressed[0]));
+            SceneObject* press = s.pressed[0];
+            s.pressed[0] = nullptr;
+            PointerEvent e = makeEvent(t.position, 0, true, t.id, target, press);
+            if (press) {
+                deliver(press, [&](Component& c) { c.onPointerUp(e); });
+                if (hitTest(world) == press) deliverClick(press, e);
+            }
+            moveTo(s, nullptr, e);
+            s.seen = false;  // forget it below
+        }
+    }
+    // Fingers that are gone (lifted, or dropped without an end) leave their element.
+    for (auto it = touches_.begin(); it != touches_.end();) {
+        if (it->second.seen) {
+            ++it;
+            continue;
+        }
+        if (it->second.hovered) moveTo(it->second, nullptr, makeEvent({}, 0, true, it->first, nullptr, nullptr));
+        it = touches_.erase(it);
+    }
+}
+
+}  // namespace pf

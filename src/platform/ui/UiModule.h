@@ -1,0 +1,78 @@
+#pragma once
+// The interface module: keeps the list of visible images and texts, orders
+// them for drawing and delivers pointer events. Each frame, after input is
+// read, the mouse (or each touch) is mapped to the world through the main
+// camera and tested against the elements from the top down: the first
+// raycast target under it is the element under the pointer, and nothing
+// below it gets anything. Events go to that element's enabled components:
+//   mouse:  enter/exit as the element under the pointer changes; down on a
+//           press; drag while held; up (to the pressed element) on release,
+//           then click when released over the element the press began on.
+//   touch:  a new touch enters, then goes down; moving changes the element
+//           entered; lifting sends up, click (when still over the pressed
+//           element) and exit. A tap therefore sees enter, down, up, click, exit.
+// Mouse input is ignored while a touch is on the screen.
+#include <array>
+#include <map>
+#include <unordered_set>
+#include <vector>
+
+#include "platform/Engine.h"
+#include "platform/Math.h"
+
+namespace pf {
+
+class Image;
+class Text;
+class SceneObject;
+struct PointerEvent;
+
+/// One element to draw: an image or a text (never both), with its object.
+struct UiDrawItem {
+    const Image* image = nullptr;
+    const Text* text = nullptr;
+    SceneObject* object = nullptr;
+    int sortingOrder = 0;
+};
+
+class UiModule : public Module {
+public:
+    UiModule() = default;
+    ~UiModule() override;
+
+    /// The module of the current engine, or nullptr when none is installed.
+    static UiModule* current();
+
+    /// Visible (active and enabled) images and texts in draw order: by
+    /// canvas sorting order, then hierarchy order; on one object the image
+    /// comes before the text. Later items are drawn on top.
+    std::vector<UiDrawItem> drawList() const;
+    /// The topmost raycast target containing the world point, or nullptr.
+    SceneObject* hitTest(Vec2 world) const;
+    /// Screen pixels to world through the main camera (unchanged without one).
+    static Vec3 screenToWorld(Vec2 screen);
+    /// The element the mouse is over (nullptr: none).
+    SceneObject* hovered() const { return mouse_.hovered; }
+
+    void beginFrame() override;
+    void onComponentEnabled(Component& c, bool enabled) override;
+
+private:
+    struct PointerState {
+        SceneObject* hovered = nullptr;
+        std::array<SceneObject*, 3> pressed{};
+        bool seen = false;
+    };
+
+    void processMouse();
+    void processTouches();
+    void moveTo(PointerState& s, SceneObject* target, const PointerEvent& base);
+    PointerEvent makeEvent(Vec2 screen, int button, bool touch, int id, SceneObject* target,
+                           SceneObject* pressTarget) const;
+
+    std::unordered_set<Component*> elements_;
+    PointerState mouse_;
+    std::map<int, PointerState> touches_;
+};
+
+}  // namespace pf

@@ -1,0 +1,171 @@
+#include <string>
+#include <vector>
+
+#include "platform/text/Text.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Cursor.h"
+#include "UiTestScene.h"
+
+namespace {
+
+using uitest::calls;
+using uitest::PointerRecorder;
+using Calls = std::vector<std::string>;
+
+class UiModuleTest : public uitest::UiTest {};
+
+TEST_F(UiModuleTest, PointerEventsGoToTheTopmostElementOnly) {
+    auto& low = element("low", 0, 0, 200, 200);
+    low.addComponent<PointerRecorder>("low");
+    auto& high = element("high", 50, 0, 200, 200);
+    high.addComponent<PointerRecorder>("high");
+
+    driver.movePointer(screenOf(75, 0));  // inside both
+    driver.step();
+    EXPECT_EQ(calls(), (Calls{"high:enter"}));
+    EXPECT_EQ(ui->hovered(), &high);
+
+    calls().clear();
+    driver.click(screenOf(75, 0));
+    driver.runFrames(2);
+    EXPECT_EQ(calls(), (Calls{"high:down", "high:up", "high:click"}));
+
+    // Only the part of the lower element that is not covered reaches it.
+    calls().clear();
+    driver.movePointer(screenOf(-80, 0));
+    driver.step();
+    EXPECT_EQ(calls(), (Calls{"high:exit", "low:enter"}));
+
+    // An element that does not catch the pointer lets it through.
+    calls().clear();
+    high.getComponent<pf::Image>()->raycastTarget = false;
+    driver.movePointer(screenOf(75, 0));
+    driver.step();
+    EXPECT_EQ(calls(), Calls{});
+    EXPECT_EQ(ui->hovered(), &low);
+}
+
+TEST_F(UiModuleTest, FullScreenBlockerSwallowsEverythingUnderIt) {
+    int clicks = 0;
+    auto& btnObj = element("button", 0, 0, 200, 80);
+    btnObj.addComponent<PointerRecorder>("button");
+    btnObj.addComponent<pf::Button>().onClick.add([&] { ++clicks; });
+
+    // Built before the button but on a higher canvas: drawn and hit on top.
+    auto& overlay = scene().create("Overlay");
+    overlay.setLocalScale({0.01f, 0.01f, 1});
+    overlay.addComponent<pf::UiCanvas>(5);
+    auto& blocker = element("blocker", 0, 0, 5000, 5000, &overlay);
+    blocker.getComponent<pf::Image>()->color = pf::Color::clear();
+    blocker.addComponent<PointerRecorder>("blocker");
+    overlay.setSiblingIndex(0);
+
+    driver.click(screenOf(0, 0));
+    driver.runFrames(2);
+    EXPECT_EQ(clicks, 0);
+    EXPECT_EQ(calls(), (Calls{"blocker:enter", "blocker:down", "blocker:up", "blocker:click"}));
+
+    calls().clear();
+    overlay.setActive(false);
+    driver.click(screenOf(0, 0));
+    driver.runFrames(2);
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(calls(), (Calls{"button:enter", "button:down", "button:up", "button:click"}));
+}
+
+TEST_F(UiModuleTest, TouchTapEntersBeforeDownUpClickAndExitsAfter) {
+    auto& card = element("card", 0, 0, 100, 100);
+    card.addComponent<PointerRecorder>("card");
+
+    driver.touchDown(1, screenOf(0, 0));
+    driver.step();
+    EXPECT_EQ(calls(), (Calls{"card:enter", "card:down"}));
+    driver.touchUp(1);
+    driver.step();
+    EXPECT_EQ(calls(), (Calls{"card:enter", "card:down", "card:up", "card:click", "card:exit"}));
+
+    // A tap that begins and ends within one frame keeps the same order.
+    calls().clear();
+    driver.touchDown(2, screenOf(10, 10));
+    driver.touchUp(2);
+    driver.step();
+    EXPECT_EQ(calls(), (Calls{"card:enter", "card:down", "card:up", "card:click", "card:exit"}));
+    driver.step();
+    EXPECT_EQ(calls().size(), 5u);
+}
+
+TEST_F(UiModuleTest, ClickNeedsReleaseOverThePressedElement) {
+    auto& a = element("a", -200, 0, 100, 100);
+    a.addComponent<PointerRecorder>("a");
+    auto& b = element("b", 200, 0, 100, 100);
+    b.addComponent<PointerRecorder>("b");
+
+    driver.movePointer(screenOf(-200, 0));
+    driver.pressMouse();
+    driver.step();
+    driver.movePointer(screenOf(200, 0));
+    driver.releaseMouse();
+    driver.step();
+    // The up goes to the element the press began on; nobody is clicked.
+    EXPECT_EQ(calls(), (Calls{"a:enter", "a:down", "a:exit", "b:enter", "a:up"}));
+}
+
+TEST_F(UiModuleTest, ButtonRunsBoundHandlersOnlyWhileInteractable) {
+    std::vector<int> got;
+    auto& obj = element("tab", 0, 0, 100, 40);
+    auto& button = obj.addComponent<pf::Button>();
+    for (int arg : {3, 7}) button.onClick.add([&got, arg] { got.push_back(arg); });
+
+    driver.click(screenOf(0, 0));
+    driver.runFrames(2);
+    EXPECT_EQ(got, (std::vector<int>{3, 7}));
+
+    button.interactable = false;
+    driver.click(screenOf(0, 0));
+    driver.runFrames(2);
+    EXPECT_EQ(got.size(), 2u);
+
+    // Right clicks are not button clicks.
+    button.interactable = true;
+    driver.click(screenOf(0, 0), 1);
+    driver.runFrames(2);
+    EXPECT_EQ(got.size(), 2u);
+}
+
+TEST_F(UiModuleTest, DrawListOrdersByCanvasThenHierarchyImageBeforeText) {
+    auto& back = element("back", 0, 0, 10, 10);
+    auto& label = element("label", 0, 0, 10, 10);
+    label.addComponent<pf::Text>("hi");
+    auto& child = element("child", 0, 0, 10, 10, &back);  // after back, before label
+    auto& top = scene().create("Top");
+    top.addComponent<pf::UiCanvas>(3);
+    auto& popup = element("popup", 0, 0, 10, 10, &top);
+    top.setSiblingIndex(0);
+    auto& hidden = element("hidden", 0, 0, 10, 10);
+    hidden.setActive(false);
+    driver.step();
+
+    std::vector<std::string> order;
+    for (const pf::UiDrawItem& it : ui->drawList())
+        order.push_back(it.object->name() + (it.text ? "/text" : ""));
+    EXPECT_EQ(order, (std::vector<std::string>{"back", "child", "label", "label/text", "popup"}));
+    (void)child;
+    (void)popup;
+}
+
+TEST(CursorTest, ImageDefaultAndVisibility) {
+    pf::Cursor::reset();
+    auto v0 = pf::Cursor::state().version;
+    pf::Cursor::setImage("HoverHand", {3, 4});
+    EXPECT_FALSE(pf::Cursor::state().useDefault);
+    EXPECT_EQ(pf::Cursor::state().sprite, "HoverHand");
+    EXPECT_EQ(pf::Cursor::state().hotspot, (pf::Vec2{3, 4}));
+    pf::Cursor::setVisible(false);
+    EXPECT_FALSE(pf::Cursor::visible());
+    pf::Cursor::setDefault();
+    EXPECT_TRUE(pf::Cursor::state().useDefault);
+    EXPECT_TRUE(pf::Cursor::state().sprite.empty());
+    EXPECT_GT(pf::Cursor::state().version, v0 + 2);
+}
+
+}  // namespace

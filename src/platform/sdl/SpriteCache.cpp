@@ -61,8 +61,15 @@ SpriteCache::Entry SpriteCache::make(std::string_view id, int w, int h) {
         {
             Painter painter(renderer_);
             float bw = static_cast<float>(w) / (1 + 2 * kMargin), bh = static_cast<float>(h) / (1 + 2 * kMargin);
-            painter.setTransform({bw, 0, 0, -bh, static_cast<float>(w) * 0.5f, static_cast<float>(h) * 0.5f});
-            SpriteArt::draw(painter, id);
+            const SpriteArtEntry* entry = SpriteArt::find(id);
+            if (entry && entry->stretchable) {
+                // Corners keep their size in pixels.
+                painter.setTransform({1, 0, 0, -1, static_cast<float>(w) * 0.5f, static_cast<float>(h) * 0.5f});
+                SpriteArt::drawInBox(painter, id, {-bw * 0.5f, -bh * 0.5f}, {bw * 0.5f, bh * 0.5f}, 1.0f);
+            } else {
+                painter.setTransform({bw, 0, 0, -bh, static_cast<float>(w) * 0.5f, static_cast<float>(h) * 0.5f});
+                SpriteArt::draw(painter, id);
+            }
             painter.flush();
         }
         ok = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, px.data(), w * 4) == 0;

@@ -13,6 +13,7 @@
 #include "platform/Settings.h"
 #include "platform/audio/AudioModule.h"
 #include "platform/sdl/AudioDevice.h"
+#include "platform/sdl/CursorImage.h"
 #include "platform/sdl/FramePacer.h"
 #include "platform/sdl/InputMapper.h"
 #include "platform/sdl/Painter.h"
@@ -152,6 +153,7 @@ int runWindow(Engine& engine, const WindowOptions& options) {
         SceneDrawer drawer(painter);
         InputMapper mapper;
         FramePacer pacer;
+        CursorImage cursor;
 
         if (!engine.started()) engine.start();
         bool closed = false;
@@ -194,6 +196,7 @@ int runWindow(Engine& engine, const WindowOptions& options) {
                 pending.reset();
             }
 
+            cursor.update();
             for (auto& m : engine.modules()) m->draw();
             drawer.draw(engine, screenMapOf(win.window, win.renderer));
             painter.flush();

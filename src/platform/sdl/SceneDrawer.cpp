@@ -99,6 +99,15 @@ void SceneDrawer::drawArt(const std::string& id, const Affine& a, Color tint, co
         ++stats_.culled;
         return;
     }
+    if (id == kPlainRect && axisAligned(a)) {
+        // Plain rectangles (most of the interface) get exact, hard edges.
+        painter_->flush();
+        Vec2 p0 = a.apply({-0.5f, -0.5f}), p1 = a.apply({0.5f, 0.5f});
+        SDL_FRect r{std::min(p0.x, p1.x), std::min(p0.y, p1.y), std::fabs(p1.x - p0.x), std::fabs(p1.y - p0.y)};
+        SDL_SetRenderDrawColor(painter_->renderer(), toByte(tint.r), toByte(tint.g), toByte(tint.b), toByte(tint.a));
+        SDL_RenderFillRectF(painter_->renderer(), &r);
+        return;
+    }
     float w = std::sqrt(a.a * a.a + a.c * a.c), h = std::sqrt(a.b * a.b + a.d * a.d);
     if (std::max(w, h) <= SpriteCache::kMaxCachedPixels) {
         if (const SpriteCache::Entry* e = cache_.get(id, w, h)) {

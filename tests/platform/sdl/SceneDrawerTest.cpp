@@ -11,6 +11,10 @@
 #include "platform/Camera.h"
 #include "platform/render/ParticleEffect.h"
 #include "platform/render/SpriteRenderer.h"
+#include "platform/text/Text.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectArea.h"
+#include "platform/ui/UiModule.h"
 #include "support/TestEnv.h"
 
 namespace {
@@ -131,6 +135,94 @@ TEST_F(SceneDrawerTest, ParticlesDrawAsSmallSpritesWithTheirFrames) {
         for (int x = 0; x < kW; ++x)
             if (img.at(x, y) == 0xff8000ffu) ++orange;
     EXPECT_GT(orange, 100);
+}
+
+// Interface elements live in world units too: a root scaled so that one
+// interface unit is one pixel (1/20 of a world unit at this camera).
+class UiDrawTest : public SceneDrawerTest {
+protected:
+    UiDrawTest() {
+        engine.addModule<pf::UiModule>();
+        root = &scene().create("Canvas");
+        root->addComponent<pf::RectArea>(pf::Vec2{kW, kH});
+        root->setLocalScale({0.05f, 0.05f, 1});
+    }
+    pf::SceneObject& element(const char* name, pf::Vec2 at, pf::Vec2 size) {
+        auto& o = scene().create(name, root);
+        o.addComponent<pf::RectArea>(size).setAnchoredPosition(at);
+        return o;
+    }
+    int countColour(const pf::sdl::RgbaImage& img, std::uint32_t c, int x0 = 0, int y0 = 0, int x1 = kW, int y1 = kH) {
+        int n = 0;
+        for (int y = y0; y < y1; ++y)
+            for (int x = x0; x < x1; ++x)
+                if (img.at(x, y) == c) ++n;
+        return n;
+    }
+    pf::SceneObject* root = nullptr;
+};
+
+TEST_F(UiDrawTest, ImagesFillTheirRectangleAndFillAmountRevealsFromItsEdge) {
+    struct Case {
+        pf::FillDirection dir;
+        int x0, y0, x1, y1;  // where the filled quarter must be, pixels
+    } cases[] = {
+        {pf::FillDirection::LeftToRight, 110, 60, 135, 120},
+        {pf::FillDirection::RightToLeft, 185, 60, 210, 120},
+        {pf::FillDirection::BottomToTop, 110, 105, 210, 120},
+        {pf::FillDirection::TopToBottom, 110, 60, 210, 75},
+    };
+    auto& o = element("Bar", {0, 0}, {100, 60});  // pixels 110..210 x 60..120
+    auto& img = o.addComponent<pf::Image>("", pf::Color{0, 1, 0, 1});
+    driver.step();
+    auto full = drawFrame();
+    EXPECT_EQ(countColour(full, 0x00ff00ffu), 100 * 60);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.dir));
+        img.fillDirection = c.dir;
+        img.setFillAmount(0.25f);
+        auto part = drawFrame();
+        int inside = countColour(part, 0x00ff00ffu, c.x0, c.y0, c.x1, c.y1);
+        EXPECT_EQ(inside, (c.x1 - c.x0) * (c.y1 - c.y0));
+        EXPECT_EQ(countColour(part, 0x00ff00ffu), inside) << "nothing outside the revealed quarter";
+    }
+    img.setFillAmount(0);
+    EXPECT_EQ(countColour(drawFrame(), 0x00ff00ffu), 0);
+}
+
+TEST_F(UiDrawTest, InterfaceDrawsOverTheWorldAndTextShowsInItsColours) {
+    auto& s = sprite("ui/white", {0, 0, 0}, 500);
+    s.color = {0, 0, 1, 1};
+    s.object().setLocalScale({16, 9, 1});  // the whole view
+    auto& label = element("Label", {0, 0}, {300, 60});
+    auto& t = label.addComponent<pf::Text>("Mine <color=#ff0000>Gold</color>", 30);
+    t.color = {1, 1, 1, 1};
+    t.hAlign = pf::HAlign::Center;
+    driver.step();
+    auto img = drawFrame();
+    EXPECT_GT(stats.textRuns, 0);
+    int white = 0, red = 0;
+    for (int y = 0; y < kH; ++y)
+        for (int x = 0; x < kW; ++x) {
+            std::uint32_t c = img.at(x, y);
+            if (c == 0xffffffffu) ++white;
+            if (c == 0xff0000ffu) ++red;
+        }
+    EXPECT_GT(white, 30) << "the plain run";
+    EXPECT_GT(red, 30) << "the tagged run";
+    EXPECT_EQ(img.at(3, 3), 0x0000ffffu) << "the world sprite under it";
+}
+
+TEST_F(UiDrawTest, WavingTextMovesWithUnscaledTime) {
+    auto& label = element("Label", {0, 0}, {300, 60});
+    label.addComponent<pf::Text>("<wave>WAVE WAVE</wave>", 30);
+    driver.step();
+    auto first = drawFrame();
+    int runsFirst = stats.textRuns;
+    driver.runSeconds(0.13);
+    auto later = drawFrame();
+    EXPECT_EQ(runsFirst, 8) << "one piece per visible character";
+    EXPECT_NE(first.pixels, later.pixels);
 }
 
 // Measures the drawing of a busy field: run with --gtest_also_run_disabled_tests.

@@ -20,7 +20,7 @@ void buildGameScene(pf::Engine& engine, const SceneOptions& options) {
     flags.addComponent<NewBehaviourScript>();
     s.create("ScreenShake").addComponent<ScreenShake>();
     buildObjectPool(s);
-    (void)options;
+    buildSaveObjects(s, options.saveFileName);
 }
 
 }  // namespace scene

@@ -1,0 +1,89 @@
+// The cost of the save file: one phase-1 write, one phase-2 verify-and-backup
+// and one load of a full record, with and without the flush to disk.
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <random>
+#include <string>
+
+#include "game/Scripts/Saving/DataPersistenceManager.h"
+#include "game/Scripts/Saving/FileDataHandler.h"
+#include "platform/Log.h"
+
+namespace {
+
+// Every field set to a value with many digits, as a long-played game has.
+GameData fullRecord() {
+    std::mt19937_64 rng(42);
+    std::uniform_real_distribution<double> big(0, 1e12);
+    GameData d;
+#define GD_FIELD(owner, type, name, value) d.name = static_cast<type>(std::fmod(big(rng), 2e9) - 1e9);
+#define GD_MEMBER GD_FIELD
+#include "game/Scripts/Saving/GameDataFields.def"
+#undef GD_FIELD
+#undef GD_MEMBER
+    return d;
+}
+
+struct Folder {
+    Folder() {
+        std::string tmpl = (std::filesystem::temp_directory_path() / "delvmoor-bench-XXXXXX").string();
+        path = mkdtemp(tmpl.data());
+    }
+    ~Folder() { std::filesystem::remove_all(path); }
+    std::string path;
+};
+
+FileDataHandler makeHandler(const Folder& f, bool sync) {
+    FileDataHandler h(f.path, "save.json");
+    h.syncWrites = sync;
+    return h;
+}
+
+void BM_WritePhase(benchmark::State& state) {
+    Folder folder;
+    FileDataHandler h = makeHandler(folder, state.range(0) != 0);
+    const GameData d = fullRecord();
+    for (auto _ : state) {
+        DataPersistenceManager::saveIncrement = 1;
+        h.Save(d, "");
+    }
+}
+
+void BM_VerifyAndBackupPhase(benchmark::State& state) {
+    Folder folder;
+    FileDataHandler h = makeHandler(folder, state.range(0) != 0);
+    const GameData d = fullRecord();
+    DataPersistenceManager::saveIncrement = 1;
+    h.Save(d, "");
+    for (auto _ : state) {
+        DataPersistenceManager::saveIncrement = 2;
+        h.Save(d, "");
+        if (DataPersistenceManager::saveIncrement != 0) state.SkipWithError("verification failed");
+    }
+}
+
+void BM_Load(benchmark::State& state) {
+    Folder folder;
+    FileDataHandler h = makeHandler(folder, true);
+    DataPersistenceManager::saveIncrement = 1;
+    h.Save(fullRecord(), "");
+    for (auto _ : state) benchmark::DoNotOptimize(h.Load("", true));
+}
+
+// Arg 1: flushed to disk (the game's setting); 0: without the flush.
+BENCHMARK(BM_WritePhase)->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_VerifyAndBackupPhase)->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_Load)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    pf::Log::setQuiet(true);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,201 @@
+// Faults around the save file: the process killed mid-save, a folder that
+// cannot be written, and damaged files with and without a good backup.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <random>
+#include <thread>
+
+#include "game/Scripts/Saving/DataPersistenceManager.h"
+#include "game/Scripts/Saving/FileDataHandler.h"
+#include "game/Scripts/Saving/GameDataJson.h"
+#include "game/saving/SaveTestSupport.h"
+#include "platform/Files.h"
+#include "platform/Log.h"
+#include "scene/GameScene.h"
+#include "support/TestEnv.h"
+
+namespace {
+using pf::Files;
+using pf::Log;
+
+// Record number k of the kill test: random values, with k readable in one field.
+GameData numbered(int k) {
+    GameData d = savetest::randomRecord(static_cast<std::uint64_t>(k) + 1000);
+    d.miningSessions = k;
+    return d;
+}
+
+TEST(SaveFaults, KilledMidSaveAlwaysLeavesAWrittenRecord) {
+    testenv::TempDir dir;
+    Log::setQuiet(true);
+    FileDataHandler handler(dir.path(), "save.json");
+    // A first save, as a game that has run for a while has.
+    DataPersistenceManager::saveIncrement = 1;
+    handler.Save(numbered(0), "");
+    std::mt19937 rng(12345);
+    const int trials = 200;
+    int loadedFromBackup = 0, newestSeen = 0;
+    for (int t = 0; t < trials; ++t) {
+        const int first = t * 100000 + 1;
+        pid_t pid = fork();
+        ASSERT_GE(pid, 0);
+        if (pid == 0) {
+            // The child saves in a loop: write, verify and back up, as the autosave does.
+            Log::setQuiet(true);
+            for (int k = first;; ++k) {
+                DataPersistenceManager::saveIncrement = 1;
+                handler.Save(numbered(k), "");
+                DataPersistenceManager::saveIncrement = 2;
+                handler.Save(numbered(k), "");
+            }
+        }
+        std::this_thread::sleep_for(std::chrono::microseconds(rng() % 12000));
+        kill(pid, SIGKILL);
+        int status = 0;
+        waitpid(pid, &status, 0);
+        ASSERT_TRUE(WIFSIGNALED(status));
+
+        Log::clear();
+        FileDataHandler reader(dir.path(), "save.json");
+        std::optional<GameData> loaded = reader.Load("", true);
+        ASSERT_TRUE(loaded) << "trial " << t << ": the kill left no readable save";
+        if (Log::contains("Had to roll back")) loadedFromBackup++;
+        const int k = loaded->miningSessions;
+        EXPECT_EQ(savetest::differences(*loaded, numbered(k)), "") << "trial " << t;
+        if (k >= first) newestSeen++;
+    }
+    // Nearly every trial lets the child finish a save; a torn file never shows.
+    EXPECT_GT(newestSeen, trials / 2);
+    EXPECT_EQ(loadedFromBackup, 0) << "an atomic write never leaves a torn save file";
+    std::printf("[ kill test ] %d trials, %d loaded a record of the killed process, %d needed the backup\n", trials,
+                newestSeen, loadedFromBackup);
+}
+
+class UnwritableFolder : public testenv::EngineTest {};
+
+TEST_F(UnwritableFolder, ErrorIsLoggedPlayGoesOnAndTheNextSaveSucceeds) {
+    // A file stands where the data folder should be (this works even as root).
+    const std::string dataDir = dir.path() + "/data";
+    ASSERT_TRUE(Files::writeAtomic(dataDir, "not a folder", false));
+    scene::buildGameScene(engine);
+    driver.start();
+    driver.runSeconds(5.1);
+    EXPECT_TRUE(Log::contains("Error occured when trying to save data to file: " + dataDir + "/delvmoor-save.json",
+                              pf::LogLevel::Error));
+    const long long frames = pf::Time::frameCount();
+    driver.runSeconds(1.0);
+    EXPECT_GT(pf::Time::frameCount(), frames);
+    ASSERT_TRUE(Files::remove(dataDir));
+    LevelMechanics::level = 8;
+    driver.runSeconds(4.0);  // the autosave at 10 s writes again
+    ASSERT_TRUE(Files::exists(dataDir + "/delvmoor-save.json"));
+    EXPECT_EQ(GameDataFromJson(*Files::readAll(dataDir + "/delvmoor-save.json")).level, 8);
+}
+
+TEST_F(UnwritableFolder, ReadOnlyFolderWhenNotRoot) {
+    if (geteuid() == 0) GTEST_SKIP() << "root writes into read-only folders";
+    const std::string dataDir = dir.path() + "/data";
+    ASSERT_TRUE(Files::createDirectory(dataDir));
+    chmod(dataDir.c_str(), 0555);
+    scene::buildGameScene(engine);
+    driver.start();
+    driver.runSeconds(5.1);
+    EXPECT_TRUE(Log::contains("Error occured when trying to save data to file: ", pf::LogLevel::Error));
+    chmod(dataDir.c_str(), 0755);
+    driver.runSeconds(5.0);
+    EXPECT_TRUE(Files::exists(dataDir + "/delvmoor-save.json"));
+}
+
+// ---- damaged save files ----
+
+struct Damage {
+    std::string name;
+    std::string text;
+};
+
+std::vector<Damage> damagedFiles(const std::string& good) {
+    std::vector<Damage> out;
+    for (int i = 0; i < 20; ++i) out.push_back({"truncated " + std::to_string(i) + "/20", good.substr(0, good.size() * i / 20)});
+    std::mt19937 rng(7);
+    std::string bytes(3000, '\0');
+    for (char& c : bytes) c = static_cast<char>(rng());
+    out.push_back({"random bytes", bytes});
+    out.push_back({"lone brace", "{"});
+    out.push_back({"wrong types", R"({"level": "ten", "pressedOkTalent": 1})"});
+    out.push_back({"huge int", R"({"level": 123456789012345678901234567890})"});
+    out.push_back({"huge double", R"({"totalGoldBars": 1e999})"});
+    out.push_back({"huge float", R"({"xpFromRock": 1e300})"});
+    out.push_back({"NaN text", R"({"xpFromRock": NaN})"});
+    out.push_back({"deep nesting, unclosed", "{\"x\": " + std::string(100000, '[') + "}"});
+    out.push_back({"deep nesting, no object", std::string(200000, '[')});
+    out.push_back({"empty", ""});
+    out.push_back({"null", "null"});
+    out.push_back({"array", "[]"});
+    return out;
+}
+
+class DamagedSave : public ::testing::Test {
+protected:
+    DamagedSave() { Log::setQuiet(true); }
+    testenv::TempDir dir;
+    std::string path() const { return dir.file("save.json"); }
+};
+
+TEST_F(DamagedSave, BackupUsedWhenGoodDamagedFileKeptAsideWhenNot) {
+    GameData good;
+    good.level = 42;
+    good.totalPainiteBars = 1e15 + 0.25;
+    const std::string goodText = GameDataToJson(good);
+    int cases = 0;
+    for (const Damage& damage : damagedFiles(goodText)) {
+        for (bool withBackup : {true, false}) {
+            SCOPED_TRACE(damage.name + (withBackup ? " with backup" : " without backup"));
+            Files::remove(path());
+            Files::remove(path() + ".bak");
+            Files::remove(path() + ".unreadable");
+            ASSERT_TRUE(Files::writeAtomic(path(), damage.text, false));
+            if (withBackup) {
+                ASSERT_TRUE(Files::writeAtomic(path() + ".bak", goodText, false));
+            }
+            Log::clear();
+            FileDataHandler handler(dir.path(), "save.json");
+            std::optional<GameData> loaded = handler.Load("", true);
+            if (withBackup) {
+                ASSERT_TRUE(loaded);
+                EXPECT_EQ(savetest::differences(*loaded, good), "");
+                EXPECT_TRUE(Files::readAll(path()) == goodText);
+                EXPECT_FALSE(Files::exists(path() + ".unreadable"));
+            } else {
+                EXPECT_FALSE(loaded);
+                EXPECT_TRUE(Files::readAll(path() + ".unreadable") == damage.text);
+                EXPECT_TRUE(Log::contains("Kept the unreadable save file at: " + path() + ".unreadable"));
+            }
+            cases++;
+        }
+    }
+    EXPECT_EQ(cases, 2 * 32);
+}
+
+// The whole game with a damaged file and a damaged backup: new game, no crash.
+class DamagedSaveInGame : public testenv::EngineTest {};
+
+TEST_F(DamagedSaveInGame, BadFileAndBadBackupStartANewGameThatIsSaved) {
+    const std::string p = dir.path() + "/data/delvmoor-save.json";
+    ASSERT_TRUE(Files::createDirectory(dir.path() + "/data"));
+    ASSERT_TRUE(Files::writeAtomic(p, "{\"level\": [", false));
+    ASSERT_TRUE(Files::writeAtomic(p + ".bak", "\x01\x02", false));
+    scene::buildGameScene(engine);
+    driver.start();
+    EXPECT_EQ(LevelMechanics::level, 1);
+    EXPECT_EQ(Files::readAll(p + ".unreadable"), "{\"level\": [");
+    driver.runSeconds(10.1);
+    EXPECT_EQ(savetest::differences(GameDataFromJson(*Files::readAll(p)), GameData{}), "");
+    EXPECT_EQ(Files::readAll(p), Files::readAll(p + ".bak"));
+}
+
+}  // namespace

@@ -1,0 +1,90 @@
+#pragma once
+// Helpers for the save tests: records full of random values, bit-exact
+// comparison, and handing a record to every owner.
+#include <array>
+#include <bit>
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <random>
+#include <string>
+
+#include "game/Scripts/Saving/GameData.h"
+#include "game/front/Tutorial.h"
+#include "game/progression/Artifacts.h"
+#include "game/progression/LevelMechanics.h"
+#include "game/progression/TheAnvil.h"
+#include "game/progression/TheEnding.h"
+#include "game/progression/TheMine.h"
+#include "game/state/AllStats.h"
+#include "game/state/GoldAndOreMechanics.h"
+#include "game/upgrades/SkillTree.h"
+
+namespace savetest {
+
+inline void randomize(std::mt19937_64& rng, bool& v) { v = (rng() & 1) != 0; }
+inline void randomize(std::mt19937_64& rng, int& v) { v = static_cast<int>(static_cast<std::uint32_t>(rng())); }
+inline void randomize(std::mt19937_64& rng, float& v) {
+    do v = std::bit_cast<float>(static_cast<std::uint32_t>(rng()));
+    while (!std::isfinite(v));
+}
+inline void randomize(std::mt19937_64& rng, double& v) {
+    do v = std::bit_cast<double>(static_cast<std::uint64_t>(rng()));
+    while (!std::isfinite(v));
+}
+
+/// A record whose every field holds a random value of its type (any bits).
+inline GameData randomRecord(std::uint64_t seed) {
+    std::mt19937_64 rng(seed);
+    GameData d;
+#define GD_FIELD(owner, type, name, value) randomize(rng, d.name);
+#define GD_MEMBER GD_FIELD
+#include "game/Scripts/Saving/GameDataFields.def"
+#undef GD_FIELD
+#undef GD_MEMBER
+    return d;
+}
+
+template <class T>
+bool sameBits(const T& a, const T& b) {
+    return std::memcmp(&a, &b, sizeof(T)) == 0;
+}
+
+/// Names of the fields whose bits differ ("" when the records are identical).
+inline std::string differences(const GameData& a, const GameData& b) {
+    std::string out;
+#define GD_FIELD(owner, type, name, value) \
+    if (!sameBits(a.name, b.name)) out += std::string(#name) + " ";
+#define GD_MEMBER GD_FIELD
+#include "game/Scripts/Saving/GameDataFields.def"
+#undef GD_FIELD
+#undef GD_MEMBER
+    return out;
+}
+
+/// The nine owners, not placed in a scene.
+struct Owners {
+    Tutorial tutorial;
+    TheEnding ending;
+    LevelMechanics levels;
+    AllStats stats;
+    Artifacts artifacts;
+    GoldAndOreMechanics ledger;
+    TheAnvil anvil;
+    TheMine mine;
+    SkillTree tree;
+
+    void load(const GameData& d) {
+        for (IDataPersistence* o : all()) o->LoadData(d);
+    }
+    GameData save() {
+        GameData d;
+        for (IDataPersistence* o : all()) o->SaveData(d);
+        return d;
+    }
+    std::array<IDataPersistence*, 9> all() {
+        return {&tutorial, &ending, &levels, &stats, &artifacts, &ledger, &anvil, &mine, &tree};
+    }
+};
+
+}  // namespace savetest

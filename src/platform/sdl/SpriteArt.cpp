@@ -361,6 +361,91 @@ void drawCursor(Painter& p, const ArtBox&) {
     p.polygon(inner, Color::white());
 }
 
+
+void outlineShape(Painter& p, int sides, float rotation, bool gold) {
+    Color c = gold ? Color{1.0f, 0.82f, 0.3f, 0.9f} : Color{1, 1, 1, 0.75f};
+    Color fill = gold ? Color{1.0f, 0.8f, 0.3f, 0.14f} : Color{1, 1, 1, 0.08f};
+    if (sides == 0) {
+        p.circle({0, 0}, 0.5f, fill);
+        p.ring({0, 0}, 0.47f, 0.05f, c);
+        return;
+    }
+    std::vector<Vec2> pts;
+    for (int i = 0; i < sides; ++i) {
+        float a = rotation + 2 * kPi * static_cast<float>(i) / static_cast<float>(sides);
+        pts.push_back({0.5f * std::cos(a), 0.5f * std::sin(a)});
+    }
+    p.polygon(pts, fill);
+    for (int i = 0; i < sides; ++i) p.line(pts[static_cast<std::size_t>(i)] * 0.95f, pts[static_cast<std::size_t>((i + 1) % sides)] * 0.95f, 0.05f, c);
+    for (Vec2 v : pts) p.circle(v * 0.95f, 0.025f, c);
+}
+
+void drawHandArea(Painter& p, const ArtBox& b) {
+    // variant: shape * 2 + gold; shapes circle, square, hexagon
+    int shape = b.variant / 2;
+    bool gold = b.variant % 2;
+    if (shape == 0) outlineShape(p, 0, 0, gold);
+    else if (shape == 1) outlineShape(p, 4, kPi / 4, gold);
+    else outlineShape(p, 6, 0, gold);
+}
+
+void drawHandCursor(Painter& p, const ArtBox& b) {
+    Color skin = b.variant ? Color{1.0f, 0.8f, 0.28f} : Color{0.98f, 0.86f, 0.74f};
+    Color edge = shade(skin, 0.7f);
+    p.roundedRect({-0.3f, -0.42f}, {0.26f, 0.08f}, 0.14f, edge);
+    p.roundedRect({-0.27f, -0.39f}, {0.23f, 0.05f}, 0.12f, skin);
+    const float xs[4] = {-0.22f, -0.09f, 0.04f, 0.17f};
+    const float tops[4] = {0.22f, 0.34f, 0.3f, 0.18f};
+    for (int i = 0; i < 4; ++i) {
+        p.roundedRect({xs[i] - 0.06f, -0.05f}, {xs[i] + 0.06f, tops[i]}, 0.06f, edge);
+        p.roundedRect({xs[i] - 0.04f, -0.03f}, {xs[i] + 0.04f, tops[i] - 0.02f}, 0.04f, skin);
+    }
+    p.line({-0.28f, -0.2f}, {-0.42f, 0.0f}, 0.12f, edge);
+    p.line({-0.28f, -0.2f}, {-0.41f, -0.01f}, 0.08f, skin);
+}
+
+void drawCircleShot(Painter& p, const ArtBox&) {
+    p.glow({0, 0}, 0.5f, {1.0f, 0.95f, 0.7f, 0.8f}, {1.0f, 0.7f, 0.2f, 0.0f});
+    p.circle({0, 0}, 0.2f, {1.0f, 0.97f, 0.85f});
+}
+
+void drawArtifactMarker(Painter& p, const ArtBox&) {
+    p.glow({0, 0}, 0.5f, {1.0f, 0.85f, 0.3f, 0.5f}, {1.0f, 0.85f, 0.3f, 0.0f});
+    p.line({-0.25f, -0.25f}, {0.25f, 0.25f}, 0.12f, {0.85f, 0.2f, 0.15f});
+    p.line({-0.25f, 0.25f}, {0.25f, -0.25f}, 0.12f, {0.85f, 0.2f, 0.15f});
+}
+
+void drawPotion(Painter& p, const ArtBox& b) {
+    static const Color liquids[4] = {{0.95f, 0.8f, 0.2f}, {0.35f, 0.9f, 0.4f}, {0.4f, 0.6f, 1.0f}, {0.95f, 0.35f, 0.8f}};
+    Color liquid = liquids[b.variant];
+    p.circle({0, -0.12f}, 0.3f, {0.85f, 0.9f, 0.95f, 0.5f});
+    p.rect({-0.08f, 0.12f}, {0.08f, 0.34f}, {0.85f, 0.9f, 0.95f, 0.55f});
+    p.pie({0, -0.12f}, 0.27f, kPi, 2 * kPi, liquid);
+    p.ellipse({0, -0.12f}, 0.27f, 0.06f, shade(liquid, 1.2f));
+    p.roundedRect({-0.1f, 0.32f}, {0.1f, 0.42f}, 0.03f, kWood);
+    p.circle({-0.1f, -0.02f}, 0.05f, alpha(Color::white(), 0.7f));
+}
+
+void drawBanner(Painter& p, const ArtBox& b) {
+    float r = radiusFor(b, 12);
+    float h = b.max.y - b.min.y;
+    float tail = std::min(h * 0.6f, 40 * b.pixel);
+    Vec2 lt[3] = {{b.min.x, b.min.y + h * 0.2f}, {b.min.x + tail, b.min.y + h * 0.5f}, {b.min.x, b.max.y - h * 0.2f}};
+    Vec2 rt[3] = {{b.max.x, b.min.y + h * 0.2f}, {b.max.x, b.max.y - h * 0.2f}, {b.max.x - tail, b.min.y + h * 0.5f}};
+    p.polygon(lt, shade(kGoldTrim, 0.7f));
+    p.polygon(rt, shade(kGoldTrim, 0.7f));
+    Vec2 mn{b.min.x + tail * 0.6f, b.min.y}, mx{b.max.x - tail * 0.6f, b.max.y};
+    p.roundedRect(mn, mx, r, kPanel);
+    p.roundedRectOutline(mn, mx, r, 3 * b.pixel, kGoldTrim);
+}
+
+void drawBackgroundDark(Painter& p, const ArtBox& b) {
+    Vec2 pts[4] = {b.min, {b.max.x, b.min.y}, b.max, {b.min.x, b.max.y}};
+    Color low{0.05f, 0.05f, 0.08f, 0.92f}, high{0.11f, 0.1f, 0.16f, 0.92f};
+    Color cols[4] = {low, low, high, high};
+    p.polygonShaded(pts, cols);
+}
+
 // ---------------------------------------------------------------- the table
 
 std::vector<SpriteArtEntry> buildTable() {
@@ -404,6 +489,33 @@ std::vector<SpriteArtEntry> buildTable() {
     add("particle/dust", {0.12f, 0.12f}, drawDust);
     add("particle/star", {0.2f, 0.2f}, drawStar);
     add("cursor/arrow", {0.4f, 0.4f}, drawCursor);
+    add("circle_shot", {0.4f, 0.4f}, drawCircleShot);
+    add("artifact_marker", {0.5f, 0.5f}, drawArtifactMarker);
+    const char* const hands[3] = {"hand_circle", "hand_square", "hand_hexagon"};
+    for (int i = 0; i < 3; ++i) {
+        add(hands[i], {1, 1}, drawHandArea, i * 2);
+        add(std::string(hands[i]) + "_gold", {1, 1}, drawHandArea, i * 2 + 1);
+    }
+    add("hand_cursor", {0.6f, 0.6f}, drawHandCursor, 0);
+    add("hand_cursor_gold", {0.6f, 0.6f}, drawHandCursor, 1);
+    const char* const potions[4] = {"potion_worth", "potion_pickaxe", "potion_xp", "potion_double"};
+    for (int i = 0; i < 4; ++i) add(potions[i], {0.6f, 0.6f}, drawPotion, i);
+    add("banner_frame", {4, 1}, drawBanner, 0, true);
+    add("background_dark", {1, 1}, drawBackgroundDark, 0, true);
+    // Other spellings of the same art, as parts of the scene name it.
+    auto alias = [&](const char* id, const char* of) {
+        for (const auto& e : t)
+            if (e.id == of) {
+                SpriteArtEntry copy = e;
+                copy.id = id;
+                t.push_back(copy);
+                return;
+            }
+    };
+    alias("tile_grass", "tile/grass1");
+    alias("transition_circle", "transition/circle");
+    for (int i = 1; i <= 4; ++i)
+        alias(("flower_" + std::to_string(i)).c_str(), ("flower/" + std::to_string(i)).c_str());
     return t;
 }
 

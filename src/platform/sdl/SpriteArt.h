@@ -17,6 +17,11 @@
 //   transition/circle
 //   particle/spark particle/dust particle/star
 //   cursor/arrow
+// and the run field's own names:
+//   tile_grass circle_shot artifact_marker transition_circle background_dark
+//   hand_circle hand_square hand_hexagon (each also with _gold)
+//   hand_cursor hand_cursor_gold flower_1 .. flower_4 banner_frame
+//   potion_worth potion_pickaxe potion_xp potion_double
 // Anything else draws the fallback: a grey rounded square with a cross.
 #include <span>
 #include <string>

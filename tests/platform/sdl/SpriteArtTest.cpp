@@ -33,6 +33,12 @@ std::vector<std::string> promisedIds() {
         }
     for (int i = 1; i <= 14; ++i) ids.push_back("pickaxe/" + std::to_string(i));
     for (int i = 1; i <= 4; ++i) ids.push_back("flower/" + std::to_string(i));
+    for (const char* id : {"tile_grass", "circle_shot", "artifact_marker", "transition_circle", "background_dark",
+                           "hand_circle", "hand_square", "hand_hexagon", "hand_circle_gold", "hand_square_gold",
+                           "hand_hexagon_gold", "hand_cursor", "hand_cursor_gold", "flower_1", "flower_2",
+                           "flower_3", "flower_4", "banner_frame", "potion_worth", "potion_pickaxe", "potion_xp",
+                           "potion_double"})
+        ids.push_back(id);
     return ids;
 }
 

@@ -2,7 +2,10 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
+#include <vector>
 #include <optional>
 #include <string>
 
@@ -107,6 +110,18 @@ bool saveScreenshot(SDL_Renderer* r, const std::string& path) {
     return true;
 }
 
+void logDrawTimes(std::vector<double> ms, const DrawStats& last) {
+    if (ms.empty()) return;
+    std::sort(ms.begin(), ms.end());
+    char line[200];
+    std::snprintf(line, sizeof line,
+                  "Drawing: %zu frames, median %.2f ms, 90th percentile %.2f ms; last frame %d sprites, %d particles, "
+                  "%d images, %d text pieces",
+                  ms.size(), ms[ms.size() / 2], ms[ms.size() * 9 / 10], last.sprites, last.particles, last.images,
+                  last.textRuns);
+    Log::info(line);
+}
+
 }  // namespace
 
 int runWindow(Engine& engine, const WindowOptions& options) {
@@ -136,6 +151,10 @@ int runWindow(Engine& engine, const WindowOptions& options) {
             return 1;
         }
         SDL_RenderSetLogicalSize(win.renderer, res.width, res.height);
+        SDL_RendererInfo info{};
+        if (SDL_GetRendererInfo(win.renderer, &info) == 0)
+            Log::info(std::string("Window ") + std::to_string(res.width) + "x" + std::to_string(res.height) + " on the " +
+                      SDL_GetCurrentVideoDriver() + " video driver, " + info.name + " renderer");
 
         // The game changes the mode from its display settings; apply it between frames.
         std::optional<PendingMode> pending;
@@ -156,6 +175,7 @@ int runWindow(Engine& engine, const WindowOptions& options) {
         CursorImage cursor;
 
         if (!engine.started()) engine.start();
+        std::vector<double> drawTimes;
         bool closed = false;
         while (!closed) {
             double real = pacer.waitNextFrame(Application::targetFrameRate());
@@ -197,9 +217,12 @@ int runWindow(Engine& engine, const WindowOptions& options) {
             }
 
             cursor.update();
+            auto drawStart = std::chrono::steady_clock::now();
             for (auto& m : engine.modules()) m->draw();
             drawer.draw(engine, screenMapOf(win.window, win.renderer));
             painter.flush();
+            if (drawTimes.size() < 100000)
+                drawTimes.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - drawStart).count());
 
             bool timeUp = options.seconds >= 0 && engine.clock().time >= options.seconds - kTimeEpsilon;
             if (timeUp && !options.screenshot.empty()) {
@@ -210,6 +233,7 @@ int runWindow(Engine& engine, const WindowOptions& options) {
             if (timeUp) break;
         }
 
+        logDrawTimes(drawTimes, drawer.lastStats());
         // The save on quit runs before the window goes.
         engine.quit();
         Application::setResolutionListener({});

@@ -115,7 +115,7 @@ void logDrawTimes(std::vector<double> ms, const DrawStats& last) {
     std::sort(ms.begin(), ms.end());
     char line[200];
     std::snprintf(line, sizeof line,
-                  "Drawing: %zu frames, median %.2f ms, 90th percentile %.2f ms; last frame %d sprites, %d particles, "
+                  "Drawing and presenting: %zu frames, median %.2f ms, 90th percentile %.2f ms; last frame %d sprites, %d particles, "
                   "%d images, %d text pieces",
                   ms.size(), ms[ms.size() / 2], ms[ms.size() * 9 / 10], last.sprites, last.particles, last.images,
                   last.textRuns);
@@ -221,8 +221,6 @@ int runWindow(Engine& engine, const WindowOptions& options) {
             for (auto& m : engine.modules()) m->draw();
             drawer.draw(engine, screenMapOf(win.window, win.renderer));
             painter.flush();
-            if (drawTimes.size() < 100000)
-                drawTimes.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - drawStart).count());
 
             bool timeUp = options.seconds >= 0 && engine.clock().time >= options.seconds - kTimeEpsilon;
             if (timeUp && !options.screenshot.empty()) {
@@ -230,6 +228,10 @@ int runWindow(Engine& engine, const WindowOptions& options) {
                 break;
             }
             SDL_RenderPresent(win.renderer);
+            // Renderers queue their work until the present, so the cost is measured up to here.
+            if (drawTimes.size() < 100000)
+                drawTimes.push_back(
+                    std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - drawStart).count());
             if (timeUp) break;
         }
 

@@ -3,6 +3,11 @@
 #include <SDL.h>
 
 #include <set>
+#include <string>
+
+#include "platform/Scene.h"
+#include "platform/SceneObject.h"
+#include "platform/render/SpriteRenderer.h"
 
 #include "platform/sdl/Png.h"
 
@@ -57,6 +62,24 @@ inline std::size_t distinctColours(const pf::sdl::RgbaImage& img, int x0, int y0
     for (int y = y0; y < y1; ++y)
         for (int x = x0; x < x1; ++x) s.insert(img.at(x, y) & 0xf8f8f800u);
     return s.size();
+}
+
+/// A busy field for draw measurements, for a camera of orthographic size 4.5 at
+/// the origin: 224 tiles, 120 rocks and chests, 60 pickaxes (404 sprites).
+inline void buildBusyField(pf::Scene& scene) {
+    auto sprite = [&](const std::string& id, pf::Vec3 at, int order) {
+        auto& s = scene.create(id).addComponent<pf::SpriteRenderer>(id);
+        s.object().setLocalPosition(at);
+        s.sortingOrder = order;
+    };
+    int n = 0;
+    for (int row = 0; row < 14; ++row)
+        for (int col = 0; col < 16; ++col, ++n)
+            sprite(n % 2 ? "tile/grass1" : "tile/grass2", {-7.5f + col + (row % 2) * 0.5f, 4 - row * 0.6f, 0}, n);
+    const char* rocks[] = {"rock/plain", "rock/gold/full", "rock/cobalt/full", "chest", "rock/painite/full"};
+    for (int i = 0; i < 120; ++i) sprite(rocks[i % 5], {-7.0f + (i % 15), 3.5f - (i / 15) * 1.0f, 0}, 1000 + i);
+    for (int i = 0; i < 60; ++i)
+        sprite("pickaxe/" + std::to_string(1 + i % 14), {-6.0f + (i % 12), 3.0f - (i / 12) * 1.4f, 0}, 2000 + i);
 }
 
 }  // namespace sdltest

@@ -9,6 +9,7 @@
 #include "platform/Application.h"
 #include "platform/Camera.h"
 #include "platform/Settings.h"
+#include "SdlTestSupport.h"
 #include "platform/sdl/Png.h"
 #include "support/TestEnv.h"
 
@@ -140,6 +141,20 @@ TEST_F(WindowRunnerTest, AnUnwritableScreenshotFails) {
     EXPECT_EQ(pf::sdl::runWindow(engine, wo), 1);
     EXPECT_TRUE(pf::Log::contains("Screenshot not written", pf::LogLevel::Error));
     EXPECT_EQ(probe->quits, 1);
+}
+
+// Measures drawing in a real window: run under xvfb-run (or on a desktop)
+// with --gtest_also_run_disabled_tests; the figures are in the log line printed.
+TEST_F(WindowRunnerTest, DISABLED_DrawCostOfABusyFieldInAWindow) {
+    if (std::getenv("DISPLAY")) unsetenv("SDL_VIDEODRIVER");
+    scene().findAny("Main Camera")->getComponent<pf::Camera>()->orthographicSize = 4.5f;
+    sdltest::buildBusyField(scene());
+    pf::sdl::WindowOptions wo;
+    wo.seconds = 4;
+    pf::Log::setVerbose(true);
+    pf::Log::setQuiet(false);
+    pf::sdl::runWindow(engine, wo);
+    EXPECT_TRUE(pf::Log::contains("Drawing and presenting:", pf::LogLevel::Info));
 }
 
 }  // namespace

@@ -89,6 +89,23 @@ TEST_F(WindowRunnerTest, TheGameCanChangeTheResolution) {
     EXPECT_EQ(shot->height, 450);
 }
 
+TEST_F(WindowRunnerTest, FullScreenScalesTheGamesResolutionToTheDisplay) {
+    scene().findAny("Main Camera")->getComponent<pf::Camera>()->background = {0, 1, 0, 1};
+    bool wasFull = false;
+    probe->atFrame = [&](int f) {
+        if (f == 2) pf::Application::setResolution(800, 450, true);
+        if (f == 4) wasFull = (SDL_GetWindowFlags(SDL_GetWindowFromID(1)) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+    };
+    auto shot = runForShot(0.2);
+    ASSERT_TRUE(shot.has_value());
+    EXPECT_TRUE(wasFull);
+    pf::Resolution desktop = pf::Application::desktopResolution();
+    EXPECT_EQ(shot->width, desktop.width);
+    EXPECT_EQ(shot->height, desktop.height);
+    EXPECT_EQ(pf::Application::resolution(), (pf::Resolution{800, 450})) << "the game keeps its resolution";
+    EXPECT_EQ(shot->at(desktop.width / 2, desktop.height / 2), 0x00ff00ffu);
+}
+
 TEST_F(WindowRunnerTest, ClosingTheWindowDeliversTheQuitOnce) {
     probe->atFrame = [](int f) {
         if (f == 3) {

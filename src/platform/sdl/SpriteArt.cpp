@@ -464,7 +464,7 @@ std::vector<SpriteArtEntry> buildTable() {
         add(std::string("ore/") + kMetalNames[m], {0.3f, 0.3f}, drawOre, m);
         add(std::string("icon/") + kMetalNames[m], {0.5f, 0.5f}, drawIcon, m);
     }
-    add("chest", {0.9f, 0.9f}, drawChest, 0);
+    add("chest", {2.5f, 2.5f}, drawChest, 0);  // the run field's name too, at its size
     add("chest/golden", {0.9f, 0.9f}, drawChest, 1);
     add("chest/open", {0.9f, 0.9f}, drawChest, 2);
     add("chest/golden/open", {0.9f, 0.9f}, drawChest, 3);
@@ -493,8 +493,8 @@ std::vector<SpriteArtEntry> buildTable() {
     add("artifact_marker", {0.5f, 0.5f}, drawArtifactMarker);
     const char* const hands[3] = {"hand_circle", "hand_square", "hand_hexagon"};
     for (int i = 0; i < 3; ++i) {
-        add(hands[i], {1, 1}, drawHandArea, i * 2);
-        add(std::string(hands[i]) + "_gold", {1, 1}, drawHandArea, i * 2 + 1);
+        add(hands[i], {0.64f, 0.64f}, drawHandArea, i * 2);
+        add(std::string(hands[i]) + "_gold", {0.64f, 0.64f}, drawHandArea, i * 2 + 1);
     }
     add("hand_cursor", {0.6f, 0.6f}, drawHandCursor, 0);
     add("hand_cursor_gold", {0.6f, 0.6f}, drawHandCursor, 1);
@@ -502,20 +502,37 @@ std::vector<SpriteArtEntry> buildTable() {
     for (int i = 0; i < 4; ++i) add(potions[i], {0.6f, 0.6f}, drawPotion, i);
     add("banner_frame", {4, 1}, drawBanner, 0, true);
     add("background_dark", {1, 1}, drawBackgroundDark, 0, true);
-    // Other spellings of the same art, as parts of the scene name it.
-    auto alias = [&](const char* id, const char* of) {
-        for (const auto& e : t)
-            if (e.id == of) {
-                SpriteArtEntry copy = e;
+    // The run field's names for the same art. Its layout is in larger local
+    // units: tiles step 2.5 units along a row, rocks are about 2.5 across.
+    auto alias = [&](const std::string& id, const std::string& of, Vec2 size) {
+        for (std::size_t i = 0; i < t.size(); ++i)
+            if (t[i].id == of) {
+                SpriteArtEntry copy = t[i];
                 copy.id = id;
+                copy.worldSize = size;
                 t.push_back(copy);
                 return;
             }
     };
-    alias("tile_grass", "tile/grass1");
-    alias("transition_circle", "transition/circle");
-    for (int i = 1; i <= 4; ++i)
-        alias(("flower_" + std::to_string(i)).c_str(), ("flower/" + std::to_string(i)).c_str());
+    const Vec2 rockSize{2.5f, 2.5f};
+    alias("tile_grass", "tile/grass1", {5.0f, 3.75f});
+    alias("transition_circle", "transition/circle", {1, 1});
+    alias("rock_plain", "rock/plain", rockSize);
+    alias("rock_plain_broken", "rock/plain/broken", rockSize);
+    alias("chest_open", "chest/open", rockSize);
+    alias("golden_chest", "chest/golden", rockSize);
+    alias("golden_chest_open", "chest/golden/open", rockSize);
+    alias("big_rock_full", "rock/plain", rockSize);
+    alias("big_rock_broken_1", "rock/plain/broken", rockSize);
+    alias("big_rock_broken_2", "rock/plain/broken", rockSize);
+    alias("rock_shard", "particle/dust", {1, 1});
+    for (int m = 0; m < SpriteArt::kMetalCount; ++m) {
+        std::string name = kMetalNames[m];
+        alias("rock_full_" + name, "rock/" + name + "/full", rockSize);
+        alias("rock_chunk_" + name, "rock/" + name + "/chunk", rockSize);
+        alias("rock_broken_" + name, "rock/" + name + "/broken", rockSize);
+    }
+    for (int i = 1; i <= 4; ++i) alias("flower_" + std::to_string(i), "flower/" + std::to_string(i), {0.5f, 0.6f});
     return t;
 }
 

@@ -17,8 +17,11 @@
 //   transition/circle
 //   particle/spark particle/dust particle/star
 //   cursor/arrow
-// and the run field's own names:
-//   tile_grass circle_shot artifact_marker transition_circle background_dark
+// and the run field's own names (sized for its layout):
+//   tile_grass rock_plain rock_plain_broken rock_full_<metal> rock_chunk_<metal>
+//   rock_broken_<metal> chest_open golden_chest golden_chest_open rock_shard
+//   big_rock_full big_rock_broken_1 big_rock_broken_2
+//   circle_shot artifact_marker transition_circle background_dark
 //   hand_circle hand_square hand_hexagon (each also with _gold)
 //   hand_cursor hand_cursor_gold flower_1 .. flower_4 banner_frame
 //   potion_worth potion_pickaxe potion_xp potion_double

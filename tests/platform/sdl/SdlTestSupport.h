@@ -76,7 +76,7 @@ inline void buildBusyField(pf::Scene& scene) {
     for (int row = 0; row < 14; ++row)
         for (int col = 0; col < 16; ++col, ++n)
             sprite(n % 2 ? "tile/grass1" : "tile/grass2", {-7.5f + col + (row % 2) * 0.5f, 4 - row * 0.6f, 0}, n);
-    const char* rocks[] = {"rock/plain", "rock/gold/full", "rock/cobalt/full", "chest", "rock/painite/full"};
+    const char* rocks[] = {"rock/plain", "rock/gold/full", "rock/cobalt/full", "chest/open", "rock/painite/full"};
     for (int i = 0; i < 120; ++i) sprite(rocks[i % 5], {-7.0f + (i % 15), 3.5f - (i / 15) * 1.0f, 0}, 1000 + i);
     for (int i = 0; i < 60; ++i)
         sprite("pickaxe/" + std::to_string(1 + i % 14), {-6.0f + (i % 12), 3.0f - (i / 12) * 1.4f, 0}, 2000 + i);

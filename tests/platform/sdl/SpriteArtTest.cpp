@@ -39,6 +39,11 @@ std::vector<std::string> promisedIds() {
                            "flower_3", "flower_4", "banner_frame", "potion_worth", "potion_pickaxe", "potion_xp",
                            "potion_double"})
         ids.push_back(id);
+    for (const char* id : {"rock_plain", "rock_plain_broken", "chest_open", "golden_chest", "golden_chest_open",
+                           "big_rock_full", "big_rock_broken_1", "big_rock_broken_2", "rock_shard"})
+        ids.push_back(id);
+    for (const char* m : {"gold", "copper", "iron", "cobalt", "uranium", "ismium", "iridium", "painite"})
+        for (const char* kind : {"rock_full_", "rock_chunk_", "rock_broken_"}) ids.push_back(std::string(kind) + m);
     return ids;
 }
 

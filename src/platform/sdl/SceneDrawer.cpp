@@ -27,6 +27,15 @@ const std::string kPlainRect = "ui/white";
 
 Uint8 toByte(float v) { return static_cast<Uint8>(clamp01(v) * 255.0f + 0.5f); }
 bool axisAligned(const Affine& a) { return std::fabs(a.b) < 1e-4f && std::fabs(a.c) < 1e-4f; }
+
+// Small text is rasterised at its exact size, so it stays crisp; large text in
+// steps of about 6 %, so text that grows or shrinks in an animation reuses a
+// few rasterisations instead of making one per frame.
+int rasterSize(float pixels) {
+    int exact = std::max(1, static_cast<int>(std::lround(pixels)));
+    if (exact <= 24) return exact;
+    return SpriteCache::sizeStep(pixels) > 0 ? static_cast<int>(std::lround(SpriteCache::stepPixels(SpriteCache::sizeStep(pixels)))) : exact;
+}
 }  // namespace
 
 Affine worldToPixels(const Camera& camera, int w, int h) {
@@ -222,7 +231,7 @@ void SceneDrawer::drawText(const Text& text, const SceneObject& object, const Af
             Color col = run.color;
             if (!(run.color == text.color)) col.a *= text.color.a;  // a tagged colour still fades with its text
             if (col.a <= 0) continue;
-            int raster = std::max(1, static_cast<int>(std::lround(run.size * pxPerUnit)));
+            int raster = rasterSize(run.size * pxPerUnit);
             float unit = run.size / static_cast<float>(raster);  // layout units per raster pixel
             Vec2 probe = t.apply({run.x, run.y});
             if (probe.y > H + 200 || probe.y < -200 - static_cast<float>(raster) * 2 || probe.x > W + 50) continue;

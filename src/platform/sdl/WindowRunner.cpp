@@ -130,6 +130,8 @@ int runWindow(Engine& engine, const WindowOptions& options) {
         return 1;
     }
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
+    // The first click into the window counts (a run is played with clicks).
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
 
     SDL_DisplayMode desktop{};
     if (SDL_GetDesktopDisplayMode(0, &desktop) == 0 && desktop.w > 0 && desktop.h > 0)
@@ -151,6 +153,7 @@ int runWindow(Engine& engine, const WindowOptions& options) {
             return 1;
         }
         SDL_RenderSetLogicalSize(win.renderer, res.width, res.height);
+        SDL_SetWindowMinimumSize(win.window, 320, 200);
         SDL_RendererInfo info{};
         if (SDL_GetRendererInfo(win.renderer, &info) == 0)
             Log::info(std::string("Window ") + std::to_string(res.width) + "x" + std::to_string(res.height) + " on the " +

@@ -19,8 +19,12 @@ void buildGameScene(pf::Engine& engine, const SceneOptions& options) {
     flags.addComponent<SteamIntgr>();
     flags.addComponent<NewBehaviourScript>();
     s.create("ScreenShake").addComponent<ScreenShake>();
-    buildObjectPool(s);
+    ObjectPool& pool = buildObjectPool(s);
     buildSaveObjects(s, options.saveFileName);
+    buildSound(engine);
+    buildCounterTexts(s);
+    buildStatsScreen(s);
+    buildRunField(s, pool);
 }
 
 }  // namespace scene

@@ -3,6 +3,9 @@
 #include "platform/Scene.h"
 
 class ObjectPool;
+class AudioManager;
+class AudioOptionsManager;
+class SetRockScreen;
 
 namespace scene {
 using pf::SceneObject;
@@ -13,4 +16,19 @@ ObjectPool& buildObjectPool(pf::Scene& s);
 
 /// The save manager (with the save file's name) and the owners of saved state.
 void buildSaveObjects(pf::Scene& s, const char* saveFileName);
+/// The sound table, the one-shot sound player and the mixer groups they play through.
+AudioManager& buildSound(pf::Engine& engine);
+/// The volume settings and their two sliders (children of "AudioOptionsManager",
+/// for the settings frame to place); called by buildSound.
+AudioOptionsManager& buildAudioOptions(pf::Scene& s);
+/// The hub's statistics frame "StatsFrame" (inactive until the hub opens it),
+/// bound to AllStats; after the save objects.
+SceneObject& buildStatsScreen(pf::Scene& s);
+/// The ledger's eight run-screen ore texts and eight hub bar texts, for those
+/// screens to place; after the save objects.
+void buildCounterTexts(pf::Scene& s);
+
+/// The mining field, the run controller with its hand and run display, and the
+/// templates of the tiles, circle shots and rock particles.
+SetRockScreen& buildRunField(pf::Scene& s, ObjectPool& pool);
 }  // namespace scene

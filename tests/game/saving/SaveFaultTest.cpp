@@ -42,18 +42,32 @@ TEST(SaveFaults, KilledMidSaveAlwaysLeavesAWrittenRecord) {
     int loadedFromBackup = 0, newestSeen = 0;
     for (int t = 0; t < trials; ++t) {
         const int first = t * 100000 + 1;
+        int ready[2];
+        ASSERT_EQ(pipe(ready), 0);
         pid_t pid = fork();
         ASSERT_GE(pid, 0);
         if (pid == 0) {
             // The child saves in a loop: write, verify and back up, as the autosave does.
+            // It says when its first save is done, so a slow machine still kills it
+            // in the middle of later saves rather than before any.
             Log::setQuiet(true);
+            close(ready[0]);
             for (int k = first;; ++k) {
                 DataPersistenceManager::saveIncrement = 1;
                 handler.Save(numbered(k), "");
                 DataPersistenceManager::saveIncrement = 2;
                 handler.Save(numbered(k), "");
+                if (k == first) {
+                    char c = 1;
+                    (void)!write(ready[1], &c, 1);
+                    close(ready[1]);
+                }
             }
         }
+        close(ready[1]);
+        char c = 0;
+        (void)!read(ready[0], &c, 1);
+        close(ready[0]);
         std::this_thread::sleep_for(std::chrono::microseconds(rng() % 12000));
         kill(pid, SIGKILL);
         int status = 0;
@@ -69,8 +83,8 @@ TEST(SaveFaults, KilledMidSaveAlwaysLeavesAWrittenRecord) {
         EXPECT_EQ(savetest::differences(*loaded, numbered(k)), "") << "trial " << t;
         if (k >= first) newestSeen++;
     }
-    // Nearly every trial lets the child finish a save; a torn file never shows.
-    EXPECT_GT(newestSeen, trials / 2);
+    // Every trial let the child finish a save before the kill; a torn file never shows.
+    EXPECT_EQ(newestSeen, trials);
     EXPECT_EQ(loadedFromBackup, 0) << "an atomic write never leaves a torn save file";
     std::printf("[ kill test ] %d trials, %d loaded a record of the killed process, %d needed the backup\n", trials,
                 newestSeen, loadedFromBackup);

@@ -2,6 +2,7 @@
 // forced saves, rollback and a full restart.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <optional>
 
 #include "game/Scripts/Saving/DataPersistenceManager.h"
@@ -215,7 +216,12 @@ TEST(SaveRestart, EveryFieldComesBack) {
     testenv::TempDir dir;
     setenv("DELVMOOR_DATA_DIR", (dir.path() + "/data").c_str(), 1);
     pf::Log::setQuiet(true);
-    const GameData played = savetest::randomRecord(99);
+    GameData played = savetest::randomRecord(99);
+    // The ledger sets negative bar totals to 0 while the game runs; play with real totals.
+    for (double* bars : {&played.totalGoldBars, &played.totalCopperBars, &played.totalIronBars,
+                         &played.totalCobaltBars, &played.totalUraniumBars, &played.totalIsmiumBar,
+                         &played.totalIridiumBars, &played.totalPainiteBars})
+        *bars = std::fabs(*bars);
     {
         pf::Engine engine;
         pf::HeadlessDriver driver{engine};

@@ -1,0 +1,33 @@
+#pragma once
+// The two volume sliders of the settings frame. Their values are kept in the
+// stored settings (not the save file) and set the mixer groups in decibels.
+#include "platform/Component.h"
+
+namespace pf {
+class Slider;
+}
+
+class AudioOptionsManager : public pf::ComponentOf<AudioOptionsManager> {
+public:
+    /// The sliders' lowest value: -80 dB, silence.
+    static constexpr float kSliderMinimum = 0.0001f;
+    /// Value of a stored key that is absent.
+    static constexpr float kDefaultVolume = 0.5f;
+
+    /// Effects slider value, kSliderMinimum..1; 0 until a slider was applied.
+    static inline float soundEffectolume = 0.0f;
+    /// Music slider value, kSliderMinimum..1; 0 until a slider was applied.
+    static inline float musicVolume = 0.0f;
+
+    /// Both with the range kSliderMinimum..1, set in the scene.
+    pf::Slider* audioSlider = nullptr;
+    pf::Slider* musicSlider = nullptr;
+
+    void onStart() override;
+    void remapReferences(const pf::CloneMap& map) override;
+
+    /// Bound to the effects slider's value change.
+    void OnAudioSliderValueChange(float value);
+    /// Bound to the music slider's value change.
+    void OnMusicSliderValueChance(float value);
+};

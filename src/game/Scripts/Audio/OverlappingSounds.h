@@ -1,0 +1,52 @@
+#pragma once
+// Plays the sounds a run makes in bursts (pickaxe hits, chest hits, rock
+// breaks, ore pops, beams) overlapping on its own sources. Hits and breaks
+// share a cap of sounds playing at once; every operation plays at most once
+// per frame.
+#include "platform/Component.h"
+#include "platform/audio/AudioClip.h"
+
+namespace pf {
+class AudioSource;
+}
+
+class OverlappingSounds : public pf::ComponentOf<OverlappingSounds> {
+public:
+    pf::AudioSource* pickaxeHitSource = nullptr;
+    pf::AudioClipRef pickaxeHitSound1;
+    pf::AudioClipRef pickaxeHitSound2;
+    pf::AudioClipRef pickaxeHitSound3;
+    /// Rock breaks and chest hits play here.
+    pf::AudioSource* rockBreakSource = nullptr;
+    pf::AudioClipRef rockBreakSound1;
+    pf::AudioClipRef chestHitSound;
+    pf::AudioSource* popSource = nullptr;
+    pf::AudioClipRef popSound1;
+    pf::AudioSource* beamSource = nullptr;
+    pf::AudioClipRef beamSound1;
+
+    /// Capped sounds allowed at once; set when the component is created.
+    int totalSounds = 0;
+    /// Capped sounds playing now.
+    int soundsPlaying = 0;
+
+    /// Game time of each operation's last call (a second call at the same time is ignored).
+    static inline float theCurrentTime = 0.0f;
+    static inline float currentTimeRockBreaking = 0.0f;
+    static inline float currentCollectTime = 0.0f;
+
+    void onCreate() override;
+
+    /// 1 pickaxe hit, 3 chest hit.
+    void PlaySound(int soundNumber, float currentTime);
+    /// 1 rock break.
+    void PlaySoundRockBreaking(int soundNumber, float currentTime);
+    /// 1 ore pop, 2 lightning beam; not capped.
+    void PlaySoundMaterialCollect(int soundNumber, float currentTime);
+
+    void remapReferences(const pf::CloneMap& map) override;
+
+private:
+    pf::Routine WaitForSoundToFinish(float clipLength);
+    void StartRelease(const pf::AudioClipRef& clip);
+};

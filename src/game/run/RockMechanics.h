@@ -1,0 +1,119 @@
+#pragma once
+// A rock on the field: the pooled rocks of a run and the finale's big rock.
+// When switched on it rolls its hit points, waits hidden while overlapping
+// rocks push it aside, rolls its kind and grows; it then takes hits by the
+// touching collider's layer and tag, squashes on every hit and, at zero hit
+// points, pays out and goes back to the pool.
+#include <array>
+
+#include "game/run/RockHits.h"
+#include "game/run/RockKinds.h"
+#include "platform/Component.h"
+#include "platform/Math.h"
+#include "platform/Routine.h"
+
+namespace pf {
+class Collider;
+class RigidBody;
+class SceneObject;
+class SpriteRenderer;
+}  // namespace pf
+class GoldAndOreMechanics;
+class OverlappingSounds;
+class ScreenShake;
+class SetRockScreen;
+
+class RockMechanics : public pf::ComponentOf<RockMechanics> {
+public:
+    /// Where the last pickaxe hit that rolled a beam, and a dynamite, landed.
+    static inline pf::Vec2 beamHitPos{};
+    static inline pf::Vec2 dynamiteHitPos{};
+
+    // ---- scene values ----
+    /// Set on the finale's big rock only.
+    bool isBigRock = false;
+    /// Length of one squash in seconds.
+    float duration = 0.2f;
+    /// The big rock's three stage visuals.
+    pf::SceneObject* bigRockFull = nullptr;
+    pf::SceneObject* bigRockBroken1 = nullptr;
+    pf::SceneObject* bigRockBroken2 = nullptr;
+    /// Set in the scene on the big rock; pooled rocks find their own.
+    pf::RigidBody* rockRigidbody = nullptr;
+
+    // ---- looked up when created ----
+    ScreenShake* screenShakeScript = nullptr;
+    OverlappingSounds* overlappingScript = nullptr;
+    GoldAndOreMechanics* goldScript = nullptr;
+    SetRockScreen* setRockScreenScript = nullptr;
+    pf::SceneObject* originalArtifactParent = nullptr;
+
+    /// A child visual with its renderer.
+    struct Visual {
+        pf::SceneObject* object = nullptr;
+        pf::SpriteRenderer* sprite = nullptr;
+    };
+    /// The visuals of one metal, in material order (index = code - 1).
+    struct MetalVisuals {
+        Visual full, chunk, broken;
+    };
+    Visual rock1, rock1Broken, chest, chestOpen, goldenChest, goldenChestOpen;
+    std::array<MetalVisuals, run::kMetalCount> metals{};
+
+    // ---- state ----
+    float rockHp = 0;
+    float halfRockHp = 0;
+    float bigRock2ThirdHP = 0;
+    float bigRock3ThirdHP = 0;
+    bool isRockSpawnedIn = false;
+    bool isRockBroken = false;
+    bool isMinedWithHammer = false;
+    bool hitByFire = false;
+    bool spawnChest = false;
+    bool spawnGoldenChest = false;
+    bool isChunk = false;
+    bool isFull = false;
+    /// The rolled kind (which metal's chunk or full rock, or plain).
+    run::RockKind kind{};
+    Visual currentActive, currentBroken;
+    pf::SpriteRenderer* currentChunkSprite = nullptr;
+    pf::Vec3 originalScale{1, 1, 1};
+    float xScaleTo = 1;
+    float yScaleTo = 1;
+    pf::RoutineHandle rockScaleCoroutine;
+    pf::RoutineHandle rockScaleCoroutineBIG;
+
+    void onCreate() override;
+    void onEnable() override;
+    void onContactEnter(pf::Collider& other) override;
+
+    /// Hides every body, overlay and broken body.
+    void SetAllOff();
+    /// The kind roll, the chest rolls and showing the result.
+    void SetRandomRocks();
+    /// The damage step; at zero hit points the break sequence runs once.
+    void DamageRock(float damage);
+    /// Releases count ore units of the rock's material.
+    void SpawnMaterialPopUp(int count);
+    void OpenChestAndSpawnLoot();
+    void RockBreakParticle();
+    /// One extra rock on a random row, only while a run is under way.
+    void SpawnRock();
+
+    pf::Routine WaitBeforeSpawningRocks();
+    pf::Routine ScaleRock(float scaleToSize);
+    pf::Routine SetZPos(pf::SpriteRenderer* rendererObject, bool isChunks);
+    pf::Routine ScaleXY();
+    pf::Routine ScaleXYBIGROCK();
+
+private:
+    void PickaxeStrike();
+    void Hit(run::HitSource source);
+    void BreakSequence();
+    void FindArtifactInRock();
+    /// Places one rock pop-up over the rock, with the given scale code or one
+    /// drawn over the unlocked metals.
+    void PlacePopUp(float scaleCode, bool drawMaterial);
+    void Show(const Visual& v, bool shown);
+    void FreezeBody();
+};

@@ -1,0 +1,276 @@
+// The run controller's timeline: the circle transitions, the entry points of a
+// run, the timer with its banners, the bonus-second tick and the hand that
+// follows the pointer.
+#include <algorithm>
+
+#include "game/Scripts/Audio/AudioManager.h"
+#include "game/front/MainMenu.h"
+#include "game/localization/LocalizationScript.h"
+#include "game/progression/LevelMechanics.h"
+#include "game/progression/TheAnvil.h"
+#include "game/run/SetRockScreen.h"
+#include "game/state/AllStats.h"
+#include "game/upgrades/SkillTree.h"
+#include "game/run/RunClockText.h"
+#include "game/run/ShowHide.h"
+#include "game/state/MobileAndTesting.h"
+#include "game/state/ObjectPool.h"
+#include "platform/render/Animation.h"
+#include "platform/text/Text.h"
+#include "platform/Camera.h"
+#include "platform/Input.h"
+#include "platform/Random.h"
+#include "platform/Scene.h"
+#include "platform/Time.h"
+#include "platform/ui/Cursor.h"
+
+using pf::SceneObject;
+using pf::Vec3;
+using run::SetShown;
+
+namespace {
+constexpr float kCircleTime = 0.4f;
+constexpr float kCircleFull = 26.0f;
+
+Vec3 lerp(Vec3 a, Vec3 b, float t) { return {a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t, a.z + (b.z - a.z) * t}; }
+}  // namespace
+
+// ============================ life cycle ============================
+
+void SetRockScreen::onCreate() {
+    // The screen stays covered until the field is laid.
+    if (circleObject) {
+        circleObject->setLocalScale({24.0f, 24.0f, 0.0f});
+        circleObject->setActive(true);
+    }
+    grassLayer = -346;
+    mainCamera = pf::Camera::main();
+    startRoutine(SetAllTiles());
+}
+
+void SetRockScreen::onStart() {
+    SetShown(handCollider, false);
+    startRoutine(Wait1Sec());
+}
+
+void SetRockScreen::onFrame() {
+    const bool mobile = MobileAndTesting::isMobile;
+    if (mobile) SetShown(normalCursorHand, false);
+    if (!mainCamera) mainCamera = pf::Camera::main();
+    if (mobile && pf::Input::touchCount() == 0) return;  // the hand stays where the last finger left it
+    if (handCollider && mainCamera) {
+        const pf::Vec2 screen = mobile ? pf::Input::touch(0).position : pf::Input::pointerPosition();
+        const float depth = mobile ? mainCamera->nearClipPlane + 10.0f : mainCamera->nearClipPlane;
+        handCollider->setWorldPosition(mainCamera->screenToWorld({screen.x, screen.y, depth}));
+    }
+    // While the pulsing area upgrade runs an inflate burst, the anvil sets the scales itself.
+    if (LevelMechanics::isDoubleAreaSize && SkillTree::increaseAndDecreaseMinignErea_purchased) return;
+    float s = TheAnvil::currentColliderSize;
+    if (LevelMechanics::isDoubleAreaSize) s = (1.0f + LevelMechanics::inflationBurstIncrease) * TheAnvil::currentColliderSize;
+    for (SceneObject* c : {handCollider_actualCollider, hexagonCollider_actualCollider, squareCollider_actualCollider})
+        if (c) c->setLocalScale({s, s, 0.0f});
+}
+
+void SetRockScreen::PlaySound(const char* name) {
+    if (audioManager) audioManager->Play(name);
+}
+
+// ============================ entry points ============================
+
+void SetRockScreen::SetUiStuff() {
+    oresPopedUp = false;
+    SetShown(bigRock, false);
+    SetShown(bigRockTiles, false);
+    for (SceneObject* o : {tiles, xpFrame, timeFrame, materialFrame, potionsFrame, endSessionBtn}) SetShown(o, true);
+}
+
+void SetRockScreen::Delvmoor_MainMenu() {
+    startRoutine(ScaleCircleCoroutine(true));
+    pressEnding = false;
+    startRoutine(ScaleCircleDownAgain(false));
+}
+
+void SetRockScreen::StartWaveTutorialBtn() { startRoutine(TileWaveAnim()); }
+
+void SetRockScreen::BackToUpgradesOrKeepMining(bool backToUpgrades) {
+    tileWaveNumber = 0;
+    SetShown(circleObject, false);
+    startRoutine(ScaleCircleCoroutine(true));
+    pressEnding = false;
+    startRoutine(ScaleCircleDownAgain(backToUpgrades));
+    if (backToUpgrades) {
+        MainMenu::pressedDelvmoor = false;
+        MainMenu::currentScreen = 0;
+    }
+}
+
+void SetRockScreen::EndSession() { currentTime = 100.0f; }
+
+void SetRockScreen::PressEndingBtn() {
+    MainMenu::isInTalents = false;
+    MainMenu::isInTheAnvil = false;
+    MainMenu::isInTheMine = false;
+    MainMenu::isInArtifacts = false;
+    SetShown(bigRock, true);
+    SetShown(bigRockTiles, true);
+    for (SceneObject* o : {tiles, xpFrame, timeFrame, materialFrame, potionsFrame, endSessionBtn}) SetShown(o, false);
+    pressEnding = true;
+    isInEnding = true;
+    startRoutine(ScaleCircleCoroutine(true));
+    startRoutine(ScaleCircleDownAgain(false));
+    SetStuffBackToObjectPool();
+    ResetBetweenTransitions();
+}
+
+// ============================ transitions ============================
+
+pf::Routine SetRockScreen::ScaleCircleCoroutine(bool grow) {
+    MainMenu::isInTransition = true;
+    SetShown(circleObject, true);
+    SetShown(transitionBlock, true);
+    PlaySound("Transition");
+    const Vec3 from = grow ? Vec3{0, 0, 0} : Vec3{kCircleFull, kCircleFull, kCircleFull};
+    const Vec3 to = grow ? Vec3{kCircleFull, kCircleFull, kCircleFull} : Vec3{0, 0, 0};
+    if (circleObject) circleObject->setLocalScale(from);
+    float elapsed = 0.0f;
+    while (elapsed < kCircleTime) {
+        elapsed += pf::Time::deltaTime();
+        if (circleObject) circleObject->setLocalScale(lerp(from, to, std::clamp(elapsed / kCircleTime, 0.0f, 1.0f)));
+        co_await pf::NextFrame{};
+    }
+    if (grow) {
+        ResetBetweenTransitions();
+        ShowRunOreCounters();
+    }
+    if (circleObject) circleObject->setLocalScale(to);
+    if (!grow) {
+        SetShown(transitionBlock, false);
+        SetShown(circleObject, false);
+        MainMenu::isInTransition = false;
+    }
+}
+
+void SetRockScreen::ShowRunOreCounters() {
+    struct Counter {
+        SceneObject* frame;
+        bool unlocked;
+        pf::Vec2 at;
+    };
+    const Counter counters[] = {
+        {copperOreFrame, SkillTree::spawnCopper_purchased, {-108.0f, -76.0f}},
+        {ironOreFrame, SkillTree::spawnIron_purchased, {108.7f, -76.0f}},
+        {cobaltOreFrame, SkillTree::cobaltSpawn_purchased, {-108.0f, -129.0f}},
+        {uraniumOre_frame, SkillTree::uraniumSpawn_purchased, {108.0f, -129.0f}},
+        {ismiumOre_frame, SkillTree::ismiumSpawn_purchased, {-108.0f, -182.0f}},
+        {iridiumOre_frame, SkillTree::iridiumSpawn_purchased, {108.0f, -182.0f}},
+        {painiteOre_frame, SkillTree::painiteSpawn_purchased, {-108.0f, -235.0f}},
+    };
+    for (const Counter& c : counters) SetShown(c.frame, false);
+    for (const Counter& c : counters) {
+        if (!c.frame) continue;
+        if (c.unlocked) c.frame->setActive(true);
+        c.frame->setLocalPosition({c.at.x, c.at.y, c.frame->localPosition().z});
+    }
+}
+
+pf::Routine SetRockScreen::ScaleCircleDownAgain(bool backToUpgrades) {
+    co_await pf::Wait{0.85f};
+    startRoutine(ScaleCircleCoroutine(false));
+    if (backToUpgrades) {
+        SetShown(mainMenu, true);
+        SetShown(backgroundDark, true);
+        SetStuffBackToObjectPool();
+        co_return;
+    }
+    for (SceneObject* o : {dustParticleParent, backgroundDark, mainMenu, timeIsUpFrame}) SetShown(o, false);
+    FieldSetUp();
+    co_await pf::Wait{0.6f};
+    if (pressEnding)
+        startRoutine(SpawnMineOrTimesUpText(true));
+    else
+        startRoutine(TileWaveAnim());
+}
+
+// ============================ timer and banners ============================
+
+pf::Routine SetRockScreen::StartTimer() {
+    if (LevelMechanics::potionChugger_chosen)
+        AllStats::potionsDrank += 4;
+    else if (LevelMechanics::potionDrinker_chosen)
+        AllStats::potionsDrank += 1;
+    ++AllStats::miningSessions;
+    LevelMechanics::didLevelUp = false;
+    LevelMechanics::didLevelUpTotalTalentPoints = 0;
+    startRoutine(SpawnMineOrTimesUpText(true));
+    co_await pf::Wait{1.0f};
+
+    isInMiningSession = true;
+    pf::Cursor::setVisible(false);
+    SetShown(handCollider, true);
+    if (MobileAndTesting::isMobile && handCollider) handCollider->setLocalPosition({-1439.0f, 900.0f, 0.0f});
+
+    currentTime = 0.0f;
+    const float length = static_cast<float>(SkillTree::mineSessionTime);
+    float secondTick = 0.0f;
+    while (currentTime < length) {
+        if (timerText) timerText->color = length - currentTime < 3.0f ? pf::Color{1, 0, 0, 1} : pf::Color{1, 1, 1, 1};
+        currentTime += pf::Time::deltaTime();
+        timeLeft = std::max(length - currentTime, 0.0f);
+        if (timerText) timerText->setText(run::RunningTimerText(timeLeft));
+        secondTick += pf::Time::deltaTime();
+        if (secondTick >= 1.0f) {
+            ++AllStats::timeSpentMining;
+            secondTick = 0.0f;
+        }
+        co_await pf::NextFrame{};
+    }
+
+    ++AllStats::timeSpentMining;
+    pf::Cursor::setVisible(true);
+    if (timerText) timerText->setText("00:00");
+    if (ObjectPool* pool = ObjectPool::instance)
+        for (SceneObject* shot : object().scene().findAllWithTag("CircleShoot")) pool->ReturnCircleColliderFromPool(shot);
+    startRoutine(SpawnMineOrTimesUpText(false));
+    isInMiningSession = false;
+}
+
+pf::Routine SetRockScreen::SpawnMineOrTimesUpText(bool isStart) {
+    if (isStart) {
+        if (textFrameText) textFrameText->setText("<bounce>" + LocalizationScript::startMining + "</bounce>");
+        PlaySound("StartMining");
+    } else {
+        if (textFrameText) textFrameText->setText("<wave>" + LocalizationScript::outOfTime + "</wave>");
+        SetShown(handCollider, false);
+        PlaySound("OutOfTime");
+    }
+    SceneObject* frame = textFrameAnim ? &textFrameAnim->object() : nullptr;
+    SceneObject* text = textFrameText ? &textFrameText->object() : nullptr;
+    SetShown(frame, true);
+    SetShown(text, true);
+    if (textFrameAnim) textFrameAnim->play("TextFrameAnim");
+    co_await pf::Wait{0.3f};
+    co_await pf::Wait{0.45f};
+    if (isStart) {
+        if (textFrameAnim) textFrameAnim->play("TextFrameAnimDown");
+        co_await pf::Wait{0.25f};
+    } else {
+        co_await pf::Wait{0.37f};
+    }
+    SetShown(frame, false);
+    SetShown(text, false);
+    if (pressEnding) {
+        SetShown(handCollider, true);
+        isInMiningSession = true;
+        pf::Cursor::setVisible(false);
+    }
+}
+
+pf::Routine SetRockScreen::Wait1Sec() {
+    for (;;) {
+        co_await pf::Wait{1.0f};
+        if (isInMiningSession && SkillTree::chanceToAdd1SecondEverySecond_purchased) {
+            const int r = pf::Random::range(0, 100);
+            if (SkillTree::chanceToAdd1SecEverySec > static_cast<float>(r)) currentTime -= 1.0f;
+        }
+    }
+}

@@ -1,0 +1,197 @@
+// The statistics frame of the hub (opened by the hub, which sets
+// AllStats.isInStats) and the ledger's counter texts for the run screen and
+// the hub bar, which those screens place in their own layouts.
+#include <string>
+#include <string_view>
+
+#include "game/state/AllStats.h"
+#include "game/state/GoldAndOreMechanics.h"
+#include "platform/Log.h"
+#include "platform/text/Text.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectArea.h"
+#include "scene/SceneParts.h"
+
+namespace scene {
+
+namespace {
+
+struct StatRow {
+    const char* counter;
+    const char* label;  // English; the localization rewrites it
+};
+
+// In the order of the screen: talent rows, global rows, rock rows.
+constexpr StatRow kRows[] = {
+    {"potionsDrank", "Potions drank:"},
+    {"chestsOpened", "Regular chests opened:"},
+    {"goldenChestsOpened", "Golden chests opened:"},
+    {"theMine2XTriggers", "The Mine 2X speed triggers:"},
+    {"theMineDoubleTriggers", "The Mine double ore triggers:"},
+    {"inflateBurstTriggers", "Inflate Burst triggers:"},
+    {"hammersSpawned", "Hammers spawned:"},
+    {"midasTouchSessions", "Midas touch sessions:"},
+    {"zeusTriggers", "Zeus triggers:"},
+    {"energiDrinksDrank", "Energy drinks drank:"},
+    {"flowersSpawned", "Flowers spawned:"},
+    {"campfiresSpawned", "Campfires spawned:"},
+    {"d100Rolls", "D100, total 1, 10 or 100 rolls:"},
+    {"miningSessions", "Mining sessions:"},
+    {"timeSpentMining", "Time spent mining:"},
+    {"totalRocksSpawned", "Total rocks spawned:"},
+    {"totalRockMined", "Total rocks mined:"},
+    {"pickaxesSpawned", "Pickaxes spawned:"},
+    {"pickaxeHits", "Pickaxe hits:"},
+    {"totalLevelUps", "Total level ups:"},
+    {"doubleXPGained", "Double XP gained:"},
+    {"doubleOreGained", "Double ores gained:"},
+    {"doublePickaxePowerHits", "2X pickaxe power hits:"},
+    {"instaMinePickaxeHits", "Insta mine pickaxe hits:"},
+    {"lightningStrikes", "Lightning strikes:"},
+    {"dynamiteExplosions", "Dynamite explosions:"},
+    {"plazmaBallsSpawned", "Plazma balls spawned:"},
+    {"oresMined", "Ores mined:"},
+    {"barsCrafted", "Bars crafted:"},
+    {"bardMinedTHEMINE", "Bars mined (The Mine)"},
+    {"experienceGained", "XP gained:"},
+    {"goldChunkMined", "Golden chunk rocks:"},
+    {"fullGoldMined", "Full gold rocks:"},
+    {"copperChunkMined", "Copper chunk rocks:"},
+    {"fullCopperMined", "Full copper rocks:"},
+    {"ironChunkMined", "Iron chunk rocks:"},
+    {"fullIronMined", "Full iron rocks:"},
+    {"cobaltChunkMined", "Cobalt chunk rocks:"},
+    {"fullCobaltMined", "Full cobalt rocks:"},
+    {"uraniumChunkMined", "Uranium chunk rocks:"},
+    {"fullUraniumMined", "Full uranium rocks:"},
+    {"ismiumChunkMined", "Ismium chunk rocks:"},
+    {"fullIsmiumMined", "Full ismium rocks:"},
+    {"iridiumChunkMined", "Iridium chunk rocks:"},
+    {"fullIridiumMined", "Full iridium rocks:"},
+    {"painiteChunkMined", "Painite chunk rocks:"},
+    {"fullPainiteMined", "Full painite rocks:"},
+};
+static_assert(std::size(kRows) == 47);
+constexpr int kTalentRows = 13;
+constexpr int kGlobalRows = 18;
+
+// Rows whose label object name differs from the counter name.
+std::string RowStem(std::string_view counter) {
+    if (counter == "theMine2XTriggers") return "theMine2XTriggered";
+    if (counter == "theMineDoubleTriggers") return "theMineDoubleTriggered";
+    if (counter == "inflateBurstTriggers") return "inflateBurstTriggered";
+    return std::string(counter);
+}
+
+pf::Text& addText(pf::Scene& s, const std::string& name, SceneObject* parent, pf::Vec2 pos, pf::Vec2 size,
+                  std::string content, float fontSize, pf::HAlign align) {
+    SceneObject& o = s.create(name, parent);
+    o.setLocalPosition({pos.x, pos.y, 0});
+    o.addComponent<pf::RectArea>(size);
+    pf::Text& t = o.addComponent<pf::Text>(std::move(content), fontSize);
+    t.hAlign = align;
+    t.vAlign = pf::VAlign::Middle;
+    return t;
+}
+
+// Binds the value text and, for gated rows, the label and question mark.
+void bindRow(AllStats& stats, const std::string& counter, pf::Text* value, SceneObject* label,
+             SceneObject* questionMark) {
+    bool bound = false;
+#define BIND_VALUE(type, name, v) \
+    if (counter == #name) {       \
+        stats.name##Text = value; \
+        bound = true;             \
+    }
+#define GD_FIELD_AllStats BIND_VALUE
+#include "game/Scripts/Saving/OwnerFields.inc"
+#undef BIND_VALUE
+    const std::string stem = RowStem(counter);
+    bool gated = false;
+#define BIND_GATE(rowStem, gate)               \
+    if (stem == #rowStem) {                    \
+        stats.rowStem##_leftText = label;      \
+        stats.rowStem##_questionmark = questionMark; \
+        gated = true;                          \
+    }
+    ALLSTATS_GATED_ROWS(BIND_GATE)
+#undef BIND_GATE
+    if (!bound) pf::Log::error("Statistics row without a counter: " + counter);
+    if (!gated && questionMark) questionMark->setActive(false);
+}
+
+}  // namespace
+
+SceneObject& buildStatsScreen(pf::Scene& s) {
+    SceneObject* owner = s.findAny("AllStats");
+    AllStats* stats = owner ? owner->getComponent<AllStats>() : nullptr;
+
+    SceneObject& frame = s.create("StatsFrame");
+    frame.addComponent<pf::RectArea>(pf::Vec2{1500, 820});
+    frame.addComponent<pf::Image>("", pf::Color{0.09f, 0.08f, 0.11f, 0.94f});
+
+    const char* titles[] = {"Talent Stats", "Global Stats", "Rocks Mined Stats"};
+    const char* titleNames[] = {"TalentStatsTitle", "GlobalStatsTitle", "RocksMinedStatsTitle"};
+    const float columnX[] = {-500, 0, 500};
+    for (int c = 0; c < 3; ++c)
+        addText(s, titleNames[c], &frame, {columnX[c], 360}, {460, 44}, titles[c], 32, pf::HAlign::Center);
+
+    const float rowHeight = 38;
+    int index = 0;
+    for (const StatRow& r : kRows) {
+        int column = index < kTalentRows ? 0 : (index < kTalentRows + kGlobalRows ? 1 : 2);
+        int line = column == 0 ? index : (column == 1 ? index - kTalentRows : index - kTalentRows - kGlobalRows);
+        ++index;
+        const std::string stem = RowStem(r.counter);
+        SceneObject& row = s.create(stem + "_row", &frame);
+        row.setLocalPosition({columnX[column], 300 - rowHeight * static_cast<float>(line), 0});
+        row.addComponent<pf::RectArea>(pf::Vec2{460, rowHeight});
+        pf::Text& label = addText(s, stem + "_leftText", &row, {-70, 0}, {320, rowHeight}, r.label, 20,
+                                  pf::HAlign::Left);
+        pf::Text& mark = addText(s, stem + "_questionmark", &row, {-70, 0}, {320, rowHeight}, "???", 20,
+                                 pf::HAlign::Left);
+        mark.color = pf::Color{0.6f, 0.6f, 0.65f, 1};
+        pf::Text& value = addText(s, std::string(r.counter) + "Text", &row, {170, 0}, {130, rowHeight}, "0", 20,
+                                  pf::HAlign::Right);
+        value.color = pf::Color{0.98f, 0.82f, 0.35f, 1};
+        if (stats) bindRow(*stats, r.counter, &value, &label.object(), &mark.object());
+    }
+    if (!stats) pf::Log::error("The statistics screen found no AllStats");
+    frame.setActive(false);
+    return frame;
+}
+
+void buildCounterTexts(pf::Scene& s) {
+    SceneObject* owner = s.findAny("GoldAndOreMechanics");
+    GoldAndOreMechanics* ledger = owner ? owner->getComponent<GoldAndOreMechanics>() : nullptr;
+    if (!ledger) {
+        pf::Log::error("The counter texts found no GoldAndOreMechanics");
+        return;
+    }
+    const char* metals[] = {"gold", "copper", "iron", "cobalt", "uranium", "ismium", "iridium", "painite"};
+    SceneObject& runCounters = s.create("OreCounters");
+    SceneObject& hubCounters = s.create("BarCounters");
+    pf::Text* GoldAndOreMechanics::*oreTexts[] = {
+        &GoldAndOreMechanics::goldText_MineScreen,    &GoldAndOreMechanics::copperText_MineScreen,
+        &GoldAndOreMechanics::ironText_MineScreen,    &GoldAndOreMechanics::cobaltText_MineScreen,
+        &GoldAndOreMechanics::uraniumText_MineScreen, &GoldAndOreMechanics::ismiumText_MineScreen,
+        &GoldAndOreMechanics::iridiumText_MineScreen, &GoldAndOreMechanics::painiteText_MineScreen};
+    pf::Text* GoldAndOreMechanics::*barTexts[] = {
+        &GoldAndOreMechanics::goldBarText_mainMenu,    &GoldAndOreMechanics::copperBarText_mainMenu,
+        &GoldAndOreMechanics::ironBarText_mainMenu,    &GoldAndOreMechanics::cobaltBarText_mainMenu,
+        &GoldAndOreMechanics::uraniumBarText_mainMenu, &GoldAndOreMechanics::ismiumBarText_mainMenu,
+        &GoldAndOreMechanics::iridiumBarText_mainMenu, &GoldAndOreMechanics::painiteBarText_mainMenu};
+    for (int i = 0; i < 8; ++i) {
+        const float y = 300 - 60.0f * static_cast<float>(i);
+        pf::Text& ore = addText(s, std::string(metals[i]) + "Text_MineScreen", &runCounters, {-700, y}, {120, 40}, "0",
+                                24, pf::HAlign::Left);
+        // Run counters rest at 1.4, the scale their pulse returns to.
+        ore.object().setLocalScale({1.4f, 1.4f, 1});
+        ledger->*oreTexts[i] = &ore;
+        pf::Text& bar = addText(s, std::string(metals[i]) + "BarText_mainMenu", &hubCounters, {-700, y}, {160, 40},
+                                "0", 24, pf::HAlign::Left);
+        ledger->*barTexts[i] = &bar;
+    }
+}
+
+}  // namespace scene

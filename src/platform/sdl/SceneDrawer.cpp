@@ -154,7 +154,9 @@ void SceneDrawer::drawTexture(SDL_Texture* t, const SDL_Rect& src, Vec2 artMin, 
         Vec2 p0 = a.apply(artMin), p1 = a.apply(artMax);
         SDL_FRect dst{std::min(p0.x, p1.x), std::min(p0.y, p1.y), std::fabs(p1.x - p0.x), std::fabs(p1.y - p0.y)};
         int flip = (a.a < 0 ? SDL_FLIP_HORIZONTAL : 0) | (a.d > 0 ? SDL_FLIP_VERTICAL : 0);
-        SDL_RenderCopyExF(painter_->renderer(), t, &src, &dst, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
+        // The plain copy is much cheaper than the mirrored one in the software renderer.
+        if (flip == 0) SDL_RenderCopyF(painter_->renderer(), t, &src, &dst);
+        else SDL_RenderCopyExF(painter_->renderer(), t, &src, &dst, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
         return;
     }
     int tw = 1, th = 1;

@@ -48,7 +48,7 @@ const SpriteCache::Entry* SpriteCache::get(std::string_view id, float w, float h
 // straight (not premultiplied) alpha, which is what the renderer blends with.
 SpriteCache::Entry SpriteCache::make(std::string_view id, int w, int h) {
     Entry out;
-    SDL_Texture* target = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, w, h);
+    SDL_Texture* target = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
     if (!target) return out;
     SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
     SDL_BlendMode previousBlend{};
@@ -72,12 +72,14 @@ SpriteCache::Entry SpriteCache::make(std::string_view id, int w, int h) {
             }
             painter.flush();
         }
-        ok = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, px.data(), w * 4) == 0;
+        ok = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, px.data(), w * 4) == 0;
     }
     SDL_SetRenderTarget(renderer_, previous);
     SDL_SetRenderDrawBlendMode(renderer_, previousBlend);
     SDL_DestroyTexture(target);
     if (!ok) return out;
+    // ARGB8888 is the window's own layout, so the software renderer blends
+    // without converting; in memory it is B, G, R, A.
     // Blending onto a clear target leaves colour multiplied by coverage; undo
     // that, and find the rectangle that holds anything, so blank borders cost nothing.
     int x0 = w, y0 = h, x1 = -1, y1 = -1;
@@ -95,7 +97,7 @@ SpriteCache::Entry SpriteCache::make(std::string_view id, int w, int h) {
         }
     if (x1 < 0) return out;
     SDL_Rect src{x0, y0, x1 - x0 + 1, y1 - y0 + 1};
-    SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, src.w, src.h);
+    SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, src.w, src.h);
     if (!t) return out;
     SDL_UpdateTexture(t, nullptr, &px[(static_cast<std::size_t>(y0) * static_cast<std::size_t>(w) + static_cast<std::size_t>(x0)) * 4], w * 4);
     SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);

@@ -56,9 +56,17 @@ void chooseStartMode() {
 
 SDL_Renderer* createRenderer(SDL_Window* w) {
     std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    const char* wanted = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+    auto softwareWindow = [] {
+        // Software drawing goes to the window directly; presenting it through an
+        // OpenGL texture costs more than the drawing when OpenGL is emulated.
+        SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
+    };
+    if (wanted && std::string(wanted) == "software") softwareWindow();
     // Without a display only the software renderer exists; asking for more fails.
     if (driver != "dummy" && driver != "offscreen")
         if (SDL_Renderer* r = SDL_CreateRenderer(w, -1, 0)) return r;
+    softwareWindow();
     return SDL_CreateRenderer(w, -1, SDL_RENDERER_SOFTWARE);
 }
 

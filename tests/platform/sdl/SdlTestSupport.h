@@ -16,7 +16,7 @@ namespace sdltest {
 class Canvas {
 public:
     Canvas(int w, int h) : w_(w), h_(h) {
-        surface_ = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+        surface_ = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);  // a window's layout
         renderer_ = surface_ ? SDL_CreateSoftwareRenderer(surface_) : nullptr;
         clear();
     }

@@ -18,6 +18,8 @@ class SceneObject;
 class Text;
 }  // namespace pf
 
+class TheEnding;
+
 class SetRockScreen : public pf::ComponentOf<SetRockScreen> {
 public:
     /// The golden touch is active for this run.
@@ -122,6 +124,8 @@ public:
     // ---- services ----
     AudioManager* audioManager = nullptr;
     GoldAndOreMechanics* goldAndOreScript = nullptr;
+    /// The shared music fade.
+    TheEnding* endingScript = nullptr;
 
     // ================= working fields =================
     pf::Vec2 startPos{1160.0f, 330.0f};

@@ -16,6 +16,14 @@ Camera* Camera::main() {
     return g_main;
 }
 
+// A later engine may sit at the same address; a destroyed camera must not stay main.
+Camera::~Camera() {
+    if (g_main == this) {
+        g_main = nullptr;
+        g_mainEngine = nullptr;
+    }
+}
+
 void Camera::onCreate() {
     if (!main()) {
         g_main = this;

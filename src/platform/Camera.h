@@ -16,6 +16,7 @@ public:
     /// The camera the game draws with (the first one created).
     static Camera* main();
 
+    ~Camera() override;
     void onCreate() override;
 
     /// Screen pixels to world; screen.z is ignored (orthographic).

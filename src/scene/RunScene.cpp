@@ -31,6 +31,7 @@
 #include "platform/text/Text.h"
 #include "platform/ui/RectArea.h"
 #include "platform/ui/UiCanvas.h"
+#include "game/progression/TheEnding.h"
 #include "scene/SceneParts.h"
 
 namespace scene {
@@ -203,6 +204,7 @@ SetRockScreen& buildRunField(pf::Scene& s, ObjectPool& pool) {
     SetRockScreen& c = controllerObject.addComponent<SetRockScreen>();
     if (SceneObject* o = s.findAny("AudioManager")) c.audioManager = o->getComponent<AudioManager>();
     if (SceneObject* o = s.findAny("GoldAndOreMechanics")) c.goldAndOreScript = o->getComponent<GoldAndOreMechanics>();
+    if (SceneObject* o = s.findAny("TheEnding")) c.endingScript = o->getComponent<TheEnding>();
 
     // Rows and their rock parents: a rock's local x runs along its row, y is a small jitter.
     for (int i = 0; i < 14; ++i) {

@@ -21,6 +21,8 @@ class SceneObject;
 class Text;
 }  // namespace pf
 
+class TheEnding;
+
 class SetRockScreen : public pf::ComponentOf<SetRockScreen> {
 public:
     /// The golden touch is active for this run.
@@ -129,6 +131,8 @@ public:
     SpawnRocks* spawnRocksScript = nullptr;
     /// The results frame, opened by the out-of-time banner.
     TimeIsUpFrame* timeIsUpFrameScript = nullptr;
+    /// The shared music fade.
+    TheEnding* endingScript = nullptr;
 
     // ================= working fields =================
     pf::Vec2 startPos{1160.0f, 330.0f};

@@ -13,6 +13,8 @@
 #include "game/run/SpawnProjectiles.h"
 #include "game/run/SpawnRocks.h"
 #include "game/run/TimeIsUpFrame.h"
+
+#include "game/progression/TheEnding.h"
 #include "game/state/AllStats.h"
 #include "game/upgrades/SkillTree.h"
 #include "game/run/RunClockText.h"
@@ -115,6 +117,7 @@ void SetRockScreen::PressEndingBtn() {
     MainMenu::isInTheAnvil = false;
     MainMenu::isInTheMine = false;
     MainMenu::isInArtifacts = false;
+    if (endingScript) endingScript->SoundVolumeSet("MainMenuMusic", true, TheEnding::gameMusicFullVolume, 0.0f, 1.0f, true);
     SetShown(bigRock, true);
     SetShown(bigRockTiles, true);
     for (SceneObject* o : {tiles, xpFrame, timeFrame, materialFrame, potionsFrame, endSessionBtn}) SetShown(o, false);
@@ -141,6 +144,20 @@ pf::Routine SetRockScreen::ScaleCircleCoroutine(bool grow) {
         elapsed += pf::Time::deltaTime();
         if (circleObject) circleObject->setLocalScale(lerp(from, to, std::clamp(elapsed / kCircleTime, 0.0f, 1.0f)));
         co_await pf::NextFrame{};
+    }
+    // The menu music dips while the screen is covered, outside the finale.
+    if (!isInEnding && endingScript) {
+        const float full = TheEnding::gameMusicFullVolume;
+        const float dipped = full - 0.3f;
+        if (grow)
+            endingScript->SoundVolumeSet("MainMenuMusic", true, full, dipped, 0.1f, false);
+        else
+            endingScript->SoundVolumeSet("MainMenuMusic", true, dipped, full, 0.1f, false);
+    }
+    if (pressEnding) {
+        // The credits track starts silently; the credits raise it later.
+        PlaySound("CreditsMusic");
+        if (endingScript) endingScript->SoundVolumeSet("CreditsMusic", false, 0.0f, 0.0f, 0.1f, false);
     }
     if (grow) {
         ResetBetweenTransitions();

@@ -1,0 +1,60 @@
+#include "platform/sdl/AudioDevice.h"
+
+#include <cstring>
+#include <string>
+
+#include "platform/Log.h"
+
+namespace pf::sdl {
+
+AudioDevice::~AudioDevice() { close(); }
+
+bool AudioDevice::open(RenderFn render) {
+    close();
+    render_ = std::move(render);
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        Log::warning(std::string("No audio device (") + SDL_GetError() + "); playing without sound");
+        return false;
+    }
+    initedSubsystem_ = true;
+    SDL_AudioSpec want{};
+    want.freq = 44100;
+    want.format = AUDIO_F32SYS;
+    want.channels = 2;
+    want.samples = 1024;
+    want.callback = &AudioDevice::callback;
+    want.userdata = this;
+    SDL_AudioSpec have{};
+    device_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE);
+    if (device_ == 0) {
+        Log::warning(std::string("No audio device (") + SDL_GetError() + "); playing without sound");
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        initedSubsystem_ = false;
+        return false;
+    }
+    rate_ = have.freq;
+    SDL_PauseAudioDevice(device_, 0);
+    return true;
+}
+
+void AudioDevice::close() {
+    if (device_ != 0) {
+        SDL_CloseAudioDevice(device_);  // waits for a running callback
+        device_ = 0;
+    }
+    if (initedSubsystem_) {
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        initedSubsystem_ = false;
+    }
+}
+
+void AudioDevice::callback(void* self, Uint8* stream, int len) {
+    auto* d = static_cast<AudioDevice*>(self);
+    auto* out = reinterpret_cast<float*>(stream);
+    int frames = len / static_cast<int>(2 * sizeof(float));
+    std::memset(stream, 0, static_cast<std::size_t>(len));
+    if (d->render_) d->render_(out, frames, d->rate_);
+    d->frames_ += frames;
+}
+
+}  // namespace pf::sdl

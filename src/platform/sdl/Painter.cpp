@@ -1,0 +1,309 @@
+#include "platform/sdl/Painter.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+
+namespace pf::sdl {
+
+namespace {
+constexpr float kPi = 3.14159265358979f;
+constexpr float kFeather = 0.6f;  // half width of the soft edge, pixels
+
+Vec2 normal(Vec2 a, Vec2 b) {
+    Vec2 d = b - a;
+    float l = d.length();
+    if (l < 1e-6f) return {};
+    return {d.y / l, -d.x / l};
+}
+
+std::uint8_t toByte(float v) { return static_cast<std::uint8_t>(std::lround(clamp01(v) * 255.0f)); }
+}  // namespace
+
+Affine Affine::operator*(const Affine& n) const {
+    return {a * n.a + b * n.c, a * n.b + b * n.d, c * n.a + d * n.c, c * n.b + d * n.d,
+            a * n.tx + b * n.ty + tx, c * n.tx + d * n.ty + ty};
+}
+
+Affine Affine::rotate(float r) {
+    float cs = std::cos(r), sn = std::sin(r);
+    return {cs, -sn, sn, cs, 0, 0};
+}
+
+float Affine::meanScale() const { return std::sqrt(std::fabs(a * d - b * c)); }
+
+Painter::Painter(SDL_Renderer* renderer) : renderer_(renderer) {
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    verts_.reserve(1 << 14);
+}
+
+Painter::~Painter() { flush(); }
+
+void Painter::setBlend(Blend b) {
+    if (b == blend_) return;
+    flush();
+    blend_ = b;
+    SDL_SetRenderDrawBlendMode(renderer_, b == Blend::Add ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
+}
+
+SDL_Color Painter::toSdl(Color c) const {
+    return {toByte(c.r * tint_.r), toByte(c.g * tint_.g), toByte(c.b * tint_.b), toByte(c.a * tint_.a)};
+}
+
+void Painter::addTri(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c) {
+    verts_.push_back(a);
+    verts_.push_back(b);
+    verts_.push_back(c);
+    if (verts_.size() >= (1u << 15)) flush();
+}
+
+void Painter::flush() {
+    if (verts_.empty()) return;
+    SDL_RenderGeometry(renderer_, nullptr, verts_.data(), static_cast<int>(verts_.size()), nullptr, 0);
+    triangles_ += static_cast<long long>(verts_.size() / 3);
+    verts_.clear();
+}
+
+// A convex polygon in pixels: a fan over a slightly shrunk outline, then a ring
+// out to a slightly grown outline that fades to transparent.
+void Painter::pushPixelPolygon(const std::vector<SDL_FPoint>& px, const std::vector<SDL_Color>& cols) {
+    std::size_t n = px.size();
+    if (n < 3) return;
+    float area = 0;
+    for (std::size_t i = 0; i < n; ++i) {
+        const SDL_FPoint& p = px[i];
+        const SDL_FPoint& q = px[(i + 1) % n];
+        area += p.x * q.y - q.x * p.y;
+    }
+    if (std::fabs(area) < 1e-4f) return;
+    bool flip = area < 0;
+    auto P = [&](std::size_t i) {
+        const SDL_FPoint& p = px[flip ? n - 1 - i : i];
+        return Vec2{p.x, p.y};
+    };
+    auto C = [&](std::size_t i) { return cols[flip ? n - 1 - i : i]; };
+
+    scratchPts_.resize(n * 2);
+    for (std::size_t i = 0; i < n; ++i) {
+        Vec2 prev = P((i + n - 1) % n), cur = P(i), next = P((i + 1) % n);
+        Vec2 n0 = normal(prev, cur), n1 = normal(cur, next);
+        Vec2 m = (n0 + n1).normalized();
+        float cosHalf = m.x * n1.x + m.y * n1.y;
+        float k = kFeather / std::max(cosHalf, 0.35f);
+        scratchPts_[i] = {cur.x - m.x * k, cur.y - m.y * k};
+        scratchPts_[n + i] = {cur.x + m.x * k, cur.y + m.y * k};
+    }
+    auto V = [](SDL_FPoint p, SDL_Color c) { return SDL_Vertex{p, c, {0, 0}}; };
+    // A fan from the centre also fills shapes that are only star-shaped (stars, flames).
+    SDL_FPoint mid{0, 0};
+    int r = 0, g = 0, b = 0, a = 0;
+    for (std::size_t i = 0; i < n; ++i) {
+        mid.x += scratchPts_[i].x / static_cast<float>(n);
+        mid.y += scratchPts_[i].y / static_cast<float>(n);
+        SDL_Color c = C(i);
+        r += c.r;
+        g += c.g;
+        b += c.b;
+        a += c.a;
+    }
+    // SDL's software renderer turns two neighbouring right triangles with
+    // axis-aligned legs into a filled rectangle; a diamond's fan is exactly
+    // that. Moving the centre off the axes by a hair keeps it a diamond.
+    mid.x += 0.0137f;
+    mid.y += 0.0071f;
+    int ni = static_cast<int>(n);
+    SDL_Color midColor{static_cast<Uint8>(r / ni), static_cast<Uint8>(g / ni), static_cast<Uint8>(b / ni),
+                       static_cast<Uint8>(a / ni)};
+    for (std::size_t i = 0; i < n; ++i) {
+        std::size_t j = (i + 1) % n;
+        addTri(V(mid, midColor), V(scratchPts_[i], C(i)), V(scratchPts_[j], C(j)));
+    }
+    for (std::size_t i = 0; i < n; ++i) {
+        std::size_t j = (i + 1) % n;
+        SDL_Color ci = C(i), cj = C(j);
+        SDL_Color oi = ci, oj = cj;
+        oi.a = 0;
+        oj.a = 0;
+        addTri(V(scratchPts_[i], ci), V(scratchPts_[n + i], oi), V(scratchPts_[n + j], oj));
+        addTri(V(scratchPts_[i], ci), V(scratchPts_[n + j], oj), V(scratchPts_[j], cj));
+    }
+}
+
+void Painter::polygon(std::span<const Vec2> points, Color color) {
+    std::vector<SDL_FPoint> px;
+    px.reserve(points.size());
+    for (Vec2 p : points) {
+        Vec2 q = xf_.apply(p);
+        px.push_back({q.x, q.y});
+    }
+    std::vector<SDL_Color> cols(points.size(), toSdl(color));
+    pushPixelPolygon(px, cols);
+}
+
+void Painter::polygonShaded(std::span<const Vec2> points, std::span<const Color> colors) {
+    if (colors.size() != points.size()) return;
+    std::vector<SDL_FPoint> px;
+    std::vector<SDL_Color> cols;
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        Vec2 q = xf_.apply(points[i]);
+        px.push_back({q.x, q.y});
+        cols.push_back(toSdl(colors[i]));
+    }
+    pushPixelPolygon(px, cols);
+}
+
+namespace {
+int segmentsFor(float pixelRadius) {
+    return std::clamp(static_cast<int>(std::ceil(pixelRadius * 0.7f)) + 8, 10, 96);
+}
+}  // namespace
+
+void Painter::ellipse(Vec2 c, float rx, float ry, Color color) {
+    int seg = segmentsFor(std::max(rx, ry) * xf_.meanScale());
+    std::vector<Vec2> pts(static_cast<std::size_t>(seg));
+    for (int i = 0; i < seg; ++i) {
+        float t = 2 * kPi * static_cast<float>(i) / static_cast<float>(seg);
+        pts[static_cast<std::size_t>(i)] = {c.x + rx * std::cos(t), c.y + ry * std::sin(t)};
+    }
+    polygon(pts, color);
+}
+
+void Painter::circle(Vec2 c, float r, Color color) { ellipse(c, r, r, color); }
+
+void Painter::glow(Vec2 c, float r, Color inner, Color outer) {
+    int seg = segmentsFor(r * xf_.meanScale());
+    Vec2 cp = xf_.apply(c);
+    SDL_Vertex center{{cp.x, cp.y}, toSdl(inner), {0, 0}};
+    SDL_Color oc = toSdl(outer);
+    Vec2 prev = xf_.apply({c.x + r, c.y});
+    for (int i = 1; i <= seg; ++i) {
+        float t = 2 * kPi * static_cast<float>(i) / static_cast<float>(seg);
+        Vec2 p = xf_.apply({c.x + r * std::cos(t), c.y + r * std::sin(t)});
+        addTri(center, {{prev.x, prev.y}, oc, {0, 0}}, {{p.x, p.y}, oc, {0, 0}});
+        prev = p;
+    }
+}
+
+void Painter::ring(Vec2 c, float r, float w, Color color) {
+    int seg = segmentsFor(r * xf_.meanScale());
+    float r0 = std::max(0.0f, r - w * 0.5f), r1 = r + w * 0.5f;
+    for (int i = 0; i < seg; ++i) {
+        float t0 = 2 * kPi * static_cast<float>(i) / static_cast<float>(seg);
+        float t1 = 2 * kPi * static_cast<float>(i + 1) / static_cast<float>(seg);
+        Vec2 q[4] = {{c.x + r0 * std::cos(t0), c.y + r0 * std::sin(t0)},
+                     {c.x + r1 * std::cos(t0), c.y + r1 * std::sin(t0)},
+                     {c.x + r1 * std::cos(t1), c.y + r1 * std::sin(t1)},
+                     {c.x + r0 * std::cos(t1), c.y + r0 * std::sin(t1)}};
+        // Unfeathered segments: a feathered edge between neighbours would show seams.
+        SDL_Color sc = toSdl(color);
+        SDL_Vertex v[4];
+        for (int k = 0; k < 4; ++k) {
+            Vec2 p = xf_.apply(q[k]);
+            v[k] = {{p.x, p.y}, sc, {0, 0}};
+        }
+        addTri(v[0], v[1], v[2]);
+        addTri(v[0], v[2], v[3]);
+    }
+}
+
+void Painter::pie(Vec2 c, float r, float a0, float a1, Color color) {
+    if (a1 <= a0) return;
+    int seg = std::max(2, static_cast<int>(std::ceil(static_cast<float>(segmentsFor(r * xf_.meanScale())) *
+                                                      (a1 - a0) / (2 * kPi))));
+    Vec2 cp = xf_.apply(c);
+    SDL_Color sc = toSdl(color);
+    SDL_Vertex center{{cp.x, cp.y}, sc, {0, 0}};
+    Vec2 prev = xf_.apply({c.x + r * std::cos(a0), c.y + r * std::sin(a0)});
+    for (int i = 1; i <= seg; ++i) {
+        float t = a0 + (a1 - a0) * static_cast<float>(i) / static_cast<float>(seg);
+        Vec2 p = xf_.apply({c.x + r * std::cos(t), c.y + r * std::sin(t)});
+        addTri(center, {{prev.x, prev.y}, sc, {0, 0}}, {{p.x, p.y}, sc, {0, 0}});
+        prev = p;
+    }
+}
+
+void Painter::rect(Vec2 a, Vec2 b, Color color) {
+    Vec2 pts[4] = {{a.x, a.y}, {b.x, a.y}, {b.x, b.y}, {a.x, b.y}};
+    polygon(pts, color);
+}
+
+namespace {
+std::vector<Vec2> roundedOutline(Vec2 a, Vec2 b, float r, int perCorner) {
+    float w = b.x - a.x, h = b.y - a.y;
+    r = std::clamp(r, 0.0f, std::min(std::fabs(w), std::fabs(h)) * 0.5f);
+    std::vector<Vec2> pts;
+    const Vec2 centers[4] = {{b.x - r, a.y + r}, {b.x - r, b.y - r}, {a.x + r, b.y - r}, {a.x + r, a.y + r}};
+    for (int k = 0; k < 4; ++k) {
+        float start = -kPi / 2 + static_cast<float>(k) * kPi / 2;
+        for (int i = 0; i <= perCorner; ++i) {
+            float t = start + (kPi / 2) * static_cast<float>(i) / static_cast<float>(perCorner);
+            pts.push_back({centers[k].x + r * std::cos(t), centers[k].y + r * std::sin(t)});
+        }
+    }
+    return pts;
+}
+}  // namespace
+
+void Painter::roundedRect(Vec2 a, Vec2 b, float r, Color color) {
+    int per = std::clamp(static_cast<int>(r * xf_.meanScale() * 0.5f) + 2, 2, 12);
+    auto pts = roundedOutline(a, b, r, per);
+    polygon(pts, color);
+}
+
+void Painter::roundedRectOutline(Vec2 a, Vec2 b, float r, float w, Color color) {
+    int per = std::clamp(static_cast<int>(r * xf_.meanScale() * 0.5f) + 2, 2, 12);
+    auto outer = roundedOutline({a.x - w * 0.5f, a.y - w * 0.5f}, {b.x + w * 0.5f, b.y + w * 0.5f}, r + w * 0.5f, per);
+    auto inner = roundedOutline({a.x + w * 0.5f, a.y + w * 0.5f}, {b.x - w * 0.5f, b.y - w * 0.5f},
+                                std::max(0.0f, r - w * 0.5f), per);
+    SDL_Color sc = toSdl(color);
+    for (std::size_t i = 0; i < outer.size(); ++i) {
+        std::size_t j = (i + 1) % outer.size();
+        Vec2 q[4] = {xf_.apply(inner[i]), xf_.apply(outer[i]), xf_.apply(outer[j]), xf_.apply(inner[j])};
+        SDL_Vertex v[4];
+        for (int k = 0; k < 4; ++k) v[k] = {{q[k].x, q[k].y}, sc, {0, 0}};
+        addTri(v[0], v[1], v[2]);
+        addTri(v[0], v[2], v[3]);
+    }
+}
+
+void Painter::diamond(Vec2 c, float w, float h, Color color) {
+    Vec2 pts[4] = {{c.x, c.y - h * 0.5f}, {c.x + w * 0.5f, c.y}, {c.x, c.y + h * 0.5f}, {c.x - w * 0.5f, c.y}};
+    polygon(pts, color);
+}
+
+void Painter::line(Vec2 a, Vec2 b, float w, Color color) {
+    Vec2 n = normal(a, b) * (w * 0.5f);
+    Vec2 pts[4] = {a + n, b + n, b - n, a - n};
+    polygon(pts, color);
+}
+
+void Painter::glowLine(Vec2 a, Vec2 b, float w, Color core, Color halo) {
+    Vec2 n = normal(a, b);
+    Vec2 dir = (b - a).normalized();
+    Vec2 hw = n * (w * 1.8f), ext = dir * (w * 0.9f);
+    Color clearHalo{halo.r, halo.g, halo.b, 0};
+    Vec2 a2 = a - ext, b2 = b + ext;
+    Vec2 side1[4] = {a2, b2, b2 + hw, a2 + hw};
+    Vec2 side2[4] = {a2, a2 - hw, b2 - hw, b2};
+    Color c1[4] = {halo, halo, clearHalo, clearHalo};
+    polygonShaded(side1, c1);
+    polygonShaded(side2, c1);
+    line(a, b, w * 0.45f, core);
+}
+
+void Painter::texturedQuad(SDL_Texture* texture, const Vec2 corners[4], Color color, SDL_FRect uv) {
+    if (!texture) return;
+    flush();
+    SDL_Color sc = toSdl(color);
+    const SDL_FPoint tc[4] = {{uv.x, uv.y + uv.h}, {uv.x + uv.w, uv.y + uv.h}, {uv.x + uv.w, uv.y}, {uv.x, uv.y}};
+    SDL_Vertex v[4];
+    for (int k = 0; k < 4; ++k) {
+        Vec2 p = xf_.apply(corners[k]);
+        v[k] = {{p.x, p.y}, sc, tc[k]};
+    }
+    const int idx[6] = {0, 1, 2, 0, 2, 3};
+    SDL_RenderGeometry(renderer_, texture, v, 4, idx, 6);
+    triangles_ += 2;
+}
+
+}  // namespace pf::sdl

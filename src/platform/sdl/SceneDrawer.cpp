@@ -1,0 +1,275 @@
+#include "platform/sdl/SceneDrawer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <SDL_ttf.h>
+
+#include "platform/Camera.h"
+#include "platform/Engine.h"
+#include "platform/render/DrawList.h"
+#include "platform/render/ParticleEffect.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/sdl/SpriteArt.h"
+#include "platform/text/FontChain.h"
+#include "platform/text/Text.h"
+#include "platform/text/TextAnimation.h"
+#include "platform/text/Utf8.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectArea.h"
+#include "platform/ui/UiModule.h"
+
+namespace pf::sdl {
+
+namespace {
+const std::string kDefaultParticle = "particle/dust";
+const std::string kPlainRect = "ui/white";
+
+Uint8 toByte(float v) { return static_cast<Uint8>(clamp01(v) * 255.0f + 0.5f); }
+bool axisAligned(const Affine& a) { return std::fabs(a.b) < 1e-4f && std::fabs(a.c) < 1e-4f; }
+
+// Small text is rasterised at its exact size, so it stays crisp; large text in
+// steps of about 6 %, so text that grows or shrinks in an animation reuses a
+// few rasterisations instead of making one per frame.
+int rasterSize(float pixels) {
+    int exact = std::max(1, static_cast<int>(std::lround(pixels)));
+    if (exact <= 24) return exact;
+    return SpriteCache::sizeStep(pixels) > 0 ? static_cast<int>(std::lround(SpriteCache::stepPixels(SpriteCache::sizeStep(pixels)))) : exact;
+}
+}  // namespace
+
+Affine worldToPixels(const Camera& camera, int w, int h) {
+    float upp = camera.viewHeight() / static_cast<float>(h > 0 ? h : 1);
+    Vec3 c = camera.object().worldPosition();
+    float k = 1.0f / upp;
+    return {k, 0, 0, -k, static_cast<float>(w) * 0.5f - c.x * k, static_cast<float>(h) * 0.5f + c.y * k};
+}
+
+Affine toAffine(const Placement& p) { return {p.a, p.b, p.c, p.d, p.tx, p.ty}; }
+
+void SceneDrawer::draw(Engine& engine, const ScreenMap& screen) {
+    stats_ = {};
+    unscaledTime_ = static_cast<float>(engine.clock().unscaledTime);
+    SDL_Renderer* r = painter_->renderer();
+    Camera* cam = Camera::main();
+    Color bg = cam ? cam->background : Color{0.08f, 0.09f, 0.12f, 1};
+    SDL_SetRenderDrawColor(r, toByte(bg.r), toByte(bg.g), toByte(bg.b), 255);
+    SDL_RenderClear(r);
+    if (cam) {
+        Affine w2p = worldToPixels(*cam, screen.screenWidth, screen.screenHeight);
+        for (const DrawItem& item : collectDrawList(engine.scene())) drawItem(item, w2p, screen);
+        if (UiModule* ui = engine.module<UiModule>()) {
+            for (const UiDrawItem& item : ui->drawList()) {
+                if (item.image) drawImage(*item.image, *item.object, w2p, screen);
+                else if (item.text) drawText(*item.text, *item.object, w2p, screen);
+            }
+        }
+    }
+    painter_->setTint(Color::white());
+    painter_->flush();
+    text_.endFrame();
+}
+
+// ---------------------------------------------------------------- sprites
+
+void SceneDrawer::drawItem(const DrawItem& item, const Affine& w2p, const ScreenMap& screen) {
+    if (const SpriteRenderer* s = item.sprite) {
+        Vec2 size = SpriteArt::worldSize(s->sprite);
+        Affine local = Affine::scale(s->flipX ? -size.x : size.x, s->flipY ? -size.y : size.y);
+        drawArt(s->sprite, w2p * toAffine(item.world) * local, s->color, screen);
+        ++stats_.sprites;
+        return;
+    }
+    if (const ParticleEffect* p = item.particles) {
+        for (const ParticleEffect::Drawn& d : p->drawnParticles()) {
+            if (d.color.a <= 0 || d.size <= 0) continue;
+            bool known = d.frame >= 0 && d.frame < static_cast<int>(p->sprites.size()) &&
+                         !p->sprites[static_cast<std::size_t>(d.frame)].empty();
+            const std::string& id = known ? p->sprites[static_cast<std::size_t>(d.frame)] : kDefaultParticle;
+            drawArt(id, w2p * Affine::translate(d.world.x, d.world.y) * Affine::scale(d.size, d.size), d.color,
+                    screen);
+            ++stats_.particles;
+        }
+    }
+}
+
+void SceneDrawer::drawArt(const std::string& id, const Affine& a, Color tint, const ScreenMap& screen) {
+    // Skip what lies wholly off screen (with a margin for glows that spill out of their box).
+    float minX = 1e30f, maxX = -1e30f, minY = 1e30f, maxY = -1e30f;
+    for (Vec2 corner : {Vec2{-0.6f, -0.6f}, Vec2{0.6f, -0.6f}, Vec2{0.6f, 0.6f}, Vec2{-0.6f, 0.6f}}) {
+        Vec2 q = a.apply(corner);
+        minX = std::min(minX, q.x);
+        maxX = std::max(maxX, q.x);
+        minY = std::min(minY, q.y);
+        maxY = std::max(maxY, q.y);
+    }
+    if (maxX < 0 || maxY < 0 || minX > static_cast<float>(screen.screenWidth) ||
+        minY > static_cast<float>(screen.screenHeight) || maxX - minX < 0.25f || maxY - minY < 0.25f) {
+        ++stats_.culled;
+        return;
+    }
+    if (id == kPlainRect && axisAligned(a)) {
+        // Plain rectangles (most of the interface) get exact, hard edges.
+        painter_->flush();
+        Vec2 p0 = a.apply({-0.5f, -0.5f}), p1 = a.apply({0.5f, 0.5f});
+        SDL_FRect r{std::min(p0.x, p1.x), std::min(p0.y, p1.y), std::fabs(p1.x - p0.x), std::fabs(p1.y - p0.y)};
+        SDL_SetRenderDrawColor(painter_->renderer(), toByte(tint.r), toByte(tint.g), toByte(tint.b), toByte(tint.a));
+        SDL_RenderFillRectF(painter_->renderer(), &r);
+        return;
+    }
+    float w = std::sqrt(a.a * a.a + a.c * a.c), h = std::sqrt(a.b * a.b + a.d * a.d);
+    if (std::max(w, h) <= SpriteCache::kMaxCachedPixels) {
+        if (const SpriteCache::Entry* e = cache_.get(id, w, h)) {
+            drawCached(*e, a, tint);
+            ++stats_.cached;
+        }
+        return;
+    }
+    painter_->setTint(tint);
+    const SpriteArtEntry* entry = SpriteArt::find(id);
+    if (entry && entry->stretchable && axisAligned(a)) {
+        // Big interface art straight in pixels, so its corners keep their size.
+        painter_->setTransform({1, 0, 0, -1, 0, 0});
+        Vec2 p0 = a.apply({-0.5f, -0.5f}), p1 = a.apply({0.5f, 0.5f});
+        SpriteArt::drawInBox(*painter_, id, {std::min(p0.x, p1.x), -std::max(p0.y, p1.y)},
+                             {std::max(p0.x, p1.x), -std::min(p0.y, p1.y)}, 1.0f);
+    } else {
+        painter_->setTransform(a);
+        SpriteArt::draw(*painter_, id);
+    }
+    painter_->setTint(Color::white());
+}
+
+void SceneDrawer::drawCached(const SpriteCache::Entry& e, const Affine& a, Color tint) {
+    drawTexture(e.texture, e.source, e.artMin, e.artMax, a, tint);
+}
+
+void SceneDrawer::drawTexture(SDL_Texture* t, const SDL_Rect& src, Vec2 artMin, Vec2 artMax, const Affine& a,
+                              Color tint) {
+    SDL_SetTextureColorMod(t, toByte(tint.r), toByte(tint.g), toByte(tint.b));
+    SDL_SetTextureAlphaMod(t, toByte(tint.a));
+    if (axisAligned(a)) {
+        // Unrotated: a plain (scaled) copy, the renderer's fastest path.
+        painter_->flush();
+        Vec2 p0 = a.apply(artMin), p1 = a.apply(artMax);
+        SDL_FRect dst{std::min(p0.x, p1.x), std::min(p0.y, p1.y), std::fabs(p1.x - p0.x), std::fabs(p1.y - p0.y)};
+        int flip = (a.a < 0 ? SDL_FLIP_HORIZONTAL : 0) | (a.d > 0 ? SDL_FLIP_VERTICAL : 0);
+        // The plain copy is much cheaper than the mirrored one in the software renderer.
+        if (flip == 0) SDL_RenderCopyF(painter_->renderer(), t, &src, &dst);
+        else SDL_RenderCopyExF(painter_->renderer(), t, &src, &dst, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
+        return;
+    }
+    int tw = 1, th = 1;
+    SDL_QueryTexture(t, nullptr, nullptr, &tw, &th);
+    SDL_FRect uv{static_cast<float>(src.x) / static_cast<float>(tw), static_cast<float>(src.y) / static_cast<float>(th),
+                 static_cast<float>(src.w) / static_cast<float>(tw), static_cast<float>(src.h) / static_cast<float>(th)};
+    const Vec2 corners[4] = {artMin, {artMax.x, artMin.y}, artMax, {artMin.x, artMax.y}};
+    SDL_SetTextureColorMod(t, 255, 255, 255);
+    SDL_SetTextureAlphaMod(t, 255);
+    painter_->setTransform(a);
+    painter_->setTint(Color::white());
+    painter_->texturedQuad(t, corners, tint, uv);
+}
+
+// ---------------------------------------------------------------- interface
+
+void SceneDrawer::drawImage(const Image& image, const SceneObject& object, const Affine& w2p,
+                            const ScreenMap& screen) {
+    const RectArea* rect = object.getComponent<RectArea>();
+    if (!rect || image.color.a <= 0 || image.fillAmount() <= 0) return;
+    auto c = rect->worldCorners();  // bottom-left, top-left, top-right, bottom-right
+    Vec2 bl = c[0].xy(), tl = c[1].xy(), br = c[3].xy();
+    Vec2 centre = (bl + c[2].xy()) * 0.5f;
+    // The unit box onto the rectangle, in world units, then to pixels.
+    Affine box{br.x - bl.x, tl.x - bl.x, br.y - bl.y, tl.y - bl.y, centre.x, centre.y};
+    Affine a = w2p * box;
+    const std::string& id = image.sprite.empty() ? kPlainRect : image.sprite;
+    ++stats_.images;
+    float f = image.fillAmount();
+    if (f >= 1) {
+        drawArt(id, a, image.color, screen);
+        return;
+    }
+    // A partial fill shows the part of the art next to its start edge.
+    Vec2 lo{-0.5f, -0.5f}, hi{0.5f, 0.5f};
+    switch (image.fillDirection) {
+        case FillDirection::LeftToRight: hi.x = -0.5f + f; break;
+        case FillDirection::RightToLeft: lo.x = 0.5f - f; break;
+        case FillDirection::BottomToTop: hi.y = -0.5f + f; break;
+        case FillDirection::TopToBottom: lo.y = 0.5f - f; break;
+    }
+    float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
+    for (Vec2 p : {lo, hi, Vec2{lo.x, hi.y}, Vec2{hi.x, lo.y}}) {
+        Vec2 q = a.apply(p);
+        x0 = std::min(x0, q.x);
+        y0 = std::min(y0, q.y);
+        x1 = std::max(x1, q.x);
+        y1 = std::max(y1, q.y);
+    }
+    SDL_Rect clip{static_cast<int>(std::floor(x0)), static_cast<int>(std::floor(y0)),
+                  static_cast<int>(std::ceil(x1) - std::floor(x0)), static_cast<int>(std::ceil(y1) - std::floor(y0))};
+    if (clip.w <= 0 || clip.h <= 0) return;
+    painter_->flush();
+    SDL_RenderSetClipRect(painter_->renderer(), &clip);
+    drawArt(id, a, image.color, screen);
+    painter_->flush();
+    SDL_RenderSetClipRect(painter_->renderer(), nullptr);
+}
+
+void SceneDrawer::drawText(const Text& text, const SceneObject& object, const Affine& w2p, const ScreenMap& screen) {
+    if (text.color.a <= 0 || text.text().empty()) return;
+    const TextLayout& layout = text.layout();
+    const RectArea* rect = object.getComponent<RectArea>();
+    Vec2 mn = rect ? rect->localMin() : Vec2{0, 0};
+    Vec2 mx = rect ? rect->localMax() : Vec2{0, 0};
+    // Layout space (interface units from the box's top-left, y down) to pixels.
+    Affine t = w2p * toAffine(object.worldPlacement()) * Affine{1, 0, 0, -1, mn.x, mx.y};
+    float pxPerUnit = t.meanScale();
+    if (pxPerUnit <= 1e-4f) return;
+    const float W = static_cast<float>(screen.screenWidth), H = static_cast<float>(screen.screenHeight);
+    for (const TextLine& line : layout.lines) {
+        for (const TextRun& run : line.runs) {
+            if (run.text.empty()) continue;
+            Color col = run.color;
+            if (!(run.color == text.color)) col.a *= text.color.a;  // a tagged colour still fades with its text
+            if (col.a <= 0) continue;
+            int raster = rasterSize(run.size * pxPerUnit);
+            float unit = run.size / static_cast<float>(raster);  // layout units per raster pixel
+            Vec2 probe = t.apply({run.x, run.y});
+            if (probe.y > H + 200 || probe.y < -200 - static_cast<float>(raster) * 2 || probe.x > W + 50) continue;
+            auto place = [&](const TextCache::Entry& e, float x, float y) {
+                // Corners in layout space: bottom-left has the larger y.
+                Vec2 bl{x, y + static_cast<float>(e.height) * unit}, tr{x + static_cast<float>(e.width) * unit, y};
+                Affine flipToArt = t * Affine{1, 0, 0, -1, 0, 0};  // art y up = layout y down
+                SDL_Rect src{0, 0, e.width, e.height};
+                drawTexture(e.texture, src, {bl.x, -bl.y}, {tr.x, -tr.y}, flipToArt, col);
+                ++stats_.textRuns;
+            };
+            if (!run.wave && !run.bounce) {
+                if (const TextCache::Entry* e = text_.get(run.font, raster, run.text)) place(*e, run.x, run.y);
+                continue;
+            }
+            // Animated runs go character by character, each with its own offset.
+            TTF_Font* font = FontChain::instance().font(run.font, raster);
+            std::string prefix;
+            int index = 0;
+            for (std::size_t i = 0; i < run.text.size(); ++index) {
+                std::size_t start = i;
+                char32_t cp = utf8::next(run.text, i);
+                std::string ch = run.text.substr(start, i - start);
+                float dx = 0;
+                if (!prefix.empty() && font) {
+                    int w = 0, h = 0;
+                    TTF_SizeUTF8(font, prefix.c_str(), &w, &h);
+                    dx = static_cast<float>(w) * unit;
+                }
+                prefix += ch;
+                if (cp == U' ') continue;
+                Vec2 off = TextAnimation::offset(run.wave, run.bounce, run.firstChar + index, unscaledTime_, run.size);
+                if (const TextCache::Entry* e = text_.get(run.font, raster, ch)) place(*e, run.x + dx + off.x, run.y - off.y);
+            }
+        }
+    }
+}
+
+}  // namespace pf::sdl

@@ -1,0 +1,62 @@
+#pragma once
+// Draws one frame of the scene: the camera's background, the scene's sprites
+// and particles through the main camera in draw order, then the interface's
+// images and texts on top in their draw order.
+#include <string>
+
+#include "platform/Math.h"
+#include "platform/SceneObject.h"
+#include "platform/sdl/InputMapper.h"
+#include "platform/sdl/Painter.h"
+#include "platform/sdl/SpriteCache.h"
+#include "platform/sdl/TextCache.h"
+
+namespace pf {
+class Engine;
+class Camera;
+class Image;
+class Text;
+struct DrawItem;
+}
+
+namespace pf::sdl {
+
+/// World units to renderer pixels (top-left origin) for a camera and screen size.
+Affine worldToPixels(const Camera& camera, int screenWidth, int screenHeight);
+/// A 2D placement as an affine map (depth dropped).
+Affine toAffine(const Placement& p);
+
+struct DrawStats {
+    int sprites = 0;
+    int particles = 0;
+    int images = 0;
+    int textRuns = 0;
+    int culled = 0;
+    int cached = 0;  ///< drawn from a cached texture
+};
+
+class SceneDrawer {
+public:
+    explicit SceneDrawer(Painter& painter)
+        : painter_(&painter), cache_(painter.renderer()), text_(painter.renderer()) {}
+    void draw(Engine& engine, const ScreenMap& screen);
+    const DrawStats& lastStats() const { return stats_; }
+
+private:
+    void drawItem(const DrawItem& item, const Affine& w2p, const ScreenMap& screen);
+    void drawImage(const Image& image, const SceneObject& object, const Affine& w2p, const ScreenMap& screen);
+    void drawText(const Text& text, const SceneObject& object, const Affine& w2p, const ScreenMap& screen);
+    /// Draws a sprite's unit box under `artToPixels` unless it is off screen.
+    void drawArt(const std::string& id, const Affine& artToPixels, Color tint, const ScreenMap& screen);
+    void drawCached(const SpriteCache::Entry& e, const Affine& artToPixels, Color tint);
+    /// A texture (or part) on the parallelogram a maps the unit box to.
+    void drawTexture(SDL_Texture* t, const SDL_Rect& src, Vec2 artMin, Vec2 artMax, const Affine& a, Color tint);
+
+    Painter* painter_;
+    SpriteCache cache_;
+    TextCache text_;
+    DrawStats stats_;
+    float unscaledTime_ = 0;
+};
+
+}  // namespace pf::sdl

@@ -1,0 +1,259 @@
+#include "platform/sdl/WindowRunner.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <vector>
+#include <optional>
+#include <string>
+
+#include "platform/Application.h"
+#include "platform/Engine.h"
+#include "platform/Input.h"
+#include "platform/Log.h"
+#include "platform/Settings.h"
+#include "platform/audio/AudioModule.h"
+#include "platform/sdl/AudioDevice.h"
+#include "platform/sdl/CursorImage.h"
+#include "platform/sdl/FramePacer.h"
+#include "platform/sdl/InputMapper.h"
+#include "platform/sdl/Painter.h"
+#include "platform/sdl/Png.h"
+#include "platform/sdl/SceneDrawer.h"
+
+namespace pf::sdl {
+
+namespace {
+
+struct PendingMode {
+    Resolution res;
+    bool full = false;
+};
+
+/// The window and its renderer, closed in reverse order.
+struct Window {
+    SDL_Window* window = nullptr;
+    SDL_Renderer* renderer = nullptr;
+    ~Window() {
+        if (renderer) SDL_DestroyRenderer(renderer);
+        if (window) SDL_DestroyWindow(window);
+    }
+};
+
+/// The size the window opens with: what the game holds, else the stored display settings.
+void chooseStartMode() {
+    Resolution res = Application::resolution();
+    bool full = Application::fullScreen();
+    if (Settings::hasKey("ScreenWidth") && Settings::hasKey("ScreenHeight")) {
+        int w = Settings::getInt("ScreenWidth"), h = Settings::getInt("ScreenHeight");
+        if (w >= 320 && h >= 200 && w <= 16384 && h <= 16384) res = {w, h};
+    }
+    if (Settings::hasKey("SaveFullScreen")) full = Settings::getInt("SaveFullScreen") == 0;
+    Application::setResolution(res.width, res.height, full);
+}
+
+SDL_Renderer* createRenderer(SDL_Window* w) {
+    std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    const char* wanted = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+    auto softwareWindow = [] {
+        // Software drawing goes to the window directly; presenting it through an
+        // OpenGL texture costs more than the drawing when OpenGL is emulated.
+        SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
+    };
+    if (wanted && std::string(wanted) == "software") softwareWindow();
+    // Without a display only the software renderer exists; asking for more fails.
+    if (driver != "dummy" && driver != "offscreen")
+        if (SDL_Renderer* r = SDL_CreateRenderer(w, -1, 0)) return r;
+    softwareWindow();
+    return SDL_CreateRenderer(w, -1, SDL_RENDERER_SOFTWARE);
+}
+
+ScreenMap screenMapOf(SDL_Window* w, SDL_Renderer* r) {
+    ScreenMap m;
+    Resolution res = Application::resolution();
+    m.screenWidth = res.width;
+    m.screenHeight = res.height;
+    SDL_GetWindowSize(w, &m.windowWidth, &m.windowHeight);
+    SDL_RenderGetScale(r, &m.scaleX, &m.scaleY);
+    SDL_Rect vp{};
+    SDL_RenderGetViewport(r, &vp);
+    m.offsetX = static_cast<float>(vp.x);
+    m.offsetY = static_cast<float>(vp.y);
+    return m;
+}
+
+void applyMode(SDL_Window* w, SDL_Renderer* r, const PendingMode& mode) {
+    if (mode.full) {
+        SDL_SetWindowFullscreen(w, SDL_WINDOW_FULLSCREEN_DESKTOP);
+    } else {
+        SDL_SetWindowFullscreen(w, 0);
+        SDL_SetWindowSize(w, mode.res.width, mode.res.height);
+    }
+    // The game keeps its chosen resolution; in full screen it is scaled to the
+    // display with bars where the shapes differ.
+    SDL_RenderSetLogicalSize(r, mode.res.width, mode.res.height);
+}
+
+bool saveScreenshot(SDL_Renderer* r, const std::string& path) {
+    Resolution res = Application::resolution();
+    // Read the whole output, not only the letterboxed game area.
+    SDL_RenderSetLogicalSize(r, 0, 0);
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(r, &w, &h);
+    RgbaImage img;
+    img.width = w;
+    img.height = h;
+    img.pixels.resize(static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4);
+    bool ok = SDL_RenderReadPixels(r, nullptr, SDL_PIXELFORMAT_RGBA32, img.pixels.data(), w * 4) == 0;
+    SDL_RenderSetLogicalSize(r, res.width, res.height);
+    if (!ok) {
+        Log::error(std::string("Screenshot failed: ") + SDL_GetError());
+        return false;
+    }
+    for (std::size_t i = 3; i < img.pixels.size(); i += 4) img.pixels[i] = 255;  // the window is opaque
+    if (!writePng(path, img)) return false;
+    Log::info("Screenshot written to " + path);
+    return true;
+}
+
+void logDrawTimes(std::vector<double> ms, const DrawStats& last) {
+    if (ms.empty()) return;
+    std::sort(ms.begin(), ms.end());
+    char line[200];
+    std::snprintf(line, sizeof line,
+                  "Drawing and presenting: %zu frames, median %.2f ms, 90th percentile %.2f ms; last frame %d sprites, %d particles, "
+                  "%d images, %d text pieces",
+                  ms.size(), ms[ms.size() / 2], ms[ms.size() * 9 / 10], last.sprites, last.particles, last.images,
+                  last.textRuns);
+    Log::info(line);
+}
+
+}  // namespace
+
+int runWindow(Engine& engine, const WindowOptions& options) {
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        std::fprintf(stderr, "delvmoor: cannot open a window (%s); try --headless --seconds N\n", SDL_GetError());
+        return 1;
+    }
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
+    // The first click into the window counts (a run is played with clicks).
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+
+    SDL_DisplayMode desktop{};
+    if (SDL_GetDesktopDisplayMode(0, &desktop) == 0 && desktop.w > 0 && desktop.h > 0)
+        Application::setDesktopResolution({desktop.w, desktop.h});
+    chooseStartMode();
+    Resolution res = Application::resolution();
+    bool full = Application::fullScreen();
+
+    int exitCode = 0;
+    {
+        Window win;
+        Uint32 flags = SDL_WINDOW_RESIZABLE | (full ? static_cast<Uint32>(SDL_WINDOW_FULLSCREEN_DESKTOP) : 0u);
+        win.window = SDL_CreateWindow("Delvmoor", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, res.width,
+                                      res.height, flags);
+        if (win.window) win.renderer = createRenderer(win.window);
+        if (!win.window || !win.renderer) {
+            std::fprintf(stderr, "delvmoor: cannot open a window (%s); try --headless --seconds N\n", SDL_GetError());
+            SDL_Quit();
+            return 1;
+        }
+        SDL_RenderSetLogicalSize(win.renderer, res.width, res.height);
+        SDL_SetWindowMinimumSize(win.window, 320, 200);
+        SDL_RendererInfo info{};
+        if (SDL_GetRendererInfo(win.renderer, &info) == 0)
+            Log::info(std::string("Window ") + std::to_string(res.width) + "x" + std::to_string(res.height) + " on the " +
+                      SDL_GetCurrentVideoDriver() + " video driver, " + info.name + " renderer");
+
+        // The game changes the mode from its display settings; apply it between frames.
+        std::optional<PendingMode> pending;
+        bool followingWindow = false;
+        Application::setResolutionListener([&](Resolution r, bool f) {
+            if (!followingWindow) pending = PendingMode{r, f};
+        });
+
+        // The mixer lives in the engine's audio module; the device thread only renders it.
+        AudioMixer& mixer = AudioModule::install(engine).mixer();
+        AudioDevice audio;
+        audio.open([&mixer](float* out, int frames, int rate) { mixer.render(out, frames, rate); });
+
+        Painter painter(win.renderer);
+        SceneDrawer drawer(painter);
+        InputMapper mapper;
+        FramePacer pacer;
+        CursorImage cursor;
+
+        if (!engine.started()) engine.start();
+        std::vector<double> drawTimes;
+        bool closed = false;
+        while (!closed) {
+            double real = pacer.waitNextFrame(Application::targetFrameRate());
+
+            InputState& in = Input::state();
+            in.beginFrame();
+            ScreenMap map = screenMapOf(win.window, win.renderer);
+            SDL_Event e;
+            while (SDL_PollEvent(&e)) {
+                switch (e.type) {
+                    case SDL_QUIT: closed = true; break;
+                    case SDL_APP_WILLENTERBACKGROUND: engine.pause(true); break;
+                    case SDL_APP_DIDENTERFOREGROUND: engine.pause(false); break;
+                    case SDL_WINDOWEVENT:
+                        if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) engine.pause(true);
+                        else if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) engine.pause(false);
+                        else if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED && !Application::fullScreen()) {
+                            // A window resized by the player: the game's screen follows it.
+                            int w = e.window.data1, h = e.window.data2;
+                            if (w > 0 && h > 0 && !(Resolution{w, h} == Application::resolution())) {
+                                followingWindow = true;
+                                Application::setResolution(w, h, false);
+                                followingWindow = false;
+                                SDL_RenderSetLogicalSize(win.renderer, w, h);
+                            }
+                            map = screenMapOf(win.window, win.renderer);
+                        }
+                        break;
+                    default: mapper.apply(e, in, map); break;
+                }
+            }
+            if (closed) break;
+
+            engine.frame(FramePacer::engineDelta(real));
+            if (engine.quitRequested()) break;
+            if (pending) {
+                applyMode(win.window, win.renderer, *pending);
+                pending.reset();
+            }
+
+            cursor.update();
+            auto drawStart = std::chrono::steady_clock::now();
+            for (auto& m : engine.modules()) m->draw();
+            drawer.draw(engine, screenMapOf(win.window, win.renderer));
+            painter.flush();
+
+            bool timeUp = options.seconds >= 0 && engine.clock().time >= options.seconds - kTimeEpsilon;
+            if (timeUp && !options.screenshot.empty()) {
+                if (!saveScreenshot(win.renderer, options.screenshot)) exitCode = 1;
+                break;
+            }
+            SDL_RenderPresent(win.renderer);
+            // Renderers queue their work until the present, so the cost is measured up to here.
+            if (drawTimes.size() < 100000)
+                drawTimes.push_back(
+                    std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - drawStart).count());
+            if (timeUp) break;
+        }
+
+        logDrawTimes(drawTimes, drawer.lastStats());
+        // The save on quit runs before the window goes.
+        engine.quit();
+        Application::setResolutionListener({});
+        audio.close();
+    }
+    SDL_Quit();
+    return exitCode;
+}
+
+}  // namespace pf::sdl

@@ -1,0 +1,252 @@
+#include "platform/sdl/SceneDrawer.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+
+#include "SdlTestSupport.h"
+#include "platform/Application.h"
+#include "platform/Camera.h"
+#include "platform/render/ParticleEffect.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/text/Text.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectArea.h"
+#include "platform/ui/UiModule.h"
+#include "support/TestEnv.h"
+
+namespace {
+
+using pf::sdl::SceneDrawer;
+
+constexpr int kW = 320, kH = 180;
+
+class SceneDrawerTest : public testenv::EngineTest {
+protected:
+    SceneDrawerTest() {
+        pf::Application::resetForTests();
+        pf::Application::setResolution(kW, kH, false);
+        map.screenWidth = map.windowWidth = kW;
+        map.screenHeight = map.windowHeight = kH;
+        auto& cam = scene().create("Main Camera").addComponent<pf::Camera>();
+        cam.orthographicSize = 4.5f;  // 9 units high: 20 pixels per unit
+        cam.background = {0, 0, 0, 1};
+    }
+    ~SceneDrawerTest() override { pf::Application::resetForTests(); }
+    pf::SpriteRenderer& sprite(const char* id, pf::Vec3 at, int order = 0) {
+        auto& s = scene().create(id).addComponent<pf::SpriteRenderer>(id);
+        s.object().setLocalPosition(at);
+        s.sortingOrder = order;
+        return s;
+    }
+    pf::sdl::RgbaImage drawFrame() {
+        canvas.clear();
+        pf::sdl::Painter painter(canvas.renderer());
+        SceneDrawer drawer(painter);
+        drawer.draw(engine, map);
+        stats = drawer.lastStats();
+        return canvas.image();
+    }
+    pf::sdl::ScreenMap map;
+    sdltest::Canvas canvas{kW, kH};
+    pf::sdl::DrawStats stats;
+};
+
+// Pixel of a world point: 20 pixels per unit, origin at the centre, y down.
+std::pair<int, int> px(float x, float y) { return {static_cast<int>(160 + x * 20), static_cast<int>(90 - y * 20)}; }
+
+TEST_F(SceneDrawerTest, SpritesLandWhereTheCameraSeesThemInSortingOrder) {
+    sprite("ui/white", {-3, 2, 0}).color = {1, 0, 0, 1};
+    auto& top = sprite("ui/white", {3, -2, 0}, 5);
+    top.color = {0, 0, 1, 1};
+    auto& under = sprite("ui/white", {3.3f, -2, 0}, 1);  // drawn first despite being created later
+    under.color = {0, 1, 0, 1};
+    driver.step();
+    auto img = drawFrame();
+    auto [rx, ry] = px(-3, 2);
+    EXPECT_EQ(img.at(rx, ry), 0xff0000ffu);
+    auto [bx, by] = px(3, -2);
+    EXPECT_EQ(img.at(bx, by), 0x0000ffffu) << "the higher order draws on top";
+    auto [gx, gy] = px(3.7f, -2);
+    EXPECT_EQ(img.at(gx, gy), 0x00ff00ffu);
+    EXPECT_EQ(img.at(5, 5), 0x000000ffu) << "background from the camera";
+    EXPECT_EQ(stats.sprites, 3);
+}
+
+TEST_F(SceneDrawerTest, ColourAlphaFlipAndScaleApply) {
+    auto& half = sprite("ui/white", {-4, 0, 0});
+    half.color = {1, 1, 1, 0.5f};
+    auto& wide = sprite("ui/white", {2, 0, 0});
+    wide.object().setLocalScale({4, 1, 1});
+    // A cursor arrow points into its top-left corner; flipped in x it points right.
+    auto& arrow = sprite("cursor/arrow", {0, 3, 0});
+    arrow.object().setLocalScale({5, 5, 1});
+    arrow.flipX = true;
+    driver.step();
+    auto img = drawFrame();
+    auto [hx, hy] = px(-4, 0);
+    std::uint32_t c = img.at(hx, hy);
+    EXPECT_NEAR(static_cast<int>(c >> 24), 128, 2) << "half-transparent white over black";
+    auto [wx0, wy] = px(0.2f, 0);
+    auto [wx1, wy1] = px(3.8f, 0);
+    EXPECT_EQ(img.at(wx0, wy), 0xffffffffu);
+    EXPECT_EQ(img.at(wx1, wy1), 0xffffffffu);
+    // cursor/arrow is 0.4 units: scaled by 5 it spans 2 units; its tip sits at the box's top edge,
+    // on the right after the flip.
+    auto [tipR, tipY] = px(0.9f, 3.9f);
+    auto [tipL, tipY2] = px(-0.9f, 3.9f);
+    EXPECT_NE(img.at(tipR, tipY), 0x000000ffu);
+    EXPECT_EQ(img.at(tipL, tipY2), 0x000000ffu);
+}
+
+TEST_F(SceneDrawerTest, InvisibleAndOffScreenThingsAreNotDrawn) {
+    sprite("rock/gold/full", {0, 0, 0}).object().setActive(false);
+    sprite("rock/gold/full", {1, 0, 0}).setEnabled(false);
+    sprite("rock/gold/full", {2, 0, 0}).color.a = 0;
+    sprite("rock/gold/full", {60, 0, 0});  // far right of the view
+    driver.step();
+    auto img = drawFrame();
+    EXPECT_EQ(sdltest::countDiffering(img, 0, 0, kW, kH, 0x000000ff), 0);
+    EXPECT_EQ(stats.sprites, 1);
+    EXPECT_EQ(stats.culled, 1);
+}
+
+TEST_F(SceneDrawerTest, ParticlesDrawAsSmallSpritesWithTheirFrames) {
+    auto& fx = scene().create("Sparks").addComponent<pf::ParticleEffect>();
+    fx.burst = 30;
+    fx.rate = 0;
+    fx.speedMin = fx.speedMax = 0;
+    fx.sizeMin = fx.sizeMax = 0.5f;
+    fx.emitRadius = 2;
+    fx.lifetimeMin = fx.lifetimeMax = 5;
+    fx.startColor = fx.endColor = {1, 0.5f, 0, 1};
+    fx.setSprite(0, "ui/white");
+    fx.seedRandom(3);
+    driver.step();
+    fx.play();
+    driver.step();
+    ASSERT_FALSE(fx.particles().empty());
+    auto img = drawFrame();
+    EXPECT_EQ(stats.particles, static_cast<int>(fx.particles().size()));
+    int orange = 0;
+    for (int y = 0; y < kH; ++y)
+        for (int x = 0; x < kW; ++x)
+            if (img.at(x, y) == 0xff8000ffu) ++orange;
+    EXPECT_GT(orange, 100);
+}
+
+// Interface elements live in world units too: a root scaled so that one
+// interface unit is one pixel (1/20 of a world unit at this camera).
+class UiDrawTest : public SceneDrawerTest {
+protected:
+    UiDrawTest() {
+        engine.addModule<pf::UiModule>();
+        root = &scene().create("Canvas");
+        root->addComponent<pf::RectArea>(pf::Vec2{kW, kH});
+        root->setLocalScale({0.05f, 0.05f, 1});
+    }
+    pf::SceneObject& element(const char* name, pf::Vec2 at, pf::Vec2 size) {
+        auto& o = scene().create(name, root);
+        o.addComponent<pf::RectArea>(size).setAnchoredPosition(at);
+        return o;
+    }
+    int countColour(const pf::sdl::RgbaImage& img, std::uint32_t c, int x0 = 0, int y0 = 0, int x1 = kW, int y1 = kH) {
+        int n = 0;
+        for (int y = y0; y < y1; ++y)
+            for (int x = x0; x < x1; ++x)
+                if (img.at(x, y) == c) ++n;
+        return n;
+    }
+    pf::SceneObject* root = nullptr;
+};
+
+TEST_F(UiDrawTest, ImagesFillTheirRectangleAndFillAmountRevealsFromItsEdge) {
+    struct Case {
+        pf::FillDirection dir;
+        int x0, y0, x1, y1;  // where the filled quarter must be, pixels
+    } cases[] = {
+        {pf::FillDirection::LeftToRight, 110, 60, 135, 120},
+        {pf::FillDirection::RightToLeft, 185, 60, 210, 120},
+        {pf::FillDirection::BottomToTop, 110, 105, 210, 120},
+        {pf::FillDirection::TopToBottom, 110, 60, 210, 75},
+    };
+    auto& o = element("Bar", {0, 0}, {100, 60});  // pixels 110..210 x 60..120
+    auto& img = o.addComponent<pf::Image>("", pf::Color{0, 1, 0, 1});
+    driver.step();
+    auto full = drawFrame();
+    EXPECT_EQ(countColour(full, 0x00ff00ffu), 100 * 60);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.dir));
+        img.fillDirection = c.dir;
+        img.setFillAmount(0.25f);
+        auto part = drawFrame();
+        int inside = countColour(part, 0x00ff00ffu, c.x0, c.y0, c.x1, c.y1);
+        EXPECT_EQ(inside, (c.x1 - c.x0) * (c.y1 - c.y0));
+        EXPECT_EQ(countColour(part, 0x00ff00ffu), inside) << "nothing outside the revealed quarter";
+    }
+    img.setFillAmount(0);
+    EXPECT_EQ(countColour(drawFrame(), 0x00ff00ffu), 0);
+}
+
+TEST_F(UiDrawTest, InterfaceDrawsOverTheWorldAndTextShowsInItsColours) {
+    auto& s = sprite("ui/white", {0, 0, 0}, 500);
+    s.color = {0, 0, 1, 1};
+    s.object().setLocalScale({16, 9, 1});  // the whole view
+    auto& label = element("Label", {0, 0}, {300, 60});
+    auto& t = label.addComponent<pf::Text>("Mine <color=#ff0000>Gold</color>", 30);
+    t.color = {1, 1, 1, 1};
+    t.hAlign = pf::HAlign::Center;
+    driver.step();
+    auto img = drawFrame();
+    EXPECT_GT(stats.textRuns, 0);
+    int white = 0, red = 0;
+    for (int y = 0; y < kH; ++y)
+        for (int x = 0; x < kW; ++x) {
+            std::uint32_t c = img.at(x, y);
+            if (c == 0xffffffffu) ++white;
+            if (c == 0xff0000ffu) ++red;
+        }
+    EXPECT_GT(white, 30) << "the plain run";
+    EXPECT_GT(red, 30) << "the tagged run";
+    EXPECT_EQ(img.at(3, 3), 0x0000ffffu) << "the world sprite under it";
+}
+
+TEST_F(UiDrawTest, WavingTextMovesWithUnscaledTime) {
+    auto& label = element("Label", {0, 0}, {300, 60});
+    label.addComponent<pf::Text>("<wave>WAVE WAVE</wave>", 30);
+    driver.step();
+    auto first = drawFrame();
+    int runsFirst = stats.textRuns;
+    driver.runSeconds(0.13);
+    auto later = drawFrame();
+    EXPECT_EQ(runsFirst, 8) << "one piece per visible character";
+    EXPECT_NE(first.pixels, later.pixels);
+}
+
+// Measures the drawing of a busy field: run with --gtest_also_run_disabled_tests.
+TEST_F(SceneDrawerTest, DISABLED_DrawCostOfABusyField) {
+    pf::Application::setResolution(1280, 720, false);
+    map.screenWidth = map.windowWidth = 1280;
+    map.screenHeight = map.windowHeight = 720;
+    sdltest::Canvas big(1280, 720);
+    sdltest::buildBusyField(scene());
+    driver.step();
+    std::vector<double> ms;
+    pf::sdl::Painter painter(big.renderer());
+    SceneDrawer drawer(painter);
+    for (int i = 0; i < 60; ++i) {
+        big.clear();
+        auto t0 = std::chrono::steady_clock::now();
+        drawer.draw(engine, map);
+        painter.flush();
+        ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
+        stats = drawer.lastStats();
+    }
+    std::sort(ms.begin(), ms.end());
+    std::printf("draw: %d sprites, median %.2f ms, p90 %.2f ms per frame (budget 16.7 ms)\n", stats.sprites,
+                ms[ms.size() / 2], ms[ms.size() * 9 / 10]);
+}
+
+}  // namespace

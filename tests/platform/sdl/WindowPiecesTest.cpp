@@ -1,0 +1,90 @@
+// Frame pacing and the audio device, without a window.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <thread>
+
+#include "platform/Log.h"
+#include "platform/sdl/AudioDevice.h"
+#include "platform/sdl/FramePacer.h"
+
+namespace {
+
+using pf::sdl::FramePacer;
+
+TEST(FramePacerTest, TargetRateAndDefault) {
+    struct Case {
+        int fps;
+        double period;
+    } cases[] = {{-1, 1.0 / 60}, {0, 1.0 / 60}, {60, 1.0 / 60}, {30, 1.0 / 30}, {144, 1.0 / 144}, {1, 1.0}};
+    for (const Case& c : cases) EXPECT_DOUBLE_EQ(FramePacer::periodFor(c.fps), c.period) << c.fps;
+}
+
+TEST(FramePacerTest, EngineDeltaIsClampedAfterStalls) {
+    EXPECT_FLOAT_EQ(FramePacer::engineDelta(1.0 / 60), static_cast<float>(1.0 / 60));
+    EXPECT_FLOAT_EQ(FramePacer::engineDelta(-0.5), 0.0f);
+    EXPECT_FLOAT_EQ(FramePacer::engineDelta(3.0), 0.1f);
+}
+
+TEST(FramePacerTest, WaitsForTheNextFrame) {
+    FramePacer pacer;
+    pacer.waitNextFrame(100);
+    auto t0 = std::chrono::steady_clock::now();
+    double sum = 0;
+    for (int i = 0; i < 5; ++i) sum += pacer.waitNextFrame(100);
+    double elapsed = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+    EXPECT_GE(elapsed, 0.045);  // five frames of 10 ms, less the first one's slack
+    EXPECT_NEAR(sum, elapsed, 0.012);
+}
+
+class AudioDeviceTest : public ::testing::Test {
+protected:
+    AudioDeviceTest() {
+        pf::Log::clear();
+        pf::Log::setQuiet(true);
+    }
+    ~AudioDeviceTest() override {
+        if (saved_) setenv("SDL_AUDIODRIVER", saved_->c_str(), 1);
+        else unsetenv("SDL_AUDIODRIVER");
+    }
+    void useDriver(const char* name) {
+        if (const char* v = std::getenv("SDL_AUDIODRIVER")) saved_ = v;
+        setenv("SDL_AUDIODRIVER", name, 1);
+    }
+    std::optional<std::string> saved_;
+};
+
+TEST_F(AudioDeviceTest, DummyDeviceCallsTheRenderFunction) {
+    useDriver("dummy");
+    pf::sdl::AudioDevice dev;
+    std::atomic<int> calls{0};
+    std::atomic<int> rate{0};
+    ASSERT_TRUE(dev.open([&](float* out, int frames, int sampleRate) {
+        out[0] = 0.5f;
+        out[2 * frames - 1] = -0.5f;
+        rate = sampleRate;
+        ++calls;
+    }));
+    for (int i = 0; i < 200 && calls.load() < 2; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    dev.close();
+    EXPECT_GE(calls.load(), 2);
+    EXPECT_GT(rate.load(), 8000);
+    EXPECT_GT(dev.framesRendered(), 0);
+    EXPECT_FALSE(pf::Log::contains("audio", pf::LogLevel::Warning));
+}
+
+TEST_F(AudioDeviceTest, MissingDeviceMeansSilenceAndOneWarning) {
+    useDriver("no-such-driver");
+    pf::sdl::AudioDevice dev;
+    EXPECT_FALSE(dev.open([](float*, int, int) {}));
+    EXPECT_FALSE(dev.isOpen());
+    dev.close();
+    int warnings = 0;
+    for (const auto& e : pf::Log::entries())
+        if (e.level == pf::LogLevel::Warning) ++warnings;
+    EXPECT_EQ(warnings, 1);
+    EXPECT_TRUE(pf::Log::contains("without sound", pf::LogLevel::Warning));
+}
+
+}  // namespace

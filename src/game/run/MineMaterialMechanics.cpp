@@ -87,7 +87,9 @@ void MineMaterialMechanics::onDisable() {
     }
     if (!isDisabled) {
         isDisabled = true;
-        stopAllRoutines();
+        // Switching the object off stops its routines already; only a component
+        // switched off on an active object has to stop them itself.
+        if (object().activeInHierarchy()) stopAllRoutines();
     }
 }
 

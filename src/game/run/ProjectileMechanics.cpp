@@ -123,7 +123,8 @@ void ProjectileMechanics::onDisable() {
         if (isBeamOfLight) --SpawnProjectiles::totalBeamsOnScreen;
         if (isDynamite) --SpawnProjectiles::totalDynamitesOnScreen;
     }
-    stopAllRoutines();
+    // Switching the object off stops its routines already.
+    if (object().activeInHierarchy()) stopAllRoutines();
 }
 
 void ProjectileMechanics::onFrame() {

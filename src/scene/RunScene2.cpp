@@ -250,7 +250,7 @@ SceneObject& button(pf::Scene& s, const std::string& name, SceneObject* parent, 
                     SetRockScreen* controller, bool backToUpgrades) {
     SceneObject& o = s.create(name, parent);
     o.addComponent<pf::RectArea>(Vec2{300, 90}).setAnchoredPosition(at);
-    o.addComponent<pf::Image>("ui/button");
+    o.addComponent<pf::Image>("ui/button", pf::Color{0.3f, 0.5f, 0.85f, 1});
     o.addComponent<pf::Button>().onClick.add([controller, backToUpgrades] {
         if (controller) controller->BackToUpgradesOrKeepMining(backToUpgrades);
     });
@@ -266,7 +266,7 @@ void buildResultsFrame(pf::Scene& s, SetRockScreen* controller) {
 
     SceneObject& frame = s.create("TimeIsUpFrame", &canvas);
     frame.addComponent<pf::RectArea>(Vec2{1150, 780});
-    frame.addComponent<pf::Image>("ui/panel");
+    frame.addComponent<pf::Image>("ui/panel", pf::Color{0.13f, 0.12f, 0.18f, 0.96f});
     auto& anim = frame.addComponent<pf::Animation>();
     anim.playOnEnable = false;
     anim.addClip(pf::AnimationClip{"TimeIsUpFrameOpen", 0.25f, false, [](SceneObject& o, float t) {
@@ -285,8 +285,14 @@ void buildResultsFrame(pf::Scene& s, SetRockScreen* controller) {
     r.resourcesGatheredText = &uiText(s, "ResourcesGatheredText", &frame, {-370, 156}, "Ores Gathered", 26).object();
     r.resourcesCraftedText = &uiText(s, "ResourcesCraftedText", &frame, {0, 156}, "Bars Crafted", 26).object();
     r.totalResourcesText = &uiText(s, "TotalResourcesText", &frame, {370, 156}, "Total Bars", 26).object();
+    // Containers carry a rectangle too, so their children are placed from them.
+    auto container = [&](const char* name, SceneObject* parent) -> SceneObject& {
+        SceneObject& c = s.create(name, parent);
+        c.addComponent<pf::RectArea>(Vec2{40, 40});
+        return c;
+    };
     auto column = [&](const char* name) -> SceneObject& {
-        SceneObject& c = s.create(name, &frame);
+        SceneObject& c = container(name, &frame);
         c.setLocalScale({10, 10, 0});
         return c;
     };
@@ -312,17 +318,18 @@ void buildResultsFrame(pf::Scene& s, SetRockScreen* controller) {
             pf::Text& t = uiText(s, names[i], parent, {0, y}, "0", 3.2f);
             t.object().getComponent<pf::RectArea>()->sizeDelta = {30, 5};
             (*texts)[k] = &t;
-            spriteChild(s, std::string(names[i]) + "_icon", &t.object(), std::string("icon/") + kMetalArt[i], 0, 4)
-                .setLocalPosition({-12, 0, 0});
         }
     }
     r.xpGathereredText = &uiText(s, "XpGathereredText", &frame, {0, -51}, "XP Gathered", 26).object();
     r.levelUpText = &uiText(s, "LevelUpText", &frame, {183, -51}, "LEVEL UP!", 26, gold).object();
-    r.xpParent = &s.create("XpParent", &frame);
+    r.xpParent = &container("XpParent", &frame);
     r.xpGainedThisRound_text = &uiText(s, "XpGainedThisRound_text", r.xpParent, {0, 0}, "+0XP", 3.2f);
-    r.didLevelUpTalentPointsParent = &s.create("DidLevelUpTalentPointsParent", &frame);
+    r.didLevelUpTalentPointsParent = &container("DidLevelUpTalentPointsParent", &frame);
     r.levelUpTalentPoints = &uiText(s, "LevelUpTalentPoints", r.didLevelUpTalentPointsParent, {0, 0}, "+0", 3.2f);
-    SceneObject& d100 = s.create("D100", &frame);
+    // These two live in scaled containers: their rectangles are in container units.
+    for (pf::Text* t : {r.xpGainedThisRound_text, r.levelUpTalentPoints})
+        t->object().getComponent<pf::RectArea>()->sizeDelta = {30, 5};
+    SceneObject& d100 = container("D100", &frame);
     d100.setLocalPosition({430, 300, 0});
     r.D100text = &uiText(s, "D100text", &d100, {0, 0}, "", 24, gold);
     r.D100 = &d100;

@@ -169,3 +169,18 @@ TEST_F(OrePopUpTest, BarPopUpRemovedEarlyCreditsItsBarOnce) {
     driver.runSeconds(2.0);
     EXPECT_DOUBLE_EQ(GoldAndOreMechanics::totalCobaltBars, before + 2.0);
 }
+
+TEST_F(OrePopUpTest, PoolFillingFromAnActiveTemplateLeavesNoCountAndNoOre) {
+    build([this](ObjectPool& p) {
+        // A template left switched on: each copy is switched on and off once while the pool fills.
+        SceneObject& t = scene().createTemplate("ActiveOrePopUp");
+        t.addComponent<MineMaterialMechanics>().isRocksMaterialPopUp = true;
+        t.setLocalScale({1, 1, 1});
+        p.textTemplate = &t;
+    });
+    EXPECT_EQ(MineMaterialMechanics::totalTextsOnScreen, 0);
+    for (int type = 1; type <= 8; ++type) EXPECT_DOUBLE_EQ(*GoldAndOreMechanics::OreCounter(type), 0.0);
+    inRun();
+    takeOrePopUp(0.25f);
+    EXPECT_EQ(MineMaterialMechanics::totalTextsOnScreen, 1);
+}

@@ -7,6 +7,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <string>
 #include <vector>
 
@@ -35,6 +36,13 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 constexpr float kFrame = 1.0f / 60.0f;
+
+/// CPU seconds of this thread (less disturbed than wall time by a busy machine).
+double threadCpuSeconds() {
+    timespec ts{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+    return static_cast<double>(ts.tv_sec) + 1e-9 * static_cast<double>(ts.tv_nsec);
+}
 
 double median(std::vector<double> v) {
     if (v.empty()) return 0;
@@ -149,11 +157,12 @@ void BM_DefaultRun(benchmark::State& state) {
             down = true;
         }
     });
-    double gameSeconds = 0, wallSeconds = 0;
+    double gameSeconds = 0, wallSeconds = 0, cpuSeconds = 0;
     bool first = true;
     for (auto _ : state) {
         const double g0 = pf::Time::timePrecise();
         const auto t0 = Clock::now();
+        const double c0 = threadCpuSeconds();
         if (first) {
             controller->SetUiStuff();
             controller->Delvmoor_MainMenu();
@@ -166,6 +175,7 @@ void BM_DefaultRun(benchmark::State& state) {
         const bool done = driver.runUntil(
             [&] { return SetRockScreen::oresPopedUp && frame->upgradeButton->activeInHierarchy(); }, 60.0);
         const auto t1 = Clock::now();
+        cpuSeconds += threadCpuSeconds() - c0;
         if (!done) state.SkipWithError("the run never reached its results frame");
         gameSeconds += pf::Time::timePrecise() - g0;
         wallSeconds += std::chrono::duration<double>(t1 - t0).count();
@@ -173,10 +183,11 @@ void BM_DefaultRun(benchmark::State& state) {
     driver.setScript({});
     const double speed = wallSeconds > 0 ? gameSeconds / wallSeconds : 0;
     state.counters["game_s_per_wall_s"] = speed;
+    state.counters["game_s_per_cpu_s"] = cpuSeconds > 0 ? gameSeconds / cpuSeconds : 0;
     const double n = static_cast<double>(state.iterations());
     std::printf("default run, button to results frame: %.1f game s in %.1f wall ms: %.0f game seconds per wall "
-                "second (mean of %.0f runs)\n",
-                gameSeconds / n, 1000.0 * wallSeconds / n, speed, n);
+                "second, %.0f per CPU second (mean of %.0f runs)\n",
+                gameSeconds / n, 1000.0 * wallSeconds / n, speed, cpuSeconds > 0 ? gameSeconds / cpuSeconds : 0.0, n);
 }
 BENCHMARK(BM_DefaultRun)->Iterations(20)->Unit(benchmark::kMillisecond);
 

@@ -35,6 +35,8 @@ Engine::~Engine() {
     routineById_.clear();
     // Components go before the modules they may still talk to while destroyed.
     live_.clear();
+    frameLive_.clear();
+    stepLive_.clear();
     pendingStart_.clear();
     scene_.reset();
     modules_.clear();
@@ -62,6 +64,8 @@ void Engine::createComponent(Component& c) {
     if (c.created_) return;
     c.created_ = true;
     live_.push_back(&c);
+    if (c.wantsFrame_) frameLive_.push_back(&c);
+    if (c.wantsStep_) stepLive_.push_back(&c);
     c.onCreate();
     if (!c.started_ && !c.startPending_ && c.enabled_) {
         c.startPending_ = true;
@@ -168,9 +172,9 @@ void Engine::physicsStepOnly() {
     clock_.inPhysicsStep = true;
     clock_.deltaTime = Time::kFixedStep;
     for (auto& m : modules_) m->beforePhysicsStep();
-    for (std::size_t i = 0, n = live_.size(); i < n; ++i) {
-        Component* c = live_[i];
-        if (c->wantsStep_ && c->started_ && c->isActiveAndEnabled()) c->onPhysicsStep();
+    for (std::size_t i = 0, n = stepLive_.size(); i < n; ++i) {
+        Component* c = stepLive_[i];
+        if (c->started_ && c->isActiveAndEnabled()) c->onPhysicsStep();
     }
     for (auto& m : modules_) m->physicsStep(Time::kFixedStep);
     for (auto& m : modules_) m->afterPhysicsStep();
@@ -193,9 +197,9 @@ void Engine::frame(float dt) {
     runPendingStarts();
     physicsSteps();
     runPendingStarts();
-    for (std::size_t i = 0, n = live_.size(); i < n; ++i) {
-        Component* c = live_[i];
-        if (c->wantsFrame_ && c->started_ && c->isActiveAndEnabled()) c->onFrame();
+    for (std::size_t i = 0, n = frameLive_.size(); i < n; ++i) {
+        Component* c = frameLive_[i];
+        if (c->started_ && c->isActiveAndEnabled()) c->onFrame();
     }
     resumeRoutines();
     for (auto& m : modules_) m->endFrame();

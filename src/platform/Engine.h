@@ -121,6 +121,10 @@ private:
     ClockState clock_;
     std::vector<std::unique_ptr<Module>> modules_;
     std::vector<Component*> live_;          ///< created components, creation order
+    /// The created components that have a per-frame or per-step call, in
+    /// creation order (the others need not be visited every frame).
+    std::vector<Component*> frameLive_;
+    std::vector<Component*> stepLive_;
     std::vector<Component*> pendingStart_;
     std::vector<std::unique_ptr<RoutineEntry>> routines_;
     std::unordered_map<std::uint64_t, RoutineEntry*> routineById_;

@@ -25,6 +25,7 @@ void buildGameScene(pf::Engine& engine, const SceneOptions& options) {
     buildCounterTexts(s);
     buildStatsScreen(s);
     buildRunField(s, pool);
+    buildRunEffects(s, pool);
 }
 
 }  // namespace scene

@@ -31,4 +31,8 @@ void buildCounterTexts(pf::Scene& s);
 /// The mining field, the run controller with its hand and run display, and the
 /// templates of the tiles, circle shots and rock particles.
 SetRockScreen& buildRunField(pf::Scene& s, ObjectPool& pool);
+/// The run's pop-up and projectile templates (set on the pool), the frames the
+/// pop-ups fly to, the projectile spawner, the timed rock spawners and the
+/// results frame; after the pool.
+void buildRunEffects(pf::Scene& s, ObjectPool& pool);
 }  // namespace scene

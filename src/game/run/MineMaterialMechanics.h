@@ -1,10 +1,67 @@
 #pragma once
-// An ore or bar pop-up flying to its counter. For now only its live count,
-// which the rocks read to cap the number of flying pop-ups.
+// A flying ore or bar icon that turns one mined unit into one credited unit.
+// The spawner takes it from the pool and sets its uniform scale to the metal's
+// scale code; the pop-up decodes it, grows, waits, flies to the metal's frame,
+// credits the unit and goes back to its pool. Rock pop-ups (ore, to the run
+// screen's counters) are hurried by the end of a run; bar pop-ups (the Mine's
+// bars, to the hub's totals) are not.
+#include <array>
+
+#include "game/run/OrePopUpTable.h"
 #include "platform/Component.h"
+#include "platform/Math.h"
+
+namespace pf {
+class SceneObject;
+}
+class GoldAndOreMechanics;
+class OverlappingSounds;
 
 class MineMaterialMechanics : public pf::ComponentOf<MineMaterialMechanics> {
 public:
-    /// Rock pop-ups on screen; a pop-up counts itself when it is switched on.
+    /// Rock pop-ups alive: +1 when one is switched on, -1 when it is switched
+    /// off, however it leaves. The rock spawns one only while this is 429 or less.
     static inline int totalTextsOnScreen = 0;
+    static constexpr int kPopUpCap = 430;
+
+    GoldAndOreMechanics* goldScript = nullptr;
+    /// The kind, set on the template; exactly one is set.
+    bool isMinePopUp = false;
+    bool isRocksMaterialPopUp = false;
+    /// Icon children by material (bar icons on a bar pop-up, ore icons on a rock pop-up).
+    std::array<pf::SceneObject*, popups::kMetalCount> icons{};
+    /// Run-screen ore frames and hub bar total frames by material, looked up by name.
+    std::array<pf::SceneObject*, popups::kMetalCount> oreFrames{};
+    std::array<pf::SceneObject*, popups::kMetalCount> totalFrames{};
+    std::array<bool, popups::kMetalCount> foundOreFrame{};
+    std::array<bool, popups::kMetalCount> foundTotalFrame{};
+    OverlappingSounds* overlappingScript = nullptr;
+
+    /// This activation has credited its unit.
+    bool isReturned = false;
+    /// The routines have been stopped since the last enabling.
+    bool isDisabled = false;
+    /// The decoded material type code, 0 before decoding or for no material.
+    int materialType = 0;
+
+    void onCreate() override;
+    void onEnable() override;
+    void onDisable() override;
+
+    void remapReferences(const pf::CloneMap& map) override;
+
+private:
+    pf::Routine PopUp();
+    void LookUpFrames();
+    /// Decodes the current scale and shows the matching icon.
+    void Decode();
+    pf::SceneObject* Target() const;
+    /// Credits the unit once (sound included); false when it was credited before.
+    bool Credit(bool playSound);
+    void ReturnToPool();
+
+    /// Counted in totalTextsOnScreen for this activation.
+    bool counted_ = false;
+    bool decoded_ = false;
+    long long enabledFrame_ = -1;
 };

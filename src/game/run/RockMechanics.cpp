@@ -4,6 +4,8 @@
 #include <cmath>
 
 #include "game/run/MineMaterialMechanics.h"
+#include "game/run/ProjectileMechanics.h"
+#include "game/run/SpawnProjectiles.h"
 #include "game/Scripts/Audio/OverlappingSounds.h"
 #include "game/progression/Artifacts.h"
 #include "game/progression/LevelMechanics.h"
@@ -123,6 +125,10 @@ const std::array<ArtifactRow, 14> kArtifacts{{
 void RockMechanics::onCreate() {
     if (SceneObject* o = object().scene().find("ScreenShake")) screenShakeScript = o->getComponent<ScreenShake>();
     if (SceneObject* o = object().scene().find("SetRockScreen")) setRockScreenScript = o->getComponent<SetRockScreen>();
+    if (SceneObject* o = object().scene().find("SpawnProjectiles"))
+        spawnProjectilesScript = o->getComponent<SpawnProjectiles>();
+    // Every rock, pooled or the big one, is known to the projectile spawner.
+    SpawnProjectiles::AddRock(&object());
     originalArtifactParent = object().scene().find("OriginalArtifactParent");
     if (SceneObject* o = object().scene().find("OverlappingSounds")) overlappingScript = o->getComponent<OverlappingSounds>();
     if (SceneObject* o = object().scene().find("GoldAndOreMechanics")) goldScript = o->getComponent<GoldAndOreMechanics>();
@@ -322,14 +328,14 @@ pf::Routine RockMechanics::ScaleXYBIGROCK() {
 // ============================ hits ============================
 
 void RockMechanics::onContactEnter(pf::Collider& other) {
-    Hit(run::ClassifyHit(other.object().layer(), other.object().tag()));
+    Hit(run::ClassifyHit(other.object().layer(), other.object().tag()), other);
 }
 
-void RockMechanics::Hit(run::HitSource source) {
+void RockMechanics::Hit(run::HitSource source, const pf::Collider& other) {
     const float p = TheAnvil::currentMinePower;
     switch (source) {
         case run::HitSource::None: return;
-        case run::HitSource::PickaxeStrike: PickaxeStrike(); return;
+        case run::HitSource::PickaxeStrike: PickaxeStrike(other.object().worldPosition().xy()); return;
         case run::HitSource::Hammer:
             // Only the first hammer contact of a rock counts.
             if (isMinedWithHammer) return;
@@ -349,12 +355,36 @@ void RockMechanics::Hit(run::HitSource source) {
         run::RollProjectileDouble(SkillTree::allProjectileDoubleDamageChance_purchased,
                                   SkillTree::allProjectileDoubleDamageIncrease))
         damage *= 2.0f;
+    // The second blast's small explosions deal their share of the big one.
+    if (source == run::HitSource::Dynamite) damage *= ProjectileMechanics::BlastDamageShare(other.object());
     DamageRock(damage);
+    if (source == run::HitSource::PlazmaBall && SkillTree::plazmaBallSpawnPickaxeChance_purchased &&
+        SkillTree::plazmaBallChanceToSpawnPickaxe > static_cast<float>(pf::Random::range(0, 100)) &&
+        spawnProjectilesScript)
+        spawnProjectilesScript->SelectRandomActiveRock(3);
 }
 
-void RockMechanics::PickaxeStrike() {
+void RockMechanics::PickaxeStrike(pf::Vec2 at) {
     ++AllStats::pickaxeHits;
     if (overlappingScript) overlappingScript->PlaySound(spawnChest || spawnGoldenChest ? 3 : 1, pf::Time::time());
+    if (spawnProjectilesScript) {
+        auto roll = [] { return static_cast<float>(pf::Random::range(0, 100)); };
+        const float m = SpawnProjectiles::TriggerMultiplier();
+        if ((SkillTree::chanceToMineRandomRock_1_purchased || SkillTree::chanceToMineRandomRock_2_purchased ||
+             SkillTree::chanceToMineRandomRock_3_purchased || SkillTree::chanceToMineRandomRock_4_purchased) &&
+            SkillTree::chanceToMineRandomRock > roll())
+            spawnProjectilesScript->SelectRandomActiveRock(3);
+        if ((SkillTree::lightningBeamChancePH_1_purchased || SkillTree::lightningBeamChancePH_2_purchased) &&
+            m * SkillTree::lightningTriggerChancePH > roll() && SpawnProjectiles::totalBeamsOnScreen <= 16) {
+            beamHitPos = at;
+            spawnProjectilesScript->SelectRandomActiveRock(4);
+        }
+        if ((SkillTree::dynamiteChance_1_purchased || SkillTree::dynamiteChance_2_purchased) &&
+            m * SkillTree::dynamiteStickChance > roll() && SpawnProjectiles::totalDynamitesOnScreen < 20) {
+            dynamiteHitPos = at;
+            spawnProjectilesScript->SelectRandomActiveRock(5);
+        }
+    }
     const bool inRun = SetRockScreen::isInMiningSession;
     if (Artifacts::cheese_found &&
         pf::Random::range(0.0f, 100.0f) <

@@ -22,6 +22,7 @@ class GoldAndOreMechanics;
 class OverlappingSounds;
 class ScreenShake;
 class SetRockScreen;
+class SpawnProjectiles;
 
 class RockMechanics : public pf::ComponentOf<RockMechanics> {
 public:
@@ -46,6 +47,7 @@ public:
     OverlappingSounds* overlappingScript = nullptr;
     GoldAndOreMechanics* goldScript = nullptr;
     SetRockScreen* setRockScreenScript = nullptr;
+    SpawnProjectiles* spawnProjectilesScript = nullptr;
     pf::SceneObject* originalArtifactParent = nullptr;
 
     /// A child visual with its renderer.
@@ -107,8 +109,9 @@ public:
     pf::Routine ScaleXYBIGROCK();
 
 private:
-    void PickaxeStrike();
-    void Hit(run::HitSource source);
+    /// A strike at the striking collider's position (where a hit beam or dynamite lands).
+    void PickaxeStrike(pf::Vec2 at);
+    void Hit(run::HitSource source, const pf::Collider& other);
     void BreakSequence();
     void FindArtifactInRock();
     /// Places one rock pop-up over the rock, with the given scale code or one

@@ -10,6 +10,9 @@
 
 class AudioManager;
 class GoldAndOreMechanics;
+class SpawnProjectiles;
+class SpawnRocks;
+class TimeIsUpFrame;
 
 namespace pf {
 class Animation;
@@ -124,6 +127,10 @@ public:
     // ---- services ----
     AudioManager* audioManager = nullptr;
     GoldAndOreMechanics* goldAndOreScript = nullptr;
+    SpawnProjectiles* spawnProjectilesScript = nullptr;
+    SpawnRocks* spawnRocksScript = nullptr;
+    /// The results frame, opened by the out-of-time banner.
+    TimeIsUpFrame* timeIsUpFrameScript = nullptr;
     /// The shared music fade.
     TheEnding* endingScript = nullptr;
 
@@ -168,6 +175,10 @@ public:
     pf::Routine StartTimer();
     pf::Routine SpawnMineOrTimesUpText(bool isStart);
     pf::Routine Wait1Sec();
+    /// The timers of the bought upgrades, started with the run's clock.
+    void StartRunTimers();
+    static bool AnySpawnRockUpgrade();
+    static bool AnyLightningSUpgrade();
 
     // ================= between-run set-up =================
     void ResetBetweenTransitions();

@@ -6,6 +6,7 @@
 #include "game/progression/Artifacts.h"
 #include "game/progression/LevelMechanics.h"
 #include "game/run/SetRockScreen.h"
+#include "game/run/SpawnProjectiles.h"
 #include "game/state/AllStats.h"
 #include "game/upgrades/SkillTree.h"
 #include "game/run/RunClockText.h"
@@ -107,6 +108,8 @@ pf::Routine SetRockScreen::SetAllTiles() {
 
 pf::Routine SetRockScreen::TileWaveAnim() {
     oresPopedUp = false;
+    SpawnProjectiles::totalDynamitesOnScreen = 0;
+    SpawnProjectiles::totalBeamsOnScreen = 0;
     totalRocksOnScreen = 0;
     LevelMechanics::xpThisRound = 0.0f;
     spawnedGoldenChest = false;

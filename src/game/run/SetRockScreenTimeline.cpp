@@ -9,6 +9,10 @@
 #include "game/progression/LevelMechanics.h"
 #include "game/progression/TheAnvil.h"
 #include "game/run/SetRockScreen.h"
+#include "game/progression/Artifacts.h"
+#include "game/run/SpawnProjectiles.h"
+#include "game/run/SpawnRocks.h"
+#include "game/run/TimeIsUpFrame.h"
 
 #include "game/progression/TheEnding.h"
 #include "game/state/AllStats.h"
@@ -225,6 +229,7 @@ pf::Routine SetRockScreen::StartTimer() {
     pf::Cursor::setVisible(false);
     SetShown(handCollider, true);
     if (MobileAndTesting::isMobile && handCollider) handCollider->setLocalPosition({-1439.0f, 900.0f, 0.0f});
+    StartRunTimers();
 
     currentTime = 0.0f;
     const float length = static_cast<float>(SkillTree::mineSessionTime);
@@ -249,12 +254,49 @@ pf::Routine SetRockScreen::StartTimer() {
         for (SceneObject* shot : object().scene().findAllWithTag("CircleShoot")) pool->ReturnCircleColliderFromPool(shot);
     startRoutine(SpawnMineOrTimesUpText(false));
     isInMiningSession = false;
+    // The projectile timers keep ticking (they place nothing outside a run); the rock timers stop.
+    if (spawnRocksScript && AnySpawnRockUpgrade() && SpawnRocks::spawnRockCoroutine.isSet())
+        spawnRocksScript->stopRoutine(SpawnRocks::spawnRockCoroutine);
+    if (Artifacts::ancientDice_found && SpawnRocks::ancientDiceRockSpawn.isSet()) {
+        if (spawnRocksScript) spawnRocksScript->stopRoutine(SpawnRocks::ancientDiceRockSpawn);
+        SpawnRocks::ancientDiceRockSpawn = {};
+    }
+}
+
+bool SetRockScreen::AnySpawnRockUpgrade() {
+    return SkillTree::spawnXRockEveryXSecond_1_purchased || SkillTree::spawnXRockEveryXSecond_2_purchased ||
+           SkillTree::spawnXRockEveryXSecond_3_purchased;
+}
+
+bool SetRockScreen::AnyLightningSUpgrade() {
+    return SkillTree::lightningBeamChanceS_1_purchased || SkillTree::lightningBeamChanceS_2_purchased;
+}
+
+void SetRockScreen::StartRunTimers() {
+    if (spawnProjectilesScript) {
+        if (AnyLightningSUpgrade()) spawnProjectilesScript->SpawnLightningS();
+        if (SkillTree::spawnPickaxeEverySecond_1_purchased || SkillTree::spawnPickaxeEverySecond_2_purchased ||
+            SkillTree::spawnPickaxeEverySecond_3_purchased)
+            spawnProjectilesScript->SpawnPickaxe();
+    }
+    if (spawnRocksScript && AnySpawnRockUpgrade()) {
+        SpawnRocks::spawnRockCoroutine = {};
+        spawnRocksScript->SpawnRockXSecond();
+    }
+    if (spawnProjectilesScript &&
+        (SkillTree::plazmaBallSpawn_1_purchased || SkillTree::plazmaBallSpawn_2_purchased))
+        spawnProjectilesScript->SpawnPlazmaBalls();
+    if (spawnRocksScript && Artifacts::ancientDice_found) {
+        SpawnRocks::ancientDiceRockSpawn = {};
+        spawnRocksScript->SpawnRockDice();
+    }
 }
 
 pf::Routine SetRockScreen::SpawnMineOrTimesUpText(bool isStart) {
     if (isStart) {
         if (textFrameText) textFrameText->setText("<bounce>" + LocalizationScript::startMining + "</bounce>");
         PlaySound("StartMining");
+        if (isInEnding && AnyLightningSUpgrade() && spawnProjectilesScript) spawnProjectilesScript->SpawnLightningS();
     } else {
         if (textFrameText) textFrameText->setText("<wave>" + LocalizationScript::outOfTime + "</wave>");
         SetShown(handCollider, false);
@@ -280,6 +322,7 @@ pf::Routine SetRockScreen::SpawnMineOrTimesUpText(bool isStart) {
         isInMiningSession = true;
         pf::Cursor::setVisible(false);
     }
+    if (!isStart && timeIsUpFrameScript) timeIsUpFrameScript->Open();
 }
 
 pf::Routine SetRockScreen::Wait1Sec() {

@@ -108,14 +108,41 @@ std::vector<UiDrawItem> UiModule::drawList() const {
 }
 
 SceneObject* UiModule::hitTest(Vec2 world) const {
-    std::vector<UiDrawItem> items = drawList();
-    for (auto it = items.rbegin(); it != items.rend(); ++it) {
-        bool target = it->image ? it->image->raycastTarget : (it->text && it->text->raycastTarget);
-        if (!target) continue;
-        const RectArea* r = it->object->getComponent<RectArea>();
-        if (r && r->containsWorldPoint(world)) return it->object;
+    // The topmost target under the point is the one drawn last among those hit:
+    // compare draw keys of the hits only instead of sorting every element
+    // (this runs every frame while a finger is down).
+    struct Key {
+        int sortingOrder;
+        std::vector<int> path;
+        int kind;
+        int index;
+        bool operator<(const Key& o) const {
+            if (sortingOrder != o.sortingOrder) return sortingOrder < o.sortingOrder;
+            if (path != o.path) return path < o.path;
+            if (kind != o.kind) return kind < o.kind;
+            return index < o.index;
+        }
+    };
+    SceneObject* best = nullptr;
+    Key bestKey{};
+    for (Component* c : elements_) {
+        if (!c->isActiveAndEnabled()) continue;
+        const auto* img = dynamic_cast<const Image*>(c);
+        const auto* txt = img ? nullptr : dynamic_cast<const Text*>(c);
+        if (!(img ? img->raycastTarget : (txt && txt->raycastTarget))) continue;
+        SceneObject* o = &c->object();
+        const RectArea* r = o->getComponent<RectArea>();
+        if (!r || !r->containsWorldPoint(world)) continue;
+        const auto& comps = o->components();
+        int index = 0;
+        while (index < static_cast<int>(comps.size()) && comps[static_cast<std::size_t>(index)].get() != c) ++index;
+        Key k{sortingOrderOf(o), hierarchyPath(o), img ? 0 : 1, index};
+        if (!best || bestKey < k) {
+            best = o;
+            bestKey = std::move(k);
+        }
     }
-    return nullptr;
+    return best;
 }
 
 Vec3 UiModule::screenToWorld(Vec2 screen) {

@@ -1,0 +1,241 @@
+#include "game/run/TimeIsUpFrame.h"
+
+#include <cmath>
+#include <string>
+
+#include "game/Scripts/Audio/AudioManager.h"
+#include "game/front/Tutorial.h"
+#include "game/localization/LocalizationScript.h"
+#include "game/progression/Artifacts.h"
+#include "game/progression/LevelMechanics.h"
+#include "game/run/PendingRunLinks.h"
+#include "game/run/SetRockScreen.h"
+#include "game/state/AllStats.h"
+#include "game/state/FormatNumbers.h"
+#include "game/state/GoldAndOreMechanics.h"
+#include "game/upgrades/SkillTree.h"
+#include "platform/Random.h"
+#include "platform/Scene.h"
+#include "platform/SceneObject.h"
+#include "platform/render/Animation.h"
+#include "platform/text/Text.h"
+
+using pf::SceneObject;
+
+namespace {
+
+void show(SceneObject* o, bool on) {
+    if (o) o->setActive(on);
+}
+void show(pf::Text* t, bool on) {
+    if (t) t->object().setActive(on);
+}
+void setText(pf::Text* t, std::string s) {
+    if (t) t->setText(std::move(s));
+}
+void place(SceneObject* o, float x, float y) {
+    if (o) o->setLocalPosition({x, y, 0});
+}
+void placeScaled(SceneObject* o, float x, float y, float s) {
+    if (!o) return;
+    o->setLocalPosition({x, y, 0});
+    o->setLocalScale({s, s, 0});
+}
+
+// The frame's layout by the number of unlocked metals (rows 1..8).
+struct LayoutRow {
+    float headingsY;
+    float oreX, columnsY, ownedX;
+    float columnScale;
+    float xpTextY, xpTextScale;
+    float xpParentY, xpParentScale;
+};
+constexpr std::array<LayoutRow, 8> kLayout{{
+    {156, -397, 79, 330, 10, -51, 1.2f, -121, 13},
+    {173, -398, 96, 326, 10, -73, 1.12f, -143, 12.3f},
+    {173, -396, 109, 337, 8.7f, -92, 1, -159, 10.6f},
+    {197, -392, 133, 337, 7.9f, -97, 0.98f, -164, 10.6f},
+    {203, -391, 144, 342, 7, -108, 0.98f, -175, 10.6f},
+    {208, -389, 152, 343, 6.5f, -124, 0.88f, -183, 9.54f},
+    {208, -387, 150, 345, 6.04f, -136, 0.8f, -189, 8.7f},
+    {203, -386, 156, 347, 5.3f, -148, 0.74f, -191, 8},
+}};
+
+std::string formatRoll(int roll, bool hit) {
+    std::string s = LocalizationScript::rolled + " " + std::to_string(roll);
+    if (hit) s += "\n" + LocalizationScript::oresTripled;
+    return s;
+}
+
+}  // namespace
+
+void TimeIsUpFrame::onCreate() {
+    pf::Scene& s = object().scene();
+    if (!goldAndOreScript)
+        if (SceneObject* o = s.find("GoldAndOreMechanics")) goldAndOreScript = o->getComponent<GoldAndOreMechanics>();
+    if (!audioManager)
+        if (SceneObject* o = s.find("AudioManager")) audioManager = o->getComponent<AudioManager>();
+}
+
+float TimeIsUpFrame::RevealInterval(int metals) {
+    switch (metals) {
+        case 2: return 0.15f;
+        case 3: return 0.14f;
+        case 4: return 0.13f;
+        case 5: return 0.125f;
+        case 6: return 0.12f;
+        case 7: return 0.11f;
+        case 8: return 0.10f;
+        default: return 0.15f;
+    }
+}
+
+void TimeIsUpFrame::Pop() {
+    if (audioManager) audioManager->Play("Pop");
+}
+
+void TimeIsUpFrame::ShowRow(int materialType, bool on) {
+    const auto i = static_cast<std::size_t>(materialType - 1);
+    show(chunksMined[i], on);
+    show(barsCrafted[i], on);
+    show(barsOwned[i], on);
+}
+
+void TimeIsUpFrame::SetAllMaterialTextsInactive() {
+    for (int type = 1; type <= popups::kMetalCount; ++type) ShowRow(type, false);
+    show(resourcesGatheredText, false);
+    show(resourcesCraftedText, false);
+    show(totalResourcesText, false);
+    show(xpParent, false);
+    show(xpGathereredText, false);
+    show(miningSessionDoneText, false);
+    show(levelUpText, false);
+    show(didLevelUpTalentPointsParent, false);
+}
+
+double TimeIsUpFrame::CraftOres(double ore, pf::Text* barsCraftedText, int materialType) {
+    const double d = SkillTree::craft2Material_purchased ? 2.0 : 3.0;
+    double bars = ore / d;
+    if (std::fmod(ore, d) > 0) bars += 1;
+    if (Artifacts::goldRing_found) {
+        float ring = pf::Random::range(1.025f, 1.035f);
+        if (SkillTree::craft2Material_purchased) ring = pf::Random::range(1.018f, 1.023f);
+        bars *= ring;
+    }
+    bars -= std::fmod(bars, 1.0);
+    setText(barsCraftedText, FormatNumbers::FormatPoints(bars));
+    if (double* counter = GoldAndOreMechanics::BarCounter(materialType)) *counter += bars;
+    AllStats::barsCrafted += bars;
+    return bars;
+}
+
+void TimeIsUpFrame::LayOut(int n, bool levelUp) {
+    const float xpX = levelUp ? -183.0f : 0.0f;
+    if (xpGathereredText) xpGathereredText->setLocalPosition({xpX, xpGathereredText->localPosition().y, 0});
+    if (xpParent) xpParent->setLocalPosition({xpX, xpParent->localPosition().y, 0});
+    if (n < 1 || n > 8) return;
+    const LayoutRow& r = kLayout[static_cast<std::size_t>(n - 1)];
+    place(resourcesGatheredText, -370, r.headingsY);
+    place(resourcesCraftedText, 0, r.headingsY);
+    place(totalResourcesText, 370, r.headingsY);
+    placeScaled(resourcesGathered_parent, r.oreX, r.columnsY, r.columnScale);
+    placeScaled(resourcesCrafted_parent, 0, r.columnsY, r.columnScale);
+    placeScaled(totalResources_parent, r.ownedX, r.columnsY, r.columnScale);
+    placeScaled(xpGathereredText, xpX, r.xpTextY, r.xpTextScale);
+    placeScaled(xpParent, xpX, r.xpParentY, r.xpParentScale);
+    placeScaled(levelUpText, 183, r.xpTextY, r.xpTextScale);
+    placeScaled(didLevelUpTalentPointsParent, 183, r.xpParentY, r.xpParentScale);
+}
+
+void TimeIsUpFrame::Open() { startRoutine(OpenTimeIsOutFrame()); }
+
+pf::Routine TimeIsUpFrame::OpenTimeIsOutFrame() {
+    if (miningSessionDoneText) {
+        miningSessionDoneText->setLocalPosition({0, 285, 0});
+        miningSessionDoneText->setLocalScale({1.55f, 1.55f, 0});
+    }
+    // The artifact of this run, if its rock was broken.
+    if (Artifacts::oneArtifactMined) {
+        if (audioManager) audioManager->Play("FoundArtifact");
+#define ARTIFACT_SPAWNED_FLAG(stem) Artifacts::stem##_spawned,
+        const std::array<bool, 14> spawned{ARTIFACT_STEMS(ARTIFACT_SPAWNED_FLAG)};
+#undef ARTIFACT_SPAWNED_FLAG
+        for (int number = 1; number <= 14; ++number) {
+            if (!spawned[static_cast<std::size_t>(number - 1)]) continue;
+            if (runlink::setArtifactFrame) runlink::setArtifactFrame(number);
+            ++Artifacts::artifactsFound;
+        }
+    }
+    bool d100Hit = false;
+    if (LevelMechanics::d100_chosen) {
+        show(D100, true);
+        const int roll = pf::Random::range(1, 101);
+        d100Hit = IsD100Hit(roll);
+        if (d100Hit) ++AllStats::d100Rolls;
+        setText(D100text, formatRoll(roll, d100Hit));
+    } else {
+        show(D100, false);
+    }
+    SetAllMaterialTextsInactive();
+    for (SceneObject* heading : {resourcesGatheredText, resourcesCraftedText, totalResourcesText})
+        if (heading) heading->setLocalScale({1.3f, 1.3f, 0});
+    const bool levelUp = LevelMechanics::didLevelUp;
+    if (levelUp) setText(levelUpTalentPoints, "+" + std::to_string(LevelMechanics::didLevelUpTotalTalentPoints));
+    const int n = SkillTree::totalMaterialRocksSpawning;
+    LayOut(n, levelUp);
+    if (d100Hit)
+        for (int type = 1; type <= popups::kMetalCount; ++type) *GoldAndOreMechanics::OreCounter(type) *= 5;
+    SetRockScreen::oresPopedUp = true;
+    for (int type = 1; type <= popups::kMetalCount; ++type)
+        setText(chunksMined[static_cast<std::size_t>(type - 1)],
+                FormatNumbers::FormatPoints(*GoldAndOreMechanics::OreCounter(type)));
+    for (int type = 1; type <= popups::kMetalCount; ++type)
+        if (popups::IsMetalUnlocked(type))
+            CraftOres(*GoldAndOreMechanics::OreCounter(type), barsCrafted[static_cast<std::size_t>(type - 1)], type);
+    for (int type = 1; type <= popups::kMetalCount; ++type)
+        setText(barsOwned[static_cast<std::size_t>(type - 1)],
+                FormatNumbers::FormatPoints(*GoldAndOreMechanics::BarCounter(type)));
+    if (goldAndOreScript) goldAndOreScript->SetTotalResourcesText();
+    const float w = RevealInterval(n);
+    show(upgradeButton, false);
+    show(keepMiningButton, false);
+    show(timeIsUpFrame, true);
+    if (timeIsUpAnimFrame) timeIsUpAnimFrame->play();
+    co_await pf::Wait{w};
+
+    show(miningSessionDoneText, true);
+    Pop();
+    co_await pf::Wait{w};
+    show(resourcesGatheredText, true);
+    show(resourcesCraftedText, true);
+    show(totalResourcesText, true);
+    Pop();
+    co_await pf::Wait{w};
+    for (int type = 1; type <= popups::kMetalCount; ++type) {
+        if (!popups::IsMetalUnlocked(type)) continue;
+        ShowRow(type, true);
+        Pop();
+        co_await pf::Wait{w};
+    }
+    setText(xpGainedThisRound_text,
+            "+" + FormatNumbers::FormatPoints(static_cast<double>(LevelMechanics::xpThisRound * 100.0f)) + "XP");
+    show(xpGathereredText, true);
+    show(levelUpText, levelUp);
+    Pop();
+    co_await pf::Wait{w};
+    show(xpParent, true);
+    show(didLevelUpTalentPointsParent, levelUp);
+    Pop();
+    co_await pf::Wait{w};
+    if (!Tutorial::pressedOkCraftingTurotialFrame && runlink::setTutorial) runlink::setTutorial(1);
+    show(upgradeButton, true);
+    show(keepMiningButton, true);
+    Pop();
+    if (runlink::checkAch) runlink::checkAch();
+}
+
+void TimeIsUpFrame::remapReferences(const pf::CloneMap& map) {
+    for (auto& t : chunksMined) t = map.fix(t);
+    for (auto& t : barsCrafted) t = map.fix(t);
+    for (auto& t : barsOwned) t = map.fix(t);
+}

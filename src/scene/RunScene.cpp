@@ -97,7 +97,8 @@ void buildRockTemplate(pf::Scene& s, ObjectPool& pool) {
     auto& body = rock.addComponent<pf::RigidBody>();
     body.setType(pf::BodyType::Dynamic);
     body.setGravityScale(0);
-    rock.addComponent<pf::CircleCollider>(0.12f);
+    // About the drawn rock: the art is 2.5 local units across.
+    rock.addComponent<pf::CircleCollider>(1.0f);
     auto visual = [&](std::string_view name, const std::string& art, int order) {
         SceneObject& v = s.create(std::string(name), &rock);
         v.addComponent<pf::SpriteRenderer>(art).sortingOrder = order;

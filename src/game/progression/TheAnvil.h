@@ -92,7 +92,8 @@ public:
     static inline float equipped2XChance = 0.0f;
     static inline float equippedMiningArea = 0.0f;
     /// Seconds the hand collider stays on in each pulse; 0.04 from the start wait.
-    static inline float collTime = 0.0f;
+    // The new-game value too, so the hand pulses before the anvil's start wait has run.
+    static inline float collTime = 0.04f;
     /// Skins are offered (desktop configuration).
     static inline bool skinsEnabled = true;
     /// The pop-up after a completed craft is showing.

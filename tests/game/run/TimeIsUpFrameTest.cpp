@@ -223,7 +223,7 @@ TEST_F(WholeRunTest, RunButtonToBarsInTheReloadedSave) {
     ASSERT_TRUE(driver.runUntil([] { return SetRockScreen::isInMiningSession; }, 5.0));
     ASSERT_TRUE(driver.runUntil([&] { return frame->upgradeButton->activeInHierarchy(); }, 30.0));
     driver.setScript({});
-    EXPECT_GT(AllStats::plazmaBallsSpawned, 10);
+    EXPECT_GT(AllStats::plazmaBallsSpawned, 5);  // the hand breaks rocks too, so fewer are left to target
     EXPECT_GT(AllStats::totalRockMined, 0);
     EXPECT_GT(GoldAndOreMechanics::totalGoldore, 0.0);
     EXPECT_EQ(MineMaterialMechanics::totalTextsOnScreen, 0);

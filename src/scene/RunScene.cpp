@@ -311,6 +311,8 @@ SetRockScreen& buildRunField(pf::Scene& s, ObjectPool& pool) {
     SceneObject& hud = child(s, "RunCanvas", nullptr);
     hud.addComponent<pf::UiCanvas>(10);
     hud.addComponent<pf::RectArea>(Vec2{1920, 1080});
+    // Canvas units are pixels of a 1080-high screen; the camera sees 10 world units.
+    hud.setLocalScale({10.0f / 1080.0f, 10.0f / 1080.0f, 1});
     c.tiles = &field;
     c.timeFrame = &child(s, "TimeFrame", &hud);
     c.timerText = &uiText(s, "TimerText", c.timeFrame, {0, 480}, "15:00", 48);

@@ -99,7 +99,7 @@ void buildPopUpTemplates(pf::Scene& s, ObjectPool& pool) {
 }
 
 /// The frames pop-ups fly to, where no other part of the scene made them: the
-/// run screen's ore counters down the left edge, the hub's bar totals along the top.
+/// run screen's ore counters down the left edge, the hub's bar totals along the bottom.
 void buildPopUpFrames(pf::Scene& s) {
     SceneObject* oreFrames = nullptr;
     SceneObject* totalFrames = nullptr;
@@ -114,7 +114,7 @@ void buildPopUpFrames(pf::Scene& s) {
         if (!s.findAny(row.totalFrame)) {
             if (!totalFrames) totalFrames = &s.create("BarTotalFrames");
             spriteChild(s, std::string(row.totalFrame), totalFrames, std::string("icon/") + kMetalArt[i], 70, 0.6f)
-                .setLocalPosition({-5.6f + 1.6f * fi, 4.4f, 0});
+                .setLocalPosition({-5.6f + 1.6f * fi, -4.55f, 0});
         }
     }
 }

@@ -169,8 +169,13 @@ void buildCounterTexts(pf::Scene& s) {
         return;
     }
     const char* metals[] = {"gold", "copper", "iron", "cobalt", "uranium", "ismium", "iridium", "painite"};
+    // The run's counters stand beside the ore icons down the left edge, the bar
+    // totals beside the bar icons along the bottom, in canvas units (pixels of a
+    // 1080-high screen; the camera sees 10 world units).
     SceneObject& runCounters = s.create("OreCounters");
+    runCounters.setLocalScale({10.0f / 1080.0f, 10.0f / 1080.0f, 1});
     SceneObject& hubCounters = s.create("BarCounters");
+    hubCounters.setLocalScale({10.0f / 1080.0f, 10.0f / 1080.0f, 1});
     pf::Text* GoldAndOreMechanics::*oreTexts[] = {
         &GoldAndOreMechanics::goldText_MineScreen,    &GoldAndOreMechanics::copperText_MineScreen,
         &GoldAndOreMechanics::ironText_MineScreen,    &GoldAndOreMechanics::cobaltText_MineScreen,
@@ -182,14 +187,15 @@ void buildCounterTexts(pf::Scene& s) {
         &GoldAndOreMechanics::uraniumBarText_mainMenu, &GoldAndOreMechanics::ismiumBarText_mainMenu,
         &GoldAndOreMechanics::iridiumBarText_mainMenu, &GoldAndOreMechanics::painiteBarText_mainMenu};
     for (int i = 0; i < 8; ++i) {
-        const float y = 300 - 60.0f * static_cast<float>(i);
-        pf::Text& ore = addText(s, std::string(metals[i]) + "Text_MineScreen", &runCounters, {-700, y}, {120, 40}, "0",
+        const float y = 389 - 59.4f * static_cast<float>(i);
+        pf::Text& ore = addText(s, std::string(metals[i]) + "Text_MineScreen", &runCounters, {-770, y}, {120, 40}, "0",
                                 24, pf::HAlign::Left);
         // Run counters rest at 1.4, the scale their pulse returns to.
         ore.object().setLocalScale({1.4f, 1.4f, 1});
         ledger->*oreTexts[i] = &ore;
-        pf::Text& bar = addText(s, std::string(metals[i]) + "BarText_mainMenu", &hubCounters, {-700, y}, {160, 40},
-                                "0", 24, pf::HAlign::Left);
+        const float x = -525 + 172.8f * static_cast<float>(i);
+        pf::Text& bar = addText(s, std::string(metals[i]) + "BarText_mainMenu", &hubCounters, {x, -491}, {120, 40}, "0",
+                                24, pf::HAlign::Left);
         ledger->*barTexts[i] = &bar;
     }
 }

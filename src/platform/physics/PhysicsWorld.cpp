@@ -62,6 +62,7 @@ struct Entry {
     std::uint64_t velocityVersion = 0;
     int fixtures = 0;
     bool massDirty = false;
+    bool awake = false;  ///< in the list the steps walk
 };
 
 ColliderRec* recOf(b2Fixture* f) { return reinterpret_cast<ColliderRec*>(f->GetUserData().pointer); }
@@ -76,6 +77,10 @@ struct PhysicsWorld::Impl : b2ContactListener, b2ContactFilter {
     bool scanned = false;
     std::uint32_t nextId = 1;
     std::vector<std::unique_ptr<Entry>> entries;
+    // The entries the steps walk: objects in the hierarchy's active set, and
+    // those just switched off until their bodies are put away. Pooled objects
+    // waiting in their queues cost nothing per step.
+    std::vector<Entry*> awakeList;
     std::vector<std::unique_ptr<ColliderRec>> recs;
     std::unordered_map<const SceneObject*, Entry*> byObject;
     std::unordered_map<const Collider*, ColliderRec*> byCollider;
@@ -125,6 +130,7 @@ struct PhysicsWorld::Impl : b2ContactListener, b2ContactFilter {
         Entry& ref = *e;
         entries.push_back(std::move(e));
         byObject[&o] = &ref;
+        wake(ref);
         for (auto& c : o.components())
             if (auto* col = dynamic_cast<Collider*>(c.get())) recFor(*col, ref);
         return ref;
@@ -142,13 +148,23 @@ struct PhysicsWorld::Impl : b2ContactListener, b2ContactFilter {
         e.colliders.push_back(&ref);
         return ref;
     }
+    void wake(Entry& e) {
+        if (e.awake) return;
+        e.awake = true;
+        awakeList.push_back(&e);
+    }
+    bool dormant(const Entry& e) const {
+        return !e.object->activeInHierarchy() && e.fixtures == 0 && (!e.core || !e.core->IsEnabled());
+    }
     void registerComponent(Component& c) {
         if (auto* col = dynamic_cast<Collider*>(&c)) {
             Entry& e = entryFor(col->object());
             recFor(*col, e);
+            wake(e);
         } else if (auto* rb = dynamic_cast<RigidBody*>(&c)) {
             Entry& e = entryFor(rb->object());
             if (!e.rb) e.rb = rb;
+            wake(e);
         }
     }
     void scanScene() {
@@ -263,7 +279,15 @@ struct PhysicsWorld::Impl : b2ContactListener, b2ContactFilter {
             for (auto& r : recs)
                 if (r->fixture) r->fixture->Refilter();
         }
-        for (auto& e : entries) syncEntry(*e);
+        for (std::size_t i = 0; i < awakeList.size(); ++i) syncEntry(*awakeList[i]);
+        std::size_t kept = 0;
+        for (Entry* e : awakeList) {
+            if (dormant(*e))
+                e->awake = false;
+            else
+                awakeList[kept++] = e;
+        }
+        awakeList.resize(kept);
     }
 
     void syncEntry(Entry& e) {
@@ -372,7 +396,7 @@ struct PhysicsWorld::Impl : b2ContactListener, b2ContactFilter {
     // ---- stepping and writing back ----
     void step(float dt) {
         sync();
-        for (auto& e : entries) {
+        for (Entry* e : awakeList) {
             if (!e->core || e->kind == BodyType::Static || !e->core->IsEnabled()) continue;
             e->prePos = e->core->GetPosition();
             e->preAngle = e->core->GetAngle();
@@ -384,7 +408,7 @@ struct PhysicsWorld::Impl : b2ContactListener, b2ContactFilter {
     }
 
     void writeBack() {
-        for (auto& ep : entries) {
+        for (Entry* ep : awakeList) {
             Entry& e = *ep;
             if (!e.core || e.kind == BodyType::Static || !e.core->IsEnabled()) continue;
             SceneObject& o = *e.object;
@@ -467,6 +491,8 @@ void PhysicsWorld::onComponentEnabled(Component& c, bool enabled) {
         if (dynamic_cast<Collider*>(&c) || dynamic_cast<RigidBody*>(&c)) impl_->registerComponent(c);
         return;
     }
+    // Whatever was switched off, the next push puts its bodies away.
+    if (auto obj = impl_->byObject.find(&c.object()); obj != impl_->byObject.end()) impl_->wake(*obj->second);
     auto* col = dynamic_cast<Collider*>(&c);
     if (!col) return;
     auto it = impl_->byCollider.find(col);

@@ -159,8 +159,12 @@ void drawChest(Painter& p, const ArtBox& b) {
 }
 
 void drawPickaxe(Painter& p, const ArtBox& b) {
-    int tier = b.variant;  // 0..13
+    // variant = tier (0..13) + 14 * skin (0 the base look, 1 and 2 the skins)
+    const int tier = b.variant % 14;
+    const int skin = b.variant / 14;
     Color head = kPickaxeHeads[tier];
+    if (skin == 1) head = {head.r * 0.55f + 0.45f * 0.86f, head.g * 0.55f + 0.45f * 0.22f, head.b * 0.55f + 0.45f * 0.3f, 1};
+    if (skin == 2) head = {head.r * 0.55f + 0.45f * 0.2f, head.g * 0.55f + 0.45f * 0.78f, head.b * 0.55f + 0.45f * 0.74f, 1};
     // handle from bottom-left to the head at top-right
     p.line({-0.38f, -0.38f}, {0.22f, 0.22f}, 0.09f, shade(kWood, 0.8f));
     p.line({-0.36f, -0.36f}, {0.2f, 0.2f}, 0.05f, kWood);
@@ -533,6 +537,17 @@ std::vector<SpriteArtEntry> buildTable() {
         alias("rock_broken_" + name, "rock/" + name + "/broken", rockSize);
     }
     for (int i = 1; i <= 4; ++i) alias("flower_" + std::to_string(i), "flower/" + std::to_string(i), {0.5f, 0.6f});
+    alias("flame", "particle/spark", {1, 1});
+    // The pooled pickaxe's models and their two skins.
+    for (int k = 1; k <= 14; ++k) {
+        const std::string id = "pickaxe_" + std::to_string(k);
+        alias(id, "pickaxe/" + std::to_string(k), {0.9f, 0.9f});
+        if (k == 14) break;  // the diamond pickaxe has no skins
+        for (int skin = 1; skin <= 2; ++skin) {
+            alias(id + "_skin" + std::to_string(skin), "pickaxe/" + std::to_string(k), {0.9f, 0.9f});
+            t.back().variant = (k - 1) + 14 * skin;
+        }
+    }
     return t;
 }
 

@@ -44,6 +44,12 @@ std::vector<std::string> promisedIds() {
         ids.push_back(id);
     for (const char* m : {"gold", "copper", "iron", "cobalt", "uranium", "ismium", "iridium", "painite"})
         for (const char* kind : {"rock_full_", "rock_chunk_", "rock_broken_"}) ids.push_back(std::string(kind) + m);
+    ids.push_back("flame");
+    for (int k = 1; k <= 14; ++k) {
+        ids.push_back("pickaxe_" + std::to_string(k));
+        if (k < 14)
+            for (const char* skin : {"_skin1", "_skin2"}) ids.push_back("pickaxe_" + std::to_string(k) + skin);
+    }
     return ids;
 }
 

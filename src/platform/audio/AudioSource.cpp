@@ -41,11 +41,14 @@ void AudioSource::forEachVoice(F&& f) {
 }
 
 void AudioSource::setVolume(float volume) {
+    // The sound player sets every source each physics step: skip what did not change.
+    if (clamp01(volume) == volume_) return;
     volume_ = clamp01(volume);
     forEachVoice([&](AudioMixer& m, VoiceId id) { m.setVolume(id, volume_); });
 }
 
 void AudioSource::setPitch(float pitch) {
+    if (pitch == pitch_) return;
     pitch_ = pitch;
     forEachVoice([&](AudioMixer& m, VoiceId id) { m.setPitch(id, pitch_); });
 }

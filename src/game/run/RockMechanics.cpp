@@ -285,8 +285,7 @@ pf::Routine RockMechanics::ScaleRock(float scaleToSize) {
     yScaleTo = target.y / 0.85f;
 }
 
-pf::Routine RockMechanics::ScaleXY() {
-    const float half = duration / 2.0f;
+pf::Routine RockMechanics::Squash(float half) {
     const Vec3 squeezed{xScaleTo, yScaleTo, originalScale.z};
     float elapsed = 0.0f;
     while (elapsed < half) {
@@ -302,26 +301,15 @@ pf::Routine RockMechanics::ScaleXY() {
         co_await pf::NextFrame{};
     }
     object().setLocalScale(originalScale);
+}
+
+pf::Routine RockMechanics::ScaleXY() {
+    co_await Squash(duration / 2.0f);
     rockScaleCoroutine = {};
 }
 
 pf::Routine RockMechanics::ScaleXYBIGROCK() {
-    const float half = duration / 1.4f;
-    const Vec3 squeezed{xScaleTo, yScaleTo, originalScale.z};
-    float elapsed = 0.0f;
-    while (elapsed < half) {
-        elapsed += pf::Time::deltaTime();
-        object().setLocalScale(lerp(originalScale, squeezed, std::clamp(elapsed / half, 0.0f, 1.0f)));
-        co_await pf::NextFrame{};
-    }
-    object().setLocalScale(squeezed);
-    elapsed = 0.0f;
-    while (elapsed < half) {
-        elapsed += pf::Time::deltaTime();
-        object().setLocalScale(lerp(squeezed, originalScale, std::clamp(elapsed / half, 0.0f, 1.0f)));
-        co_await pf::NextFrame{};
-    }
-    object().setLocalScale(originalScale);
+    co_await Squash(duration / 1.4f);
     rockScaleCoroutineBIG = {};
 }
 

@@ -107,6 +107,8 @@ public:
     pf::Routine SetZPos(pf::SpriteRenderer* rendererObject, bool isChunks);
     pf::Routine ScaleXY();
     pf::Routine ScaleXYBIGROCK();
+    /// Squeezes the rock and lets it spring back, each half over `half` seconds.
+    pf::Routine Squash(float half);
 
 private:
     /// A strike at the striking collider's position (where a hit beam or dynamite lands).

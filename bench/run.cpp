@@ -144,18 +144,12 @@ void BM_DefaultRun(benchmark::State& state) {
     pf::Scene& s = engine.scene();
     SetRockScreen* controller = s.find("SetRockScreen")->getComponent<SetRockScreen>();
     TimeIsUpFrame* frame = s.findAny("TimeIsUpFrameControl")->getComponent<TimeIsUpFrame>();
-    bool down = false;
-    driver.setScript([&s, &down](pf::HeadlessDriver& d, long long) {
+    driver.setScript([&s](pf::HeadlessDriver& d, long long) {
         pf::Camera* cam = pf::Camera::main();
         pf::SceneObject* rock = cam ? s.findWithTag("Rock") : nullptr;
         if (!rock) return;
         const pf::Vec3 at = cam->worldToScreen(rock->worldPosition());
-        if (down) {
-            d.touchMove(0, {at.x, at.y});
-        } else {
-            d.touchDown(0, {at.x, at.y});
-            down = true;
-        }
+        d.holdTouch(0, {at.x, at.y});
     });
     double gameSeconds = 0, wallSeconds = 0, cpuSeconds = 0;
     bool first = true;

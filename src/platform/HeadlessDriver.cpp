@@ -87,7 +87,17 @@ void HeadlessDriver::touchMove(int id, Vec2 p) {
     });
 }
 
+void HeadlessDriver::holdTouch(int id, Vec2 p) {
+    if (std::find(held_.begin(), held_.end(), id) != held_.end()) {
+        touchMove(id, p);
+        return;
+    }
+    held_.push_back(id);
+    touchDown(id, p);
+}
+
 void HeadlessDriver::touchUp(int id) {
+    held_.erase(std::remove(held_.begin(), held_.end(), id), held_.end());
     queued_.push_back([id](InputState& s) {
         for (auto& t : s.touches)
             if (t.id == id) t.phase = Touch::Phase::Ended;

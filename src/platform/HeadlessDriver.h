@@ -36,6 +36,8 @@ public:
     void touchDown(int id, Vec2 screen);
     void touchMove(int id, Vec2 screen);
     void touchUp(int id);
+    /// A finger kept on the screen: puts it down at the first call, moves it after.
+    void holdTouch(int id, Vec2 screen);
     void pressKey(Key k);
     void scrollWheel(float amount);
     /// Called before every frame with the frame's number (from 1), to script input.
@@ -49,6 +51,7 @@ private:
     std::vector<std::function<void(InputState&)>> queued_;
     std::vector<std::function<void(InputState&)>> nextFrame_;
     std::function<void(HeadlessDriver&, long long)> script_;
+    std::vector<int> held_;  ///< touches put down by holdTouch and not lifted
 };
 
 }  // namespace pf

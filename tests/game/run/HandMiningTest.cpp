@@ -19,20 +19,14 @@ TEST_F(HandMiningTest, ASweepingFingerBreaksRocksAndCreditsOre) {
     driver.runSeconds(1.5);
     SetRockScreen* controller = scene().find("SetRockScreen")->getComponent<SetRockScreen>();
     // The finger rests on one rock at a time, moving to the next every 0.4 s.
-    bool down = false;
-    driver.setScript([this, &down](pf::HeadlessDriver& d, long long frame) {
+    driver.setScript([this](pf::HeadlessDriver& d, long long frame) {
         pf::Camera* cam = pf::Camera::main();
         if (!cam || !SetRockScreen::isInMiningSession) return;
         auto rocks = scene().findAllWithTag("Rock");
         if (rocks.empty()) return;
         pf::SceneObject* rock = rocks[static_cast<std::size_t>(frame / 24) % rocks.size()];
         const pf::Vec3 at = cam->worldToScreen(rock->worldPosition());
-        if (down) {
-            d.touchMove(0, {at.x, at.y});
-        } else {
-            d.touchDown(0, {at.x, at.y});
-            down = true;
-        }
+        d.holdTouch(0, {at.x, at.y});
     });
     controller->SetUiStuff();
     controller->Delvmoor_MainMenu();

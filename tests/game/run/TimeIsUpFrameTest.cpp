@@ -203,18 +203,12 @@ TEST_F(WholeRunTest, RunButtonToBarsInTheReloadedSave) {
     TimeIsUpFrame* frame = scene().findAny("TimeIsUpFrameControl")->getComponent<TimeIsUpFrame>();
     const double barsBefore = GoldAndOreMechanics::totalGoldBars;
     // A finger (the game starts in its touch layout) kept on the first rock of the field.
-    bool down = false;
-    driver.setScript([this, &down](pf::HeadlessDriver& d, long long) {
+    driver.setScript([this](pf::HeadlessDriver& d, long long) {
         pf::Camera* cam = pf::Camera::main();
         if (!cam) return;
         for (pf::SceneObject* rock : scene().findAllWithTag("Rock")) {
             const pf::Vec3 at = cam->worldToScreen(rock->worldPosition());
-            if (down) {
-                d.touchMove(0, {at.x, at.y});
-            } else {
-                d.touchDown(0, {at.x, at.y});
-                down = true;
-            }
+            d.holdTouch(0, {at.x, at.y});
             return;
         }
     });

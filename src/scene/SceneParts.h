@@ -9,6 +9,7 @@ class AudioManager;
 class AudioOptionsManager;
 class SetRockScreen;
 class LocalizationScript;
+class TheAnvil;
 
 namespace scene {
 using pf::SceneObject;
@@ -49,4 +50,7 @@ enum class LanguageFlags { Owner, Copy };
 /// language when pressed. Build the Owner before any Copy.
 SceneObject& buildLanguageButton(pf::Scene& s, SceneObject* parent, const std::string& name, pf::Vec2 position,
                                  LanguageFlags role);
+/// The anvil screen inside `screen` (its root, shown by the hub's anvil tab), wired to
+/// the anvil component, the hand's colliders and the services; after the run field.
+TheAnvil& buildAnvilScreen(pf::Scene& s, SceneObject& screen);
 }  // namespace scene

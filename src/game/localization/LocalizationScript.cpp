@@ -2,6 +2,7 @@
 
 #include "game/Scripts/Audio/AudioManager.h"
 #include "game/localization/TextTable.h"
+#include "game/progression/TheAnvil.h"
 #include "platform/Application.h"
 #include "platform/SceneObject.h"
 #include "platform/Settings.h"
@@ -119,9 +120,13 @@ void LocalizationScript::RefreshAllTexts() {
     // then the screen texts (SetOtherTexts), the tutorial texts (TutText) and the
     // finale texts (EndingTexts).
     StatsText();
-    // Then the cards-left line (TalentCardsLeftText), the Mine's two tooltip texts
-    // (TheMineTexts true, then false), and the anvil's skin label, panel and
-    // equipped name (CheckSkin, CheckPickaxes, CheckPickaxeName).
+    // Then the cards-left line (TalentCardsLeftText) and the Mine's two tooltip
+    // texts (TheMineTexts true, then false).
+    if (theAnvilScript) {
+        theAnvilScript->CheckSkin();
+        theAnvilScript->CheckPickaxes();
+        theAnvilScript->CheckPickaxeName();
+    }
 }
 
 // ---------------------------------------------------------------- builders

@@ -8,6 +8,10 @@
 
 #include "platform/Component.h"
 
+namespace pf {
+class Text;
+}  // namespace pf
+
 /// The shared texts: one line per text, with its English wording.
 #define LOCALIZATION_SHARED_TEXTS(X) \
     X(pickaxe1_name, "Mr. Rusty") \
@@ -130,6 +134,25 @@ public:
     static inline float doubleXpAndGoldChanceIncrease = 0;
     static inline float doubleDamageChanceIncrease = 0;
     static inline float instaMineChanceIncrease = 0;
+
+    // ---- the upgrade tree's tooltip (SkillTreeText, in src/game/upgrades/texts) ----
+    pf::Text* skillTreeName_text = nullptr;
+    pf::Text* skillTreeDesc_text = nullptr;
+    pf::Text* skillTreePrice_text = nullptr;
+    pf::Text* skillTreePurchased_text = nullptr;
+
+    /// Writes the tooltip of one upgrade in the current language (title,
+    /// description, price line, purchase count line and their layout) and sets
+    /// the step statics of its text key, which the purchase then applies. The
+    /// price arrives already rounded.
+    void SkillTreeText(const std::string& upgradeName, int upgradeType, double upgradePrice, int purchaseCount,
+                       int totalPurchaseCount);
+
+    // The texts of the other tooltips, filled by the screens that own them.
+    void TalentTexts(int talentNumber);
+    void TheMineTexts(bool isMiningTime);
+    void ArtifactsTooltipText(int artifactNumber);
+    void PotionText(const std::string& potionId);
 
     /// A shared text and its English wording.
     struct SharedText {

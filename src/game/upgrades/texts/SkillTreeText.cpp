@@ -1,8 +1,6 @@
 // The upgrade tree's tooltip texts: one call writes the title, the description,
 // the price line and the purchase count line of the hovered upgrade, and the
 // step values that buying its next level applies.
-#include <array>
-
 #include "game/localization/LocalizationScript.h"
 #include "game/localization/TextTable.h"
 #include "game/state/FormatNumbers.h"
@@ -12,20 +10,6 @@
 #include "platform/text/Text.h"
 
 namespace {
-
-/// The language whose flag is set (the last one, testing them in the game's
-/// order, as every builder writes the text of each set flag); 0 with none.
-int flaggedLanguage() {
-    const std::array<bool, 11> flags{
-        LocalizationScript::isEnglish,  LocalizationScript::isFrench,  LocalizationScript::isItalian,
-        LocalizationScript::isGerman,   LocalizationScript::isSpanish, LocalizationScript::isJapanese,
-        LocalizationScript::isKorean,   LocalizationScript::isPolish,  LocalizationScript::isPortugese,
-        LocalizationScript::isRussian,  LocalizationScript::isSimplefiedChinese};
-    int language = 0;
-    for (int i = 0; i < static_cast<int>(flags.size()); ++i)
-        if (flags[i]) language = i + 1;
-    return language;
-}
 
 void setText(pf::Text* field, std::string text) {
     if (field) field->setText(std::move(text));
@@ -37,7 +21,7 @@ void LocalizationScript::SkillTreeText(const std::string& upgradeName, int upgra
                                        int purchaseCount, int totalPurchaseCount) {
     bool maxedLayout = purchaseCount >= totalPurchaseCount;
     const bool levelsRemain = purchaseCount < totalPurchaseCount;
-    const int language = flaggedLanguage();
+    const int language = SetFlagLanguage();
 
     if (upgradeType >= 1 && upgradeType <= 22) {
         const UpgradeTextKey* row = upgradetexts::find(upgradeName, upgradeType);

@@ -9,8 +9,8 @@ void ResetAllGameState() {
 #undef GS_FIELD
 
     // The tree's current prices are declared from the upgrade catalogue itself.
-#define TREE_UPGRADE(stem, price) SkillTree::price = 0;
-#include "game/upgrades/SkillTreeUpgrades.def"
+#define TREE_UPGRADE(stem, price, ...) SkillTree::price = 0;
+#include "game/upgrades/economy/UpgradeCatalogue.def"
 #undef TREE_UPGRADE
 
     // Instance fields (GD_MEMBER) start fresh with every new owner object.

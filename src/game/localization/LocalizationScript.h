@@ -129,8 +129,9 @@ class Text;
 
 class LocalizationScript : public pf::ComponentOf<LocalizationScript> {
 public:
-    /// Language index 1..11 after a choice, 0 before the first.
-    static inline int languageChosen = 0;
+#define GS_OWNER_LocalizationScript GS_THIS_OWNER
+#include "game/Scripts/Saving/OwnerState.inc"
+#undef GS_OWNER_LocalizationScript
     // Exactly one is set once a language has been chosen.
 #define LOCALIZATION_DECLARE_FLAG(e, code, name, flag, flagObject) static inline bool flag = false;
     DELVMOOR_LANGUAGES(LOCALIZATION_DECLARE_FLAG)
@@ -140,62 +141,6 @@ public:
 #define LOCALIZATION_DECLARE_TEXT(name, byNoChangeStrings) static inline std::string name;
     LOCALIZATION_SHARED_TEXTS(LOCALIZATION_DECLARE_TEXT)
 #undef LOCALIZATION_DECLARE_TEXT
-    static inline std::string yes;
-    static inline std::string no;
-    static inline std::string ok;
-    static inline std::string musicCreditName1;
-
-    // ---- the hovered upgrade: its price (rounded half up), levels and the price last shown ----
-    static inline double currentHoverPrice = 0;
-    static inline int currentPurchaseCount = 0;
-    static inline int currentTotalPurchaseCount = 0;
-    static inline double currentSkillTreePrice = 0;
-
-    // ---- what buying the hovered upgrade's next level adds to (or takes from) its run parameter ----
-    static inline int rockSpawnIncrease = 0;
-    static inline float xpIncrease = 0;
-    static inline int moreTalentPointsReduce = 0;
-    static inline float goldRockChanceIncrease = 0;
-    static inline float fullGoldRockChanceIncrease = 0;
-    static inline float copperRockChanceIncrease = 0;
-    static inline float fullCopperRockChanceIncrease = 0;
-    static inline float ironRockChanceIncrease = 0;
-    static inline float fullIronRockChanceIncrease = 0;
-    static inline float cobaltRockChanceIncrease = 0;
-    static inline float fullCobaltRockChanceIncrease = 0;
-    static inline float uraniumRockChanceIncrease = 0;
-    static inline float fullUraniumRockChanceIncrease = 0;
-    static inline float ismiumRockChanceIncrease = 0;
-    static inline float fullIsmiumRockChanceIncrease = 0;
-    static inline float iridiumRockChanceIncrease = 0;
-    static inline float fullIridiumRockChanceIncrease = 0;
-    static inline float painiteRockChanceIncrease = 0;
-    static inline float fullPainiteRockChanceIncrease = 0;
-    static inline float lightningTriggerChanceS_Increase = 0;
-    static inline float lightningTriggerChancePH_Increase = 0;
-    static inline float lightningDamageIncrease = 0;
-    static inline float lightningSizeIncrease = 0;
-    static inline float dynamiteStickChanceIncrease = 0;
-    static inline float explosionSizeIncrease = 0;
-    static inline float explosionDamagageIncrease = 0;
-    static inline float plazmaBallChanceIncrease = 0;
-    static inline float plazmaBallTimerIncrease = 0;
-    static inline float plazmaBallTotalSizeIncrease = 0;
-    static inline float plazmaBallTotalDamageIncrease = 0;
-    static inline int materialsFromChunkRocksIncrease = 0;
-    static inline int materialsFromFullRocksIncrease = 0;
-    static inline float materialsWorthIncrease = 0;
-    static inline float improvedPickaxeIncrease = 0;
-    static inline float miningAreaIncrease = 0;
-    static inline float spawnEveryRockIncrease = 0;
-    static inline float spawnEverySecondIncrease = 0;
-    static inline float spawnWhenMinedIncrease = 0;
-    static inline float chanceToMineRandomRockIncrease = 0;
-    static inline float spawnPickaxeEverySecondIncrease = 0;
-    static inline int moreTimeIncrease = 0;
-    static inline float doubleXpAndGoldChanceIncrease = 0;
-    static inline float doubleDamageChanceIncrease = 0;
-    static inline float instaMineChanceIncrease = 0;
 
     // ---- set in the scene ----
     LevelMechanics* levelScript = nullptr;

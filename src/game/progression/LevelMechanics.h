@@ -11,52 +11,9 @@ public:
 #define GD_MEMBER_LevelMechanics(type, name, value)
 #include "game/Scripts/Saving/OwnerFields.inc"
 
-    // ---- talent constants: assigned by SetOriginalStats at creation and by the full reset ----
-    static inline int talentLevelHpIncrease = 2;
-    static inline float archeologistIncreaseDISPLAY = 0.08f;
-    static inline float blacksmithDecreaseDISPLAY = 0.75f;
-    static inline float shapeShifterSizeIncreaseDISPLAY = 0.06f;
-    static inline int totalChestMaterials = 25;
-    static inline int totalGoldenChestMaterials = 50;
-    static inline float rockSpawnChance = 0.6f;
-    static inline float skilledMinersFastChance = 10.0f;
-    static inline float skilledMinersDoubleChance = 8.0f;
-    static inline float bigMiningAreaChance = 7.0f;
-    static inline float bigMiningAreaTime = 3.0f;
-    static inline float hammerChance = 0.4f;
-    static inline int midasTouchChance = 20;
-    static inline int midasTouchSpawnChance = 25;
-    static inline int zeusChance = 5;
-    static inline int zeusLightningAmount = 15;
-    static inline int energiDrinkChance = 7;
-    static inline int energiDrinkTime = 3;
-    static inline float flowerIncrease = 0.015f;
-    static inline float inflationBurstIncrease = 0.4f;
-
-    // ---- talent effect values: neutral until the talent is chosen ----
-    static inline float steamSaleDiscount = 1.0f;
-    static inline float blacksmithDecrease = 1.0f;
-    static inline float shapeShifterSizeIncrease = 0.0f;
-    static inline float archeologistIncrease = 0.0f;
-
-    // ---- run statics ----
-    static inline float xpThisRound = 0.0f;
-    static inline bool didLevelUp = false;
-    static inline int didLevelUpTotalTalentPoints = 0;
-    static inline bool isDoubleAreaSize = false;
-    static inline bool isZeusActive = false;
-    static inline bool isEnergiDrinkActive = false;
-    static inline int rocksMinedByHammer = 0;
-
-    // ---- sign buff (at most one kind set) ----
-    static inline bool isSignFasterMine = false;
-    static inline bool isSignMineMoreMaterials = false;
-    static inline bool isSignDoubleMaterialsChance = false;
-    static inline bool isSignChanceToMine3XFaster = false;
-    static inline float signFasterMineAmount = 0.0f;
-    static inline float signMine3XFasterChance = 0.0f;
-    static inline int signMoreMaterialsAmount = 0;
-    static inline int signDoubleMaterialsChance = 0;
+#define GS_OWNER_LevelMechanics GS_THIS_OWNER
+#include "game/Scripts/Saving/OwnerState.inc"
+#undef GS_OWNER_LevelMechanics
 
     // ---- instance state ----
 #define GD_FIELD_LevelMechanics(type, name, value)

@@ -26,9 +26,9 @@ class SpawnProjectiles;
 
 class RockMechanics : public pf::ComponentOf<RockMechanics> {
 public:
-    /// Where the last pickaxe hit that rolled a beam, and a dynamite, landed.
-    static inline pf::Vec2 beamHitPos{};
-    static inline pf::Vec2 dynamiteHitPos{};
+#define GS_OWNER_RockMechanics GS_THIS_OWNER
+#include "game/Scripts/Saving/OwnerState.inc"
+#undef GS_OWNER_RockMechanics
 
     // ---- scene values ----
     /// Set on the finale's big rock only.

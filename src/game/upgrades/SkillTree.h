@@ -18,37 +18,9 @@ public:
 #include "game/upgrades/economy/UpgradeCatalogue.def"
 #undef TREE_UPGRADE
 
-    // ---- fixed strengths of the feature upgrades (percent unless noted) ----
-    static inline float circleShootChance = 30.0f;
-    static inline float chanceToAdd1SecEverySec = 9.0f;
-    static inline float chanceToAdd1SecEveryRockMined = 0.075f;
-    static inline float triggerAnotherLighntingChance = 12.0f;
-    static inline float lightningSplashChance = 17.0f;
-    /// Percent of a beam's damage that one spark deals.
-    static inline float lightningSparkDamage = 15.0f;
-    static inline float lightningSpawnRockChance = 24.0f;
-    static inline float lightningSpawnExplosionChance = 20.0f;
-    static inline float lightningAddTimeChance = 0.8f;
-    static inline float spawn2DynamiteChance = 10.0f;
-    static inline float chanceToSpawnRockFromExplosion = 21.0f;
-    static inline float explosionAdd1SecondChance = 0.8f;
-    static inline float explosionChanceToSpawnLightning = 10.0f;
-    static inline float plazmaballExplosionChance = 17.0f;
-    static inline float plazmaBallSpawnSmallBallChance = 13.0f;
-    static inline float plazmaBallChanceToSpawnPickaxe = 4.0f;
-    static inline float allRockSpawnChanceIncrease = 5.0f;
-    static inline float allProjectileDoubleDamageIncrease = 5.0f;
-    static inline float allProjcetileTriggerChance = 15.0f;
-
-    // ---- working state ----
-    /// Rocks broken since the last every-X-rocks spawn.
-    static inline int rocksMinedBeforeSpawn = 0;
-    /// Touch devices: the tooltip's confirm button has been pressed.
-    static inline bool pressedPurchaseMobile = false;
-    /// Touch devices: the purchase name kept between the first tap and the confirmation.
-    static inline std::string upgradeNameMobile;
-    /// The endless pop-up is shown.
-    static inline bool isInEndlessPopUp = false;
+#define GS_OWNER_SkillTree GS_THIS_OWNER
+#include "game/Scripts/Saving/OwnerState.inc"
+#undef GS_OWNER_SkillTree
 
     void LoadData(const GameData& data) override;
     void SaveData(GameData& data) override;

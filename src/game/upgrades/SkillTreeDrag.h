@@ -5,10 +5,7 @@
 
 class SkillTreeDrag : public pf::ComponentOf<SkillTreeDrag> {
 public:
-    /// The view's starting zoom, chosen by the hub from the purchases made.
-    static inline float defaultZoom = 0.9f;
-    /// The scale toward which the view eases on desktops.
-    static inline pf::Vec3 targetScale{0, 0, 0};
-    /// The view's x scale in the last frame the tree was shown.
-    static inline float scaleX = 0.0f;
+#define GS_OWNER_SkillTreeDrag GS_THIS_OWNER
+#include "game/Scripts/Saving/OwnerState.inc"
+#undef GS_OWNER_SkillTreeDrag
 };

@@ -13,23 +13,32 @@
 
 namespace pf {
 namespace {
-// File format: one "key<TAB>i<TAB>value" or "key<TAB>f<TAB>value" a line, after
-// a first line "delvmoor-settings 1". Keys are free text without tab or newline.
+// File format: one "key<TAB>i<TAB>value", "key<TAB>f<TAB>value" or
+// "key<TAB>s<TAB>value" a line, after a first line "delvmoor-settings 1". Keys
+// and texts are free text without tab, newline or other control characters.
 constexpr const char* kHeader = "delvmoor-settings 1";
+
+using Value = std::variant<int, float, std::string>;
 
 struct Store {
     bool loaded = false;
-    std::map<std::string, std::variant<int, float>> values;
+    std::map<std::string, Value> values;
 };
 Store g;
 
 bool validKey(const std::string& k) { return !k.empty() && k.find_first_of("\t\n\r") == std::string::npos; }
 
+bool validText(const std::string& t) {
+    for (unsigned char ch : t)
+        if (ch < ' ' || ch == 0x7f) return false;
+    return true;
+}
+
 void ensureLoaded() {
     if (!g.loaded) Settings::reload();
 }
 
-bool parse(const std::string& text, std::map<std::string, std::variant<int, float>>& out) {
+bool parse(const std::string& text, std::map<std::string, Value>& out) {
     std::istringstream in(text);
     std::string line;
     if (!std::getline(in, line) || line != kHeader) return false;
@@ -53,6 +62,9 @@ bool parse(const std::string& text, std::map<std::string, std::variant<int, floa
             auto r = std::from_chars(val.data(), val.data() + val.size(), v);
             if (r.ec != std::errc() || r.ptr != val.data() + val.size() || !std::isfinite(v)) return false;
             out[key] = v;
+        } else if (kind == 's') {
+            if (!validText(val)) return false;
+            out[key] = val;
         } else {
             return false;
         }
@@ -69,7 +81,7 @@ void Settings::reload() {
     std::string p = path();
     if (!Files::exists(p)) return;
     auto text = Files::readAll(p);
-    std::map<std::string, std::variant<int, float>> vals;
+    std::map<std::string, Value> vals;
     if (!text || !parse(*text, vals)) {
         Log::warning("Stored settings could not be read and were reset: " + p);
         return;
@@ -84,9 +96,11 @@ bool Settings::flush() {
     for (auto& [k, v] : g.values) {
         if (std::holds_alternative<int>(v)) {
             out += k + "\ti\t" + std::to_string(std::get<int>(v)) + "\n";
-        } else {
+        } else if (std::holds_alternative<float>(v)) {
             auto r = std::to_chars(buf, buf + sizeof buf, std::get<float>(v));
             out += k + "\tf\t" + std::string(buf, r.ptr) + "\n";
+        } else {
+            out += k + "\ts\t" + std::get<std::string>(v) + "\n";
         }
     }
     std::string dir = Application::configPath();
@@ -118,6 +132,21 @@ float Settings::getFloat(const std::string& key, float fallback) {
     if (it == g.values.end()) return fallback;
     if (auto* f = std::get_if<float>(&it->second)) return *f;
     return fallback;
+}
+
+std::string Settings::getString(const std::string& key, const std::string& fallback) {
+    ensureLoaded();
+    auto it = g.values.find(key);
+    if (it == g.values.end()) return fallback;
+    if (auto* t = std::get_if<std::string>(&it->second)) return *t;
+    return fallback;
+}
+
+void Settings::setString(const std::string& key, const std::string& value) {
+    ensureLoaded();
+    if (!validKey(key) || !validText(value)) return;
+    g.values[key] = value;
+    flush();
 }
 
 void Settings::setInt(const std::string& key, int value) {

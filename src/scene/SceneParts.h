@@ -35,4 +35,7 @@ SetRockScreen& buildRunField(pf::Scene& s, ObjectPool& pool);
 /// pop-ups fly to, the projectile spawner, the timed rock spawners and the
 /// results frame; after the pool.
 void buildRunEffects(pf::Scene& s, ObjectPool& pool);
+/// The hub, the start screen, the settings, statistics, credits and reset
+/// frames, the tutorial frames and the transition circle over them all; last.
+void buildFrontScreens(pf::Scene& s);
 }  // namespace scene

@@ -10,6 +10,7 @@
 
 class AudioManager;
 class GoldAndOreMechanics;
+class MainMenu;
 class SpawnProjectiles;
 class SpawnRocks;
 class TimeIsUpFrame;
@@ -133,6 +134,8 @@ public:
     TimeIsUpFrame* timeIsUpFrameScript = nullptr;
     /// The shared music fade.
     TheEnding* endingScript = nullptr;
+    /// The hub, whose tree screen the results frame's back button opens.
+    MainMenu* mainMenuScript = nullptr;
 
     // ================= working fields =================
     pf::Vec2 startPos{1160.0f, 330.0f};

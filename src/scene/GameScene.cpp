@@ -1,5 +1,6 @@
 #include "scene/GameScene.h"
 
+#include "game/front/MainMenu.h"
 #include "game/state/MobileAndTesting.h"
 #include "platform/audio/AudioModule.h"
 #include "platform/ui/UiModule.h"
@@ -22,11 +23,13 @@ void buildGameScene(pf::Engine& engine, const SceneOptions& options) {
     ObjectPool& pool = buildObjectPool(s);
     buildSaveObjects(s, options.saveFileName);
     buildSound(engine);
+    buildLocalization(s);
     buildCounterTexts(s);
     buildStatsScreen(s);
     buildRunField(s, pool);
     buildRunEffects(s, pool);
-    buildFrontScreens(s);
+    MainMenu& hub = buildFrontScreens(s);
+    if (hub.anvilScreen) buildAnvilScreen(s, *hub.anvilScreen);
 }
 
 }  // namespace scene

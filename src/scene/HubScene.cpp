@@ -54,11 +54,11 @@ struct ScreenSpec {
     Color tint;
 };
 constexpr ScreenSpec kScreens[] = {
-    {"SkillTreeScreen", "Upgrades", "SkillTreeBackground", {0.16f, 0.2f, 0.3f, 1}},
-    {"LevelUpScreen", "TalentsBtn", "TalentBackground", {0.24f, 0.16f, 0.3f, 1}},
-    {"AnvilScreen", "TheAnvilBtn", "TheAnvilBackground", {0.3f, 0.18f, 0.13f, 1}},
-    {"MineScreen", "TheMineBtn", "TheMineBackground", {0.14f, 0.22f, 0.17f, 1}},
-    {"ArtifactScreen", "Artifacts_Btn", "ArtifactsBackground", {0.27f, 0.23f, 0.13f, 1}},
+    {"skillTreeScreen", "Upgrades", "SkillTreeBackground", {0.16f, 0.2f, 0.3f, 1}},
+    {"levelUpScreen", "TalentsBtn", "TalentBackground", {0.24f, 0.16f, 0.3f, 1}},
+    {"anvilScreen", "TheAnvilBtn", "TheAnvilBackground", {0.3f, 0.18f, 0.13f, 1}},
+    {"mineScreen", "TheMineBtn", "TheMineBackground", {0.14f, 0.22f, 0.17f, 1}},
+    {"artifactScreen", "Artifacts_Btn", "ArtifactsBackground", {0.27f, 0.23f, 0.13f, 1}},
 };
 
 constexpr float kTabY = 462;
@@ -206,7 +206,7 @@ void buildTransition(pf::Scene& s, MainMenu& m) {
 
 }  // namespace
 
-void buildFrontScreens(pf::Scene& s) {
+MainMenu& buildFrontScreens(pf::Scene& s) {
     SceneObject& control = s.create("MainMenu");
     MainMenu& m = control.addComponent<MainMenu>();
     m.selectedYellowBtn = "ui/buttonSelected";
@@ -267,9 +267,7 @@ void buildFrontScreens(pf::Scene& s) {
         tutorial->startScreen = m.startScreenCanvas;
         tutorial->startScreenBackground = m.startScreenBackground;
     }
-    // English until the language refresh writes the chosen language.
-    texts->SetOtherTexts();
-    texts->TutText();
+    return m;
 }
 
 }  // namespace scene

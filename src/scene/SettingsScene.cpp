@@ -13,6 +13,7 @@
 #include "platform/ui/RectArea.h"
 #include "platform/ui/Slider.h"
 #include "scene/FrontScreens.h"
+#include "scene/SceneParts.h"
 #include "scene/UiParts.h"
 
 namespace scene {
@@ -144,9 +145,10 @@ void buildSettingsFrame(FrontParts& p) {
     m.backToMainMenuBtn = &mainMenuButton;
     options.mainMenuBTN = &mainMenuButton;
 
-    // The language flags' place; the language choice fills it.
+    // The language flags' place.
     SceneObject& flags = Box(s, "Flags", &frame, {-426, -431}, {640, 120});
     flags.setLocalScale({0.84f, 0.84f, 0});
+    buildLanguageButton(s, &flags, "SettingsLanguageButton", {0, 0}, LanguageFlags::Copy);
     m.flags = &flags;
     options.flags = &flags;
 

@@ -8,6 +8,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "scene/FrontScreens.h"
+#include "scene/SceneParts.h"
 #include "scene/UiParts.h"
 
 namespace scene {
@@ -53,6 +54,9 @@ void buildStartScreen(FrontParts& p) {
         texts.*e.label = &Label(s, std::string(e.name) + "_text", &b, {0, 3}, {380, 80}, 38, kDarkText);
         y -= 112;
     }
+
+    // The language button, low on the left; the settings frame has its copy.
+    buildLanguageButton(s, &screen, "LanguageButton", {-640, -450}, LanguageFlags::Owner);
 
     // The credits frame: a click anywhere on it closes it again.
     SceneObject& frames = Canvas(s, "CreditsCanvas", canvas_order::kFrames);

@@ -134,9 +134,12 @@ void MainMenu::SelectScreen(std::string_view name) {
                 TheAnvil::isTheAnvilUnlocked = true;
                 SetShown(anvilBtnExcl, false);
                 SetShown(blockRevealTalent, false);
-                // The anvil recomputes the effective stats with this run's potion here, then checks its
-                // pickaxes, once its panel exists; the potion is spent either way.
+                // The stats are recomputed with this run's potion still in them; then it is spent.
+                if (anvilScript)
+                    anvilScript->DisplayEquippedAndSetStats(TheAnvil::equippedMineTime, TheAnvil::equippedMinePower,
+                                                            TheAnvil::equipped2XChance, TheAnvil::equippedMiningArea);
                 SetRockScreen::potionPickaxeStats_increase = 0.0f;
+                if (anvilScript) anvilScript->CheckPickaxes();
                 break;
             case 4:
                 if (!Tutorial::pressedOkMine && SkillTree::spawnCopper_purchased) SetShown(theMineTutorialFrame, true);

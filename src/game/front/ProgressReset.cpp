@@ -13,6 +13,7 @@
 #include "game/front/ProgressReset.h"
 
 #include "game/front/MainMenu.h"
+#include "game/progression/TheAnvil.h"
 #include "game/run/SpawnProjectiles.h"
 #include "game/state/AllStats.h"
 #include "game/state/GoldAndOreMechanics.h"
@@ -32,7 +33,10 @@ const OwnerReset kOwnerResets[] = {
      }},
     // LevelMechanics: LevelMechanics::ResetLevel
     // TheMine: TheMine::ResetTheMine
-    // TheAnvil: TheAnvil::ResetAnvil
+    {"TheAnvil", "TheAnvil::ResetAnvil",
+     [](MainMenu& m) {
+         if (m.anvilScript) m.anvilScript->ResetAnvil();
+     }},
     {"SpawnProjectiles", "SpawnProjectiles::ResetSpanwProjeciles",
      [](MainMenu& m) {
          if (m.spawnProjcetilesScript) m.spawnProjcetilesScript->ResetSpanwProjeciles();

@@ -13,6 +13,7 @@ class GoldAndOreMechanics;
 class MainMenu;
 class SpawnProjectiles;
 class SpawnRocks;
+class TheAnvil;
 class TimeIsUpFrame;
 
 namespace pf {
@@ -136,6 +137,8 @@ public:
     TheEnding* endingScript = nullptr;
     /// The hub, whose tree screen the results frame's back button opens.
     MainMenu* mainMenuScript = nullptr;
+    /// The anvil, which recomputes the effective pickaxe stats at every run transition.
+    TheAnvil* anvilScript = nullptr;
 
     // ================= working fields =================
     pf::Vec2 startPos{1160.0f, 330.0f};

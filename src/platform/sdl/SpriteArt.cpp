@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
 #include <unordered_map>
 #include <vector>
 
@@ -444,6 +445,104 @@ void drawBanner(Painter& p, const ArtBox& b) {
     p.roundedRectOutline(mn, mx, r, 3 * b.pixel, kGoldTrim);
 }
 
+// ---------------------------------------------------------------- language flags
+// Simplified flags in a unit box (x and y from -0.5 to 0.5, y up), one variant
+// per language in the game's order. The box is drawn 3:2, so round shapes
+// are squeezed along x by kFlagAspect to stay round.
+constexpr float kFlagAspect = 2.0f / 3.0f;
+
+// Half of a disc between two angles (radians), round on the drawn flag.
+void flagHalfDisc(Painter& p, Vec2 c, float r, float a0, Color col) {
+    Vec2 pts[17];
+    for (int i = 0; i <= 16; ++i) {
+        float a = a0 + kPi * static_cast<float>(i) / 16.0f;
+        pts[i] = {c.x + std::cos(a) * r * kFlagAspect, c.y + std::sin(a) * r};
+    }
+    p.polygon(pts, col);
+}
+
+void bandsAcross(Painter& p, std::initializer_list<Color> bands) {
+    float h = 1.0f / static_cast<float>(bands.size());
+    float top = 0.5f;
+    for (Color c : bands) {
+        p.rect({-0.5f, top - h}, {0.5f, top}, c);
+        top -= h;
+    }
+}
+
+void bandsDown(Painter& p, std::initializer_list<Color> bands) {
+    float w = 1.0f / static_cast<float>(bands.size());
+    float left = -0.5f;
+    for (Color c : bands) {
+        p.rect({left, -0.5f}, {left + w, 0.5f}, c);
+        left += w;
+    }
+}
+
+void star(Painter& p, Vec2 c, float r, float turn, Color col) {
+    Vec2 pts[10];
+    for (int i = 0; i < 10; ++i) {
+        float a = kPi / 2 + turn + static_cast<float>(i) * kPi / 5;
+        float rr = i % 2 == 0 ? r : r * 0.4f;
+        pts[i] = {c.x + std::cos(a) * rr * kFlagAspect, c.y + std::sin(a) * rr};
+    }
+    // A star is not convex: draw it as five points around a centre.
+    for (int i = 0; i < 10; i += 2) {
+        Vec2 tri[3] = {pts[i], pts[(i + 1) % 10], pts[(i + 9) % 10]};
+        p.polygon(tri, col);
+    }
+    Vec2 core[5] = {pts[1], pts[3], pts[5], pts[7], pts[9]};
+    p.polygon(core, col);
+}
+
+void drawFlag(Painter& p, const ArtBox& b) {
+    const Color white{0.97f, 0.97f, 0.97f}, red{0.82f, 0.13f, 0.17f}, blue{0.0f, 0.22f, 0.58f};
+    const Color green{0.0f, 0.55f, 0.27f}, yellow{1.0f, 0.8f, 0.0f}, black{0.08f, 0.08f, 0.08f};
+    switch (b.variant) {
+    case 0:  // English: a blue field with the crosses
+        p.rect({-0.5f, -0.5f}, {0.5f, 0.5f}, {0.0f, 0.14f, 0.49f});
+        p.line({-0.5f, -0.5f}, {0.5f, 0.5f}, 0.16f, white);
+        p.line({-0.5f, 0.5f}, {0.5f, -0.5f}, 0.16f, white);
+        p.line({-0.5f, -0.5f}, {0.5f, 0.5f}, 0.06f, red);
+        p.line({-0.5f, 0.5f}, {0.5f, -0.5f}, 0.06f, red);
+        p.rect({-0.5f, -0.12f}, {0.5f, 0.12f}, white);
+        p.rect({-0.1f, -0.5f}, {0.1f, 0.5f}, white);
+        p.rect({-0.5f, -0.07f}, {0.5f, 0.07f}, red);
+        p.rect({-0.06f, -0.5f}, {0.06f, 0.5f}, red);
+        break;
+    case 1: bandsDown(p, {blue, white, red}); break;
+    case 2: bandsDown(p, {green, white, red}); break;
+    case 3: bandsAcross(p, {black, red, yellow}); break;
+    case 4: bandsAcross(p, {red, yellow, yellow, red}); break;
+    case 5:
+        p.rect({-0.5f, -0.5f}, {0.5f, 0.5f}, white);
+        p.ellipse({0, 0}, 0.3f * kFlagAspect, 0.3f, {0.74f, 0.0f, 0.18f});
+        break;
+    case 6:
+        p.rect({-0.5f, -0.5f}, {0.5f, 0.5f}, white);
+        flagHalfDisc(p, {0, 0}, 0.26f, 0.0f, {0.8f, 0.1f, 0.2f});
+        flagHalfDisc(p, {0, 0}, 0.26f, kPi, {0.0f, 0.2f, 0.6f});
+        for (Vec2 c : {Vec2{-0.34f, 0.3f}, Vec2{0.34f, 0.3f}, Vec2{-0.34f, -0.3f}, Vec2{0.34f, -0.3f}})
+            p.rect({c.x - 0.06f, c.y - 0.08f}, {c.x + 0.06f, c.y + 0.08f}, black);
+        break;
+    case 7: bandsAcross(p, {white, red}); break;
+    case 8:
+        p.rect({-0.5f, -0.5f}, {-0.1f, 0.5f}, {0.0f, 0.4f, 0.0f});
+        p.rect({-0.1f, -0.5f}, {0.5f, 0.5f}, {0.85f, 0.0f, 0.0f});
+        p.ellipse({-0.1f, 0}, 0.2f * kFlagAspect, 0.2f, yellow);
+        p.ellipse({-0.1f, 0}, 0.12f * kFlagAspect, 0.12f, red);
+        break;
+    case 9: bandsAcross(p, {white, {0.0f, 0.22f, 0.65f}, red}); break;
+    case 10:
+        p.rect({-0.5f, -0.5f}, {0.5f, 0.5f}, {0.87f, 0.16f, 0.06f});
+        star(p, {-0.3f, 0.22f}, 0.15f, 0, yellow);
+        for (Vec2 c : {Vec2{-0.13f, 0.38f}, Vec2{-0.06f, 0.28f}, Vec2{-0.06f, 0.14f}, Vec2{-0.13f, 0.04f}})
+            star(p, c, 0.05f, 0.4f, yellow);
+        break;
+    default: break;
+    }
+}
+
 void drawBackgroundDark(Painter& p, const ArtBox& b) {
     Vec2 pts[4] = {b.min, {b.max.x, b.min.y}, b.max, {b.min.x, b.max.y}};
     Color low{0.05f, 0.05f, 0.08f, 0.92f}, high{0.11f, 0.1f, 0.16f, 0.92f};
@@ -585,6 +684,34 @@ void drawHandPointer(Painter& p, const ArtBox&) {
 
 // ---------------------------------------------------------------- the table
 
+// ---- the anvil screen ----
+
+void drawAnvilArrow(Painter& p, const ArtBox& b) {
+    // A chevron pointing left (variant 0) or right (1).
+    const float d = b.variant ? 1.0f : -1.0f;
+    Vec2 tri[3] = {{0.3f * d, 0}, {-0.22f * d, 0.38f}, {-0.22f * d, -0.38f}};
+    p.polygon(tri, kGoldTrim);
+    Vec2 inner[3] = {{0.18f * d, 0}, {-0.14f * d, 0.22f}, {-0.14f * d, -0.22f}};
+    p.polygon(inner, shade(kGoldTrim, 1.2f));
+}
+
+void drawAnvilRing(Painter& p, const ArtBox&) { p.ring({0, 0}, 0.46f, 0.05f, Color::white()); }
+
+void drawAnvilMouse(Painter& p, const ArtBox&) {
+    // A mouse seen from above with its right button lit: hold it to craft.
+    p.roundedRect({-0.3f, -0.45f}, {0.3f, 0.4f}, 0.28f, {0.9f, 0.9f, 0.92f, 1});
+    p.roundedRect({0.02f, 0.02f}, {0.27f, 0.37f}, 0.1f, kGoldTrim);
+    p.line({0, 0.02f}, {0, 0.38f}, 0.03f, {0.4f, 0.4f, 0.45f, 1});
+}
+
+void drawAnvilCraftButton(Painter& p, const ArtBox&) {
+    p.circle({0, 0}, 0.48f, shade(kGoldTrim, 0.6f));
+    p.circle({0, 0}, 0.42f, kGoldTrim);
+    // A hammer on the button.
+    p.line({-0.18f, -0.2f}, {0.12f, 0.12f}, 0.08f, {0.35f, 0.22f, 0.12f, 1});
+    p.roundedRect({0.02f, 0.08f}, {0.28f, 0.22f}, 0.03f, {0.3f, 0.3f, 0.34f, 1});
+}
+
 std::vector<SpriteArtEntry> buildTable() {
     std::vector<SpriteArtEntry> t;
     auto add = [&](std::string id, Vec2 size, void (*fn)(Painter&, const ArtBox&), int variant = 0,
@@ -621,6 +748,13 @@ std::vector<SpriteArtEntry> buildTable() {
     add("ui/buttonSelected", {1, 1}, drawUiButtonSelected, 0, true);
     add("ui/tooltip", {1, 1}, drawUiTooltip, 0, true);
     add("ui/bar", {1, 1}, drawUiBar, 0, true);
+    // The anvil screen.
+    add("anvil/arrowLeft", {1, 1}, drawAnvilArrow, 0);
+    add("anvil/arrowRight", {1, 1}, drawAnvilArrow, 1);
+    add("anvil/equippedRing", {1, 1}, drawAnvilRing);
+    add("anvil/circleOutline", {1, 1}, drawAnvilRing);
+    add("anvil/mouseRight", {1, 1}, drawAnvilMouse);
+    add("anvil/craftButton", {1, 1}, drawAnvilCraftButton);
     add("transition/circle", {1, 1}, drawTransition);
     add("particle/spark", {0.15f, 0.15f}, drawSpark);
     add("particle/dust", {0.12f, 0.12f}, drawDust);
@@ -655,6 +789,11 @@ std::vector<SpriteArtEntry> buildTable() {
     add("link/community", {0.5f, 0.5f}, drawLink, 1);
     add("link/store", {0.5f, 0.5f}, drawLink, 2);
     add("cursor/hand", {0.4f, 0.4f}, drawHandPointer);
+    // Language buttons: one flag per language, in the game's order.
+    {
+        const char* const codes[11] = {"en", "fr", "it", "de", "es", "ja", "ko", "pl", "pt", "ru", "zh"};
+        for (int i = 0; i < 11; ++i) add(std::string("flag/") + codes[i], {1.5f, 1}, drawFlag, i);
+    }
     // The run field's names for the same art. Its layout is in larger local
     // units: tiles step 2.5 units along a row, rocks are about 2.5 across.
     auto alias = [&](const std::string& id, const std::string& of, Vec2 size) {

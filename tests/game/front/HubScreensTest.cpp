@@ -40,13 +40,13 @@ TEST_F(HubScreensTest, EachTabShowsItsScreenBackgroundsAndCountersWithOneFlagSet
         bool counters;
     };
     const Case cases[] = {
-        {"TalentsBtn", 2, "LevelUpScreen", "TalentBackground", false},
-        {"TheAnvilBtn", 3, "AnvilScreen", "TheAnvilBackground", true},
-        {"TheMineBtn", 4, "MineScreen", "TheMineBackground", true},
-        {"Artifacts_Btn", 5, "ArtifactScreen", "ArtifactsBackground", false},
-        {"Upgrades", 1, "SkillTreeScreen", "SkillTreeBackground", true},
+        {"TalentsBtn", 2, "levelUpScreen", "TalentBackground", false},
+        {"TheAnvilBtn", 3, "anvilScreen", "TheAnvilBackground", true},
+        {"TheMineBtn", 4, "mineScreen", "TheMineBackground", true},
+        {"Artifacts_Btn", 5, "artifactScreen", "ArtifactsBackground", false},
+        {"Upgrades", 1, "skillTreeScreen", "SkillTreeBackground", true},
     };
-    const char* roots[] = {"SkillTreeScreen", "LevelUpScreen", "AnvilScreen", "MineScreen", "ArtifactScreen"};
+    const char* roots[] = {"skillTreeScreen", "levelUpScreen", "anvilScreen", "mineScreen", "artifactScreen"};
     const char* backgrounds[] = {"SkillTreeBackground", "TalentBackground", "TheAnvilBackground", "TheMineBackground",
                                  "ArtifactsBackground"};
     for (const Case& c : cases) {
@@ -66,10 +66,10 @@ TEST_F(HubScreensTest, EachTabShowsItsScreenBackgroundsAndCountersWithOneFlagSet
 
 TEST_F(HubScreensTest, TheShownTabDoesNothingNotEvenAClick) {
     StopSound("UI_Click1");
-    Find("LevelUpScreen")->setActive(false);  // a change the switch would undo
+    Find("levelUpScreen")->setActive(false);  // a change the switch would undo
     menu->SelectScreen("Upgrades");
     EXPECT_FALSE(Playing("UI_Click1"));
-    EXPECT_FALSE(Shown("LevelUpScreen"));
+    EXPECT_FALSE(Shown("levelUpScreen"));
     menu->SelectScreen("TalentsBtn");
     EXPECT_TRUE(Playing("UI_Click1"));
 }
@@ -78,7 +78,7 @@ TEST_F(HubScreensTest, AnUnknownNameHidesEveryScreenAndKeepsTheNumber) {
     menu->SelectScreen("NoSuchTab");
     EXPECT_EQ(MainMenu::currentScreen, 1);
     EXPECT_EQ(ScreenFlagsSet(), 0);
-    EXPECT_FALSE(Shown("SkillTreeScreen"));
+    EXPECT_FALSE(Shown("skillTreeScreen"));
 }
 
 TEST_F(HubScreensTest, OpeningTheTalentsOrTheAnvilSpendsThePickaxePotionAndHidesTheMark) {

@@ -46,7 +46,7 @@ TEST_F(HubTransitionsTest, PlayCoversDipsTheMusicShowsTheTreeAndOpensAgain) {
     ExpectAt(SecondsUntil([] { return MainMenu::isInUpgrades; }, t0), 0.9, "tree shown");
     EXPECT_TRUE(MainMenu::isInUpgrades);
     EXPECT_EQ(MainMenu::currentScreen, 1);
-    EXPECT_TRUE(Shown("SkillTreeScreen"));
+    EXPECT_TRUE(Shown("skillTreeScreen"));
     EXPECT_TRUE(Shown("BarCounters"));
     ExpectAt(SecondsUntil([] { return !MainMenu::isInTransition; }, t0), 1.3, "open");
     EXPECT_FALSE(menu->circleObject->activeSelf());
@@ -160,7 +160,7 @@ TEST_F(HubTransitionsTest, TheRunButtonStartsARunAndTheResultsLeadBackToTheTree)
     run->BackToUpgradesOrKeepMining(true);
     ASSERT_TRUE(driver.runUntil([] { return !MainMenu::isInTransition; }, 3));
     EXPECT_TRUE(Shown("Hub"));
-    EXPECT_TRUE(Shown("SkillTreeScreen"));
+    EXPECT_TRUE(Shown("skillTreeScreen"));
     EXPECT_TRUE(MainMenu::isInUpgrades);
     EXPECT_FALSE(MainMenu::pressedDelvmoor);
     PressEscape();

@@ -20,7 +20,7 @@ TEST_F(ProgressResetTest, TheTableRunsInItsOrder) {
     for (const OwnerReset& r : OwnerResets()) ops.push_back(r.operation);
     // The rows that exist today, in their place among the owners' resets.
     const std::vector<std::string_view> expected = {"AllStats::ResetStats", "GoldAndOreMechanics::ResetBars",
-                                                    "SpawnProjectiles::ResetSpanwProjeciles"};
+                                                    "TheAnvil::ResetAnvil", "SpawnProjectiles::ResetSpanwProjeciles"};
     std::vector<std::string_view> present;
     for (std::string_view op : ops)
         for (std::string_view e : expected)
@@ -79,7 +79,7 @@ TEST_F(ProgressResetTest, AfterTheResetTheHubShowsTheTreeUnderTheStartScreenAndP
     ASSERT_TRUE(driver.runUntil([&] { return !menu->circleObject->activeSelf(); }, 3));
     EXPECT_TRUE(Shown("StartScreenCanvas"));
     EXPECT_FALSE(menu->settingsFrame->activeSelf());
-    EXPECT_FALSE(Shown("MineScreen"));
+    EXPECT_FALSE(Shown("mineScreen"));
     EXPECT_TRUE(menu->skillTreeScreen->activeSelf());
     EXPECT_TRUE(menu->skillTreeBackground->activeSelf());
     EXPECT_FALSE(MainMenu::isInUpgrades || MainMenu::isInTheMine);
@@ -87,7 +87,7 @@ TEST_F(ProgressResetTest, AfterTheResetTheHubShowsTheTreeUnderTheStartScreenAndP
     EXPECT_FALSE(menu->hexagonColl->activeSelf());
     EXPECT_TRUE(Tutorial::pressedOkMiningSession);
     EnterHub();
-    EXPECT_TRUE(Shown("SkillTreeScreen"));
+    EXPECT_TRUE(Shown("skillTreeScreen"));
     EXPECT_FALSE(Shown("MiningSessionTutorialFrame")) << "no tutorial frame comes back";
 }
 

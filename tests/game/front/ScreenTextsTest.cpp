@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "game/localization/LocalizationScript.h"
+#include "game/localization/TextTable.h"
 #include "game/state/MobileAndTesting.h"
 #include "platform/SceneObject.h"
 #include "platform/text/Text.h"
@@ -75,7 +76,7 @@ TEST_F(ScreenTextsTest, LabelsComeInTheChosenLanguageWithTheAnswerWordsAndTheCre
         EXPECT_EQ(texts->levelUpSessionDone->text(), "LEVEL UP!");
         EXPECT_EQ(texts->skillTreeTitle->text(), texts->skillTree->text()) << "the screen's title is its tab's";
     }
-    EXPECT_EQ(LocalizationScript::startMining, "START MINING!") << "a shared text stays when the table lacks it";
+    EXPECT_EQ(LocalizationScript::startMining, texts::get("startMining", 11)) << "a shared text of the screen texts";
 }
 
 TEST_F(ScreenTextsTest, TouchFormsOfTheTutorialTextsAndTheOkLabels) {

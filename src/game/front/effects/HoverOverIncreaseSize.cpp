@@ -32,5 +32,5 @@ void HoverOverIncreaseSize::onPointerExit(const pf::PointerEvent&) {
 
 void HoverOverIncreaseSize::ScaleTo(pf::Vec3 target) {
     stopRoutine(running_);
-    running_ = startRoutine(effects::Tween(&object(), effects::TweenKind::LocalScale, target, scaleDuration));
+    running_ = startRoutine(tween_.Run(&object(), effects::TweenKind::LocalScale, target, scaleDuration));
 }

@@ -1,6 +1,7 @@
 #pragma once
 // Grows its element by 8 % while the pointer is over it (desktop configuration),
 // and records which element a pointer or finger entered last.
+#include "game/front/effects/HoverTween.h"
 #include "platform/Component.h"
 #include "platform/Math.h"
 #include "platform/Routine.h"
@@ -24,4 +25,5 @@ public:
 private:
     void ScaleTo(pf::Vec3 target);
     pf::RoutineHandle running_;
+    effects::HoverTween tween_;
 };

@@ -12,7 +12,12 @@ namespace effects {
 
 enum class TweenKind { LocalScale, LocalPosition };
 
-/// Take the object by pointer and the values by copy: the routine outlives the call.
-pf::Routine Tween(pf::SceneObject* object, TweenKind kind, pf::Vec3 target, float duration);
+/// Held by the component whose element it animates (the routine is a member
+/// function of a long-lived object: some compilers cannot build free ones here).
+class HoverTween {
+public:
+    /// Takes the object by pointer and the values by copy: the routine outlives the call.
+    pf::Routine Run(pf::SceneObject* object, TweenKind kind, pf::Vec3 target, float duration);
+};
 
 }  // namespace effects

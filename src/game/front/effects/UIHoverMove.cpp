@@ -31,5 +31,5 @@ void UIHoverMove::onPointerExit(const pf::PointerEvent&) {
 
 void UIHoverMove::MoveTo(pf::Vec3 target) {
     stopRoutine(running_);
-    running_ = startRoutine(effects::Tween(&object(), effects::TweenKind::LocalPosition, target, moveDuration));
+    running_ = startRoutine(tween_.Run(&object(), effects::TweenKind::LocalPosition, target, moveDuration));
 }

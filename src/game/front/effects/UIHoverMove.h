@@ -1,6 +1,7 @@
 #pragma once
 // Lifts its element by 8 units while the pointer is over it (desktop
 // configuration) and tells the tree's view when the pointer is over a menu button.
+#include "game/front/effects/HoverTween.h"
 #include "platform/Component.h"
 #include "platform/Math.h"
 #include "platform/Routine.h"
@@ -26,4 +27,5 @@ public:
 private:
     void MoveTo(pf::Vec3 target);
     pf::RoutineHandle running_;
+    effects::HoverTween tween_;
 };

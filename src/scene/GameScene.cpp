@@ -26,6 +26,7 @@ void buildGameScene(pf::Engine& engine, const SceneOptions& options) {
     buildStatsScreen(s);
     buildRunField(s, pool);
     buildRunEffects(s, pool);
+    buildSkillTreeEconomy(s);
 }
 
 }  // namespace scene

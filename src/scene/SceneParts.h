@@ -35,4 +35,7 @@ SetRockScreen& buildRunField(pf::Scene& s, ObjectPool& pool);
 /// pop-ups fly to, the projectile spawner, the timed rock spawners and the
 /// results frame; after the pool.
 void buildRunEffects(pf::Scene& s, ObjectPool& pool);
+/// The upgrade tree's references, its endless pop-up, the endless nodes' group
+/// and the falling-ore decorations; after every other part.
+void buildSkillTreeEconomy(pf::Scene& s);
 }  // namespace scene

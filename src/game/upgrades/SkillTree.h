@@ -33,27 +33,28 @@ public:
 #include "game/upgrades/economy/UpgradeCatalogue.def"
 #undef TREE_UPGRADE
 
-    // ---- fixed strengths of the feature upgrades (percent unless noted) ----
-    static inline float circleShootChance = 30.0f;
-    static inline float chanceToAdd1SecEverySec = 9.0f;
-    static inline float chanceToAdd1SecEveryRockMined = 0.075f;
-    static inline float triggerAnotherLighntingChance = 12.0f;
-    static inline float lightningSplashChance = 17.0f;
+    // ---- fixed strengths of the feature upgrades (percent unless noted); 0 until
+    //      the start-up sets them, 0.2 s after the tree starts ----
+    static inline float circleShootChance = 0.0f;
+    static inline float chanceToAdd1SecEverySec = 0.0f;
+    static inline float chanceToAdd1SecEveryRockMined = 0.0f;
+    static inline float triggerAnotherLighntingChance = 0.0f;
+    static inline float lightningSplashChance = 0.0f;
     /// Percent of a beam's damage that one spark deals.
-    static inline float lightningSparkDamage = 15.0f;
-    static inline float lightningSpawnRockChance = 24.0f;
-    static inline float lightningSpawnExplosionChance = 20.0f;
-    static inline float lightningAddTimeChance = 0.8f;
-    static inline float spawn2DynamiteChance = 10.0f;
-    static inline float chanceToSpawnRockFromExplosion = 21.0f;
-    static inline float explosionAdd1SecondChance = 0.8f;
-    static inline float explosionChanceToSpawnLightning = 10.0f;
-    static inline float plazmaballExplosionChance = 17.0f;
-    static inline float plazmaBallSpawnSmallBallChance = 13.0f;
-    static inline float plazmaBallChanceToSpawnPickaxe = 4.0f;
-    static inline float allRockSpawnChanceIncrease = 5.0f;
-    static inline float allProjectileDoubleDamageIncrease = 5.0f;
-    static inline float allProjcetileTriggerChance = 15.0f;
+    static inline float lightningSparkDamage = 0.0f;
+    static inline float lightningSpawnRockChance = 0.0f;
+    static inline float lightningSpawnExplosionChance = 0.0f;
+    static inline float lightningAddTimeChance = 0.0f;
+    static inline float spawn2DynamiteChance = 0.0f;
+    static inline float chanceToSpawnRockFromExplosion = 0.0f;
+    static inline float explosionAdd1SecondChance = 0.0f;
+    static inline float explosionChanceToSpawnLightning = 0.0f;
+    static inline float plazmaballExplosionChance = 0.0f;
+    static inline float plazmaBallSpawnSmallBallChance = 0.0f;
+    static inline float plazmaBallChanceToSpawnPickaxe = 0.0f;
+    static inline float allRockSpawnChanceIncrease = 0.0f;
+    static inline float allProjectileDoubleDamageIncrease = 0.0f;
+    static inline float allProjcetileTriggerChance = 0.0f;
 
     // ---- working state ----
     /// Rocks broken since the last every-X-rocks spawn.

@@ -12,6 +12,7 @@
 #include "game/Scripts/Saving/DataPersistenceManager.h"
 #include "game/Scripts/Saving/GameData.h"
 #include "game/localization/LocalizationScript.h"
+#include "game/progression/LevelMechanics.h"
 #include "game/state/MobileAndTesting.h"
 #include "game/upgrades/SkillTree.h"
 #include "game/upgrades/Tooltip.h"
@@ -22,6 +23,21 @@
 #include "support/TestEnv.h"
 
 namespace economytest {
+
+/// The tree's working state as at a new start (the saved fields come from the save file).
+inline void ResetTreeWorkingState() {
+    Tooltip::goldPriceST = Tooltip::copperPriceST = Tooltip::ironPriceST = Tooltip::cobaltPriceST = false;
+    Tooltip::uraniumPriceST = Tooltip::ismiumPriceST = Tooltip::iridiumPriceST = Tooltip::painitePriceST = false;
+    Tooltip::upgradeName.clear();
+    Tooltip::upgradeType = Tooltip::hoveringEndless = 0;
+    LocalizationScript::currentHoverPrice = LocalizationScript::currentSkillTreePrice = 0;
+    LocalizationScript::currentPurchaseCount = LocalizationScript::currentTotalPurchaseCount = 0;
+    SkillTree::pressedPurchaseMobile = SkillTree::isInEndlessPopUp = false;
+    SkillTree::upgradeNameMobile.clear();
+    for (const UpgradeEntry& e : kUpgradeCatalogue) *e.price = 0;
+    SkillTree::circleShootChance = 0;
+    LevelMechanics::SetOriginalStats();
+}
 
 /// The bar counter of a metal in a record.
 inline double& BarsIn(GameData& d, Metal m) {
@@ -45,15 +61,7 @@ inline std::set<std::string> ChangedFields(const GameData& a, const GameData& b)
 class EconomyTest : public testenv::EngineTest {
 protected:
     void SetUp() override {
-        // Hovered values are plain statics: start every test without one.
-        Tooltip::goldPriceST = Tooltip::copperPriceST = Tooltip::ironPriceST = Tooltip::cobaltPriceST = false;
-        Tooltip::uraniumPriceST = Tooltip::ismiumPriceST = Tooltip::iridiumPriceST = Tooltip::painitePriceST = false;
-        Tooltip::upgradeName.clear();
-        Tooltip::upgradeType = Tooltip::hoveringEndless = 0;
-        LocalizationScript::currentHoverPrice = LocalizationScript::currentSkillTreePrice = 0;
-        LocalizationScript::currentPurchaseCount = LocalizationScript::currentTotalPurchaseCount = 0;
-        SkillTree::pressedPurchaseMobile = SkillTree::isInEndlessPopUp = false;
-        SkillTree::upgradeNameMobile.clear();
+        ResetTreeWorkingState();
         LocalizationScript::SetSharedTextsEnglish();
         scene::buildGameScene(engine);
         driver.start();

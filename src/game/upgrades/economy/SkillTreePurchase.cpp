@@ -6,6 +6,7 @@
 #include "game/Scripts/Audio/AudioManager.h"
 #include "game/front/Tutorial.h"
 #include "game/localization/LocalizationScript.h"
+#include "game/progression/TheAnvil.h"
 #include "game/run/PendingRunLinks.h"
 #include "game/state/GoldAndOreMechanics.h"
 #include "game/state/MobileAndTesting.h"
@@ -211,8 +212,10 @@ void SkillTree::BuyEndless(const EndlessEntry& e) {
 
 void SkillTree::ClosePurchase() {
     if (audioManager) audioManager->Play("Click_1");
-    // -> TheAnvil::DisplayEquippedAndSetStats(equippedMineTime, equippedMinePower, equipped2XChance,
-    //    equippedMiningArea) goes here: the effective pickaxe stats with the new upgrade statics.
+    // The effective pickaxe stats with the new upgrade statics.
+    if (theAnvilScript)
+        theAnvilScript->DisplayEquippedAndSetStats(TheAnvil::equippedMineTime, TheAnvil::equippedMinePower,
+                                                   TheAnvil::equipped2XChance, TheAnvil::equippedMiningArea);
     // -> CheckUpgrades(): the tree's reveal of newly reachable nodes goes here.
     UpdateTooltipText();
     // -> TheMine::UpdateChances() goes here, before the bar texts.

@@ -30,6 +30,7 @@ void buildGameScene(pf::Engine& engine, const SceneOptions& options) {
     buildRunEffects(s, pool);
     MainMenu& hub = buildFrontScreens(s);
     if (hub.anvilScreen) buildAnvilScreen(s, *hub.anvilScreen);
+    buildSkillTreeEconomy(s);
 }
 
 }  // namespace scene

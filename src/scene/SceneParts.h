@@ -57,4 +57,7 @@ TheAnvil& buildAnvilScreen(pf::Scene& s, SceneObject& screen);
 /// The hub, the start screen, the settings, statistics, credits and reset
 /// frames, the tutorial frames and the transition circle over them all; last.
 MainMenu& buildFrontScreens(pf::Scene& s);
+/// The upgrade tree's references, its endless pop-up, the endless nodes' group
+/// and the falling-ore decorations; after every other part.
+void buildSkillTreeEconomy(pf::Scene& s);
 }  // namespace scene

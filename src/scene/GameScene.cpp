@@ -46,6 +46,7 @@ void buildGameScene(pf::Engine& engine, const SceneOptions& options) {
     buildRunField(s, pool);
     buildRunEffects(s, pool);
     buildAnvilScreen(s, anvilScreenRoot(s));
+    buildTreeTooltip(s);
 }
 
 }  // namespace scene

@@ -28,6 +28,7 @@ void buildGameScene(pf::Engine& engine, const SceneOptions& options) {
     buildStatsScreen(s);
     buildRunField(s, pool);
     buildRunEffects(s, pool);
+    buildTreeTooltip(s);
     MainMenu& hub = buildFrontScreens(s);
     if (hub.anvilScreen) buildAnvilScreen(s, *hub.anvilScreen);
     buildSkillTreeEconomy(s);

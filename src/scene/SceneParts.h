@@ -11,6 +11,8 @@ class SetRockScreen;
 class MainMenu;
 class LocalizationScript;
 class TheAnvil;
+class Tooltip;
+enum class Metal : int;
 
 namespace scene {
 using pf::SceneObject;
@@ -60,4 +62,11 @@ MainMenu& buildFrontScreens(pf::Scene& s);
 /// The upgrade tree's references, its endless pop-up, the endless nodes' group
 /// and the falling-ore decorations; after every other part.
 void buildSkillTreeEconomy(pf::Scene& s);
+/// The upgrade tree's tooltip frame "skillTreeTooltip" (hidden until a node is
+/// hovered) with the lines the localization writes, the currency icons and the
+/// frame fitting; after the localization and the run field (its camera).
+SceneObject& buildTreeTooltip(pf::Scene& s);
+/// Gives a tree node (named as in the catalogue) its hover tooltip: its upgrade
+/// type, the metal it is paid in and the tree frame; after buildTreeTooltip.
+Tooltip& addTreeNodeTooltip(pf::Scene& s, SceneObject& node, int upgradeType, Metal metal, bool isFinalUpgrade);
 }  // namespace scene

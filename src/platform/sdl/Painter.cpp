@@ -61,6 +61,7 @@ void Painter::flush() {
     if (verts_.empty()) return;
     SDL_RenderGeometry(renderer_, nullptr, verts_.data(), static_cast<int>(verts_.size()), nullptr, 0);
     triangles_ += static_cast<long long>(verts_.size() / 3);
+    ++drawCalls_;
     verts_.clear();
 }
 
@@ -304,6 +305,7 @@ void Painter::texturedQuad(SDL_Texture* texture, const Vec2 corners[4], Color co
     const int idx[6] = {0, 1, 2, 0, 2, 3};
     SDL_RenderGeometry(renderer_, texture, v, 4, idx, 6);
     triangles_ += 2;
+    ++drawCalls_;
 }
 
 }  // namespace pf::sdl

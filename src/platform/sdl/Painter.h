@@ -72,6 +72,10 @@ public:
     void flush();
     /// Triangles sent so far (for measurements).
     long long trianglesDrawn() const { return triangles_; }
+    /// Calls into the renderer that draw something, so far (for measurements).
+    long long drawCalls() const { return drawCalls_; }
+    /// Counts a draw made around the painter (a copy, a filled rectangle).
+    void countDrawCall() { ++drawCalls_; }
 
 private:
     SDL_Color toSdl(Color c) const;
@@ -85,6 +89,7 @@ private:
     std::vector<SDL_Vertex> verts_;
     std::vector<SDL_FPoint> scratchPts_;
     long long triangles_ = 0;
+    long long drawCalls_ = 0;
 };
 
 }  // namespace pf::sdl

@@ -49,6 +49,7 @@ Affine toAffine(const Placement& p) { return {p.a, p.b, p.c, p.d, p.tx, p.ty}; }
 
 void SceneDrawer::draw(Engine& engine, const ScreenMap& screen) {
     stats_ = {};
+    const long long callsBefore = painter_->drawCalls();
     unscaledTime_ = static_cast<float>(engine.clock().unscaledTime);
     SDL_Renderer* r = painter_->renderer();
     Camera* cam = Camera::main();
@@ -67,6 +68,7 @@ void SceneDrawer::draw(Engine& engine, const ScreenMap& screen) {
     }
     painter_->setTint(Color::white());
     painter_->flush();
+    stats_.drawCalls = static_cast<int>(painter_->drawCalls() - callsBefore);
     text_.endFrame();
 }
 
@@ -115,6 +117,7 @@ void SceneDrawer::drawArt(const std::string& id, const Affine& a, Color tint, co
         SDL_FRect r{std::min(p0.x, p1.x), std::min(p0.y, p1.y), std::fabs(p1.x - p0.x), std::fabs(p1.y - p0.y)};
         SDL_SetRenderDrawColor(painter_->renderer(), toByte(tint.r), toByte(tint.g), toByte(tint.b), toByte(tint.a));
         SDL_RenderFillRectF(painter_->renderer(), &r);
+        painter_->countDrawCall();
         return;
     }
     float w = std::sqrt(a.a * a.a + a.c * a.c), h = std::sqrt(a.b * a.b + a.d * a.d);
@@ -157,6 +160,7 @@ void SceneDrawer::drawTexture(SDL_Texture* t, const SDL_Rect& src, Vec2 artMin, 
         // The plain copy is much cheaper than the mirrored one in the software renderer.
         if (flip == 0) SDL_RenderCopyF(painter_->renderer(), t, &src, &dst);
         else SDL_RenderCopyExF(painter_->renderer(), t, &src, &dst, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
+        painter_->countDrawCall();
         return;
     }
     int tw = 1, th = 1;

@@ -33,6 +33,7 @@ struct DrawStats {
     int textRuns = 0;
     int culled = 0;
     int cached = 0;  ///< drawn from a cached texture
+    int drawCalls = 0;  ///< calls into the renderer that draw
 };
 
 class SceneDrawer {

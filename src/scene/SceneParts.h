@@ -6,6 +6,7 @@ class ObjectPool;
 class AudioManager;
 class AudioOptionsManager;
 class SetRockScreen;
+class TheAnvil;
 
 namespace scene {
 using pf::SceneObject;
@@ -35,4 +36,7 @@ SetRockScreen& buildRunField(pf::Scene& s, ObjectPool& pool);
 /// pop-ups fly to, the projectile spawner, the timed rock spawners and the
 /// results frame; after the pool.
 void buildRunEffects(pf::Scene& s, ObjectPool& pool);
+/// The anvil screen inside `screen` (its root, shown by the hub's anvil tab), wired to
+/// the anvil component, the hand's colliders and the services; after the run field.
+TheAnvil& buildAnvilScreen(pf::Scene& s, SceneObject& screen);
 }  // namespace scene

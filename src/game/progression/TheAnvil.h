@@ -3,9 +3,22 @@
 // pickaxe catalogue and the effective pickaxe stats that the mining run reads.
 // Pickaxes are numbered 1 to 14 in field names; the panel's index k is pickaxe k + 1.
 #include <array>
+#include <iterator>
+
+#include <string>
 
 #include "game/Scripts/Saving/IDataPersistence.h"
 #include "platform/Component.h"
+#include "platform/Routine.h"
+
+class AudioManager;
+class GoldAndOreMechanics;
+namespace pf {
+class Image;
+class ParticleEffect;
+class SceneObject;
+class Text;
+}  // namespace pf
 
 /// One pickaxe of the catalogue: its stats and its bar costs in material order
 /// (gold, copper, iron, cobalt, uranium, ismium, iridium, painite), 0 for none.
@@ -17,22 +30,37 @@ struct PickaxeCatalogueEntry {
     std::array<double, 8> prices;
 };
 
-inline constexpr std::array<PickaxeCatalogueEntry, 14> kPickaxeCatalogue{{
-    {0.34f, 2.5f, 1.1f, 1.21f, {0, 0, 0, 0, 0, 0, 0, 0}},
-    {0.33f, 2.9f, 1.4f, 1.3f, {65, 0, 0, 0, 0, 0, 0, 0}},
-    {0.32f, 3.3f, 1.9f, 1.4f, {370, 140, 0, 0, 0, 0, 0, 0}},
-    {0.31f, 3.7f, 2.1f, 1.43f, {0, 650, 400, 0, 0, 0, 0, 0}},
-    {0.30f, 3.9f, 2.3f, 1.47f, {4000, 0, 1800, 0, 0, 0, 0, 0}},
-    {0.30f, 4.3f, 2.6f, 1.5f, {10000, 0, 0, 3000, 0, 0, 0, 0}},
-    {0.285f, 4.7f, 2.9f, 1.52f, {25000, 6000, 5000, 0, 0, 0, 0, 0}},
-    {0.28f, 5.0f, 3.1f, 1.6f, {0, 0, 0, 12000, 8000, 0, 0, 0}},
-    {0.27f, 5.2f, 3.8f, 1.6f, {300000, 0, 0, 0, 40000, 25000, 0, 0}},
-    {0.26f, 5.6f, 4.1f, 1.67f, {750000, 550000, 0, 0, 0, 0, 40000, 0}},
-    {0.25f, 6.1f, 4.6f, 1.7f, {0, 0, 0, 1000000, 650000, 235000, 0, 0}},
-    {0.24f, 6.6f, 5.1f, 1.7f, {9000000, 0, 0, 0, 0, 0, 700000, 0}},
-    {0.23f, 7.4f, 5.7f, 1.76f, {30000000, 0, 10000000, 0, 0, 0, 0, 700000}},
-    {0.20f, 8.0f, 6.5f, 1.8f, {0, 0, 0, 0, 0, 0, 0, 0}},
-}};
+namespace anvil {
+/// Material codes of the pickaxe costs, named as the cost fields name them.
+enum PriceMetal : int { gold = 1, copper, iron, cobalt, uranium, ismium, iridium, painite };
+
+/// One price row of the anvil panel: pickaxe 1..14, material code 1..8, bars.
+struct PriceRow {
+    int pickaxe;
+    int metal;
+    double bars;
+};
+inline constexpr PriceRow kPriceRows[] = {
+#define PICKAXE_PRICE(k, metal, bars) {k, metal, bars},
+#include "game/progression/anvil/Pickaxes.def"
+};
+inline constexpr int kPickaxeCount = 0
+#define PICKAXE(k, t, p, d, a) +1
+#include "game/progression/anvil/Pickaxes.def"
+    ;
+static_assert(kPickaxeCount == 14, "the anvil has 14 pickaxes");
+static_assert(std::size(kPriceRows) == 28, "pickaxes 2 to 13 have 28 bar costs");
+}  // namespace anvil
+
+inline constexpr std::array<PickaxeCatalogueEntry, anvil::kPickaxeCount> kPickaxeCatalogue = [] {
+    std::array<PickaxeCatalogueEntry, anvil::kPickaxeCount> c{{
+#define PICKAXE(k, t, p, d, a) {t, p, d, a, {}},
+#include "game/progression/anvil/Pickaxes.def"
+    }};
+    for (const anvil::PriceRow& r : anvil::kPriceRows)
+        c[static_cast<std::size_t>(r.pickaxe - 1)].prices[static_cast<std::size_t>(r.metal - 1)] = r.bars;
+    return c;
+}();
 
 #define ANVIL_PICKAXES(X) X(1) X(2) X(3) X(4) X(5) X(6) X(7) X(8) X(9) X(10) X(11) X(12) X(13) X(14)
 
@@ -87,10 +115,12 @@ public:
     static inline double pickaxe13_painitePrice = 0;
 
     // ---- the equipped pickaxe's catalogue stats (mine time includes collTime) ----
-    static inline float equippedMineTime = 0.0f;
-    static inline float equippedMinePower = 0.0f;
-    static inline float equipped2XChance = 0.0f;
-    static inline float equippedMiningArea = 0.0f;
+    // Pickaxe 1's until the start wait equips the saved pickaxe, like the effective stats,
+    // so a run transition before it keeps the starting pickaxe's stats.
+    static inline float equippedMineTime = 0.38f;
+    static inline float equippedMinePower = 2.5f;
+    static inline float equipped2XChance = 1.1f;
+    static inline float equippedMiningArea = 1.21f;
     /// Seconds the hand collider stays on in each pulse; 0.04 from the start wait.
     // The new-game value too, so the hand pulses before the anvil's start wait has run.
     static inline float collTime = 0.04f;
@@ -112,6 +142,119 @@ public:
     int dotCount = 0;
     bool playSound = false;
 
+    // ================= scene references =================
+    // ---- effective stats ----
+    pf::Text* currentMineTime_text = nullptr;
+    pf::Text* currentMinePower_text = nullptr;
+    pf::Text* current2XPowerChance_text = nullptr;
+    pf::Text* currentMiningErea_text = nullptr;
+    /// The hand's three collider objects, whose uniform scale is the hand's reach.
+    pf::SceneObject* handCollider = nullptr;
+    pf::SceneObject* squareCollider = nullptr;
+    pf::SceneObject* hexagonCollider = nullptr;
+    // ---- crafting ----
+    pf::SceneObject* craftingFrame = nullptr;
+    pf::Image* craftingCircle = nullptr;
+    pf::SceneObject* outLineCircle = nullptr;
+    pf::Text* craftingText = nullptr;
+    pf::ParticleEffect* craftedParticle = nullptr;
+    pf::ParticleEffect* pickaxeParticle = nullptr;
+    /// Sprites of pickaxes 2..13 for the crafted effect, index k - 2.
+    std::array<std::string, 12> pickaxeSprites{};
+    /// Markers of the equipped pickaxe, index k - 1.
+    std::array<pf::SceneObject*, 14> pickaxeFrameIcons{};
+    pf::SceneObject* pcCursorImage = nullptr;
+    pf::SceneObject* mobileCircleBtn = nullptr;
+    AudioManager* audioManager = nullptr;
+    GoldAndOreMechanics* goldAndOreScript = nullptr;
+    // ---- panel ----
+    /// The 14 carousel pictures, indexed by pickaxeNumber.
+    std::array<pf::SceneObject*, 14> pickaxes{};
+    pf::SceneObject* leftPickaxePos = nullptr;
+    pf::SceneObject* middlePickaxePos = nullptr;
+    pf::SceneObject* rightPickaxePos = nullptr;
+    /// The two tinted images of each pickaxe, index k - 1.
+    std::array<pf::Image*, 14> topImages{};
+    std::array<pf::Image*, 14> craftImages{};
+    pf::SceneObject* diamondPickaxeQuestionMark = nullptr;
+    pf::Text* topPickaxeName = nullptr;
+    pf::Text* equippedPickaxeName = nullptr;
+    pf::SceneObject* pickaxeStatsParent = nullptr;
+    pf::SceneObject* pickaxePriceParent = nullptr;
+    pf::SceneObject* darkPickaxeParent = nullptr;
+    pf::Text* holdToCraftText = nullptr;
+    pf::Text* mineTime_displayText = nullptr;
+    pf::Text* minePower_displayText = nullptr;
+    pf::Text* doublePowerChance_displayText = nullptr;
+    pf::Text* miningArea_displayText = nullptr;
+    /// Comparison markers per stat (mine time, power, double chance, area).
+    std::array<pf::SceneObject*, 4> red{};
+    std::array<pf::SceneObject*, 4> green{};
+    std::array<pf::SceneObject*, 4> white{};
+    /// The eight price rows and their amount texts, in material order.
+    std::array<pf::SceneObject*, 8> craftPriceRows{};
+    std::array<pf::Text*, 8> priceTexts{};
+    /// Icons and question marks of copper..painite, index material code - 2.
+    std::array<pf::SceneObject*, 7> metalBars{};
+    std::array<pf::SceneObject*, 7> metalQuestionmarks{};
+    // ---- skins ----
+    /// Three pictures per pickaxe 1..13, index [k - 1][skin].
+    std::array<std::array<pf::SceneObject*, 3>, 13> pickaxeSkins{};
+    pf::SceneObject* skinLeftBTN = nullptr;
+    pf::SceneObject* skinRightBTN = nullptr;
+    pf::Text* skinText = nullptr;
+    pf::SceneObject* allSkinsFrame = nullptr;
+
+    // ================= life cycle =================
+    void onCreate() override;
+    void onStart() override;
+    void onFrame() override;
+
+    // ================= operations =================
+    /// Computes and shows the effective pickaxe stats from the equipped values.
+    void DisplayEquippedAndSetStats(float mineTime, float minePower, float doubleChance, float miningErea);
+    /// Applies the tree's area factor, sets the hand's reach and (re)starts the pulse when owned.
+    void SetHandColliderSize(float size);
+    /// Equips pickaxe pickaxeNumber + 1 (index 0..13).
+    void EquipPickaxe(int pickaxeNumber);
+    void OnCraftingComplete();
+    /// The anvil's part of the full progress reset.
+    void ResetAnvil();
+    void PickaxeSlection(bool moveRight);
+    void CheckPickaxes();
+    void ComparePickaxeStats(int number, float mineTime, float minePower, float doubleChance, float miningErea);
+    void CheckPickaxeName();
+    static void SetImageToWhite(pf::Image* image);
+    static void SetImageToDark(pf::Image* image);
+    void SetDiamondPickaxeWhite();
+    void SelectSkins(bool right);
+    void CheckSkin();
+    void SetSkinsOff(bool all);
+    /// The price texts of the shown pickaxe (every frame).
+    void RefreshPriceTexts();
+
+    /// The effective cost of pickaxe k in material code m (0 when it has none).
+    static double EffectiveCost(int k, int metal);
+    /// Every bar cost of pickaxe k is covered (the first failing metal ends the test).
+    static bool CanAfford(int k);
+    /// Number 1..14 of the equipped pickaxe (1 when none is, which a repaired record never has).
+    static int EquippedNumber();
+    static bool IsCrafted(int k);
+    static bool IsEquipped(int k);
+    /// Brings a loaded record back to the anvil's rules, with a warning per repair.
+    static void RepairLoadedState();
+
     void LoadData(const GameData& data) override;
     void SaveData(GameData& data) override;
+
+private:
+    pf::Routine Wait();
+    pf::Routine SetFinishedCraftingPopUp(int crafted);
+    pf::Routine ScaleHandColliderUpAndDown();
+    void play(const char* sound);
+    void stop(const char* sound);
+    void showCarouselPicture(int n, float scale, pf::SceneObject* place);
+
+    pf::RoutineHandle pulse_;
+    pf::RoutineHandle popUp_;
 };

@@ -12,6 +12,7 @@ class AudioManager;
 class GoldAndOreMechanics;
 class SpawnProjectiles;
 class SpawnRocks;
+class TheAnvil;
 class TimeIsUpFrame;
 
 namespace pf {
@@ -133,6 +134,8 @@ public:
     TimeIsUpFrame* timeIsUpFrameScript = nullptr;
     /// The shared music fade.
     TheEnding* endingScript = nullptr;
+    /// The anvil, which recomputes the effective pickaxe stats at every run transition.
+    TheAnvil* anvilScript = nullptr;
 
     // ================= working fields =================
     pf::Vec2 startPos{1160.0f, 330.0f};

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "game/progression/LevelMechanics.h"
+#include "game/progression/TheAnvil.h"
 #include "game/state/GoldAndOreMechanics.h"
 #include "game/run/SetRockScreen.h"
 #include "game/state/AllStats.h"
@@ -69,6 +70,11 @@ void SetRockScreen::ResetBetweenTransitions() {
         potionPickaxeStats_increase = run::PickaxeStatsPotionStrength(SkillTree::improvedPickaxeStrength);
     if (isPotionDoubleMaterialAndXPChance)
         potionDoubleChance_increase = run::DoubleChancePotionStrength(SkillTree::doubleXpAndGoldChance);
+
+    // The run mines with the equipped pickaxe, this run's potion included.
+    if (anvilScript)
+        anvilScript->DisplayEquippedAndSetStats(TheAnvil::equippedMineTime, TheAnvil::equippedMinePower,
+                                                TheAnvil::equipped2XChance, TheAnvil::equippedMiningArea);
 
     // The run's ore starts from nothing.
     if (goldAndOreScript) goldAndOreScript->ResetStuff();

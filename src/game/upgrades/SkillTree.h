@@ -14,8 +14,8 @@ public:
 #include "game/Scripts/Saving/OwnerFields.inc"
 
     // ---- current price of each upgrade's next level (recomputed at start, not saved) ----
-#define TREE_UPGRADE(stem, price) static inline double price = 0;
-#include "game/upgrades/SkillTreeUpgrades.def"
+#define TREE_UPGRADE(stem, price, ...) static inline double price = 0;
+#include "game/upgrades/economy/UpgradeCatalogue.def"
 #undef TREE_UPGRADE
 
     // ---- fixed strengths of the feature upgrades (percent unless noted) ----

@@ -158,7 +158,8 @@ TEST_F(HandTest, HammerAndEquippedModel) {
     EXPECT_EQ(pick->findChild("right")->layer(), 6);
     pool->ReturnPickaxeFromPool(pick);
 
-    // A skin of pickaxe 13 replaces its model.
+    // A skin of pickaxe 13 replaces its model (skins are the desktop configuration's).
+    TheAnvil::skinsEnabled = true;
     TheAnvil::pickaxe14_equipped = false;
     TheAnvil::pickaxe13_equipped = true;
     pf::Random::scriptInts({1});

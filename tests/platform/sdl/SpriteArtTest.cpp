@@ -45,6 +45,9 @@ std::vector<std::string> promisedIds() {
     for (const char* m : {"gold", "copper", "iron", "cobalt", "uranium", "ismium", "iridium", "painite"})
         for (const char* kind : {"rock_full_", "rock_chunk_", "rock_broken_"}) ids.push_back(std::string(kind) + m);
     ids.push_back("flame");
+    for (const char* id : {"anvil/arrowLeft", "anvil/arrowRight", "anvil/equippedRing", "anvil/circleOutline",
+                           "anvil/mouseRight", "anvil/craftButton"})
+        ids.push_back(id);
     for (int k = 1; k <= 14; ++k) {
         ids.push_back("pickaxe_" + std::to_string(k));
         if (k < 14)

@@ -1,0 +1,261 @@
+// The anvil screen: the carousel of the 14 pickaxes with its arrows, the name of
+// the shown and of the equipped pickaxe, the equipped pickaxe's effective stats,
+// the shown pickaxe's stats with comparison markers or its price rows, the hint
+// plate, the crafting overlay with its circle and particles, the touch craft
+// button and the skin frame; and the anvil component's references to all of it,
+// to the hand's colliders and to the services.
+#include <string>
+
+#include "game/Scripts/Audio/AudioManager.h"
+#include "game/progression/TheAnvil.h"
+#include "game/progression/anvil/CraftMobileButton.h"
+#include "game/run/SetRockScreen.h"
+#include "game/state/GoldAndOreMechanics.h"
+#include "platform/Log.h"
+#include "platform/SceneObject.h"
+#include "platform/render/ParticleEffect.h"
+#include "platform/text/Text.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectArea.h"
+#include "platform/ui/UiCanvas.h"
+#include "scene/SceneParts.h"
+
+namespace scene {
+
+namespace {
+
+using pf::Color;
+using pf::Vec2;
+
+const char* const kMetalArt[8] = {"gold", "copper", "iron", "cobalt", "uranium", "ismium", "iridium", "painite"};
+const Color kLabel{0.85f, 0.82f, 0.74f, 1};
+const Color kGold{1, 0.84f, 0.35f, 1};
+
+SceneObject& rect(pf::Scene& s, const std::string& name, SceneObject* parent, Vec2 at, Vec2 size) {
+    SceneObject& o = s.create(name, parent);
+    o.addComponent<pf::RectArea>(size).setAnchoredPosition(at);
+    return o;
+}
+
+pf::Image& image(pf::Scene& s, const std::string& name, SceneObject* parent, Vec2 at, Vec2 size,
+                 const std::string& sprite, Color color = Color::white()) {
+    pf::Image& i = rect(s, name, parent, at, size).addComponent<pf::Image>(sprite, color);
+    i.raycastTarget = false;
+    return i;
+}
+
+pf::Text& text(pf::Scene& s, const std::string& name, SceneObject* parent, Vec2 at, Vec2 size, float fontSize,
+               Color color = Color::white(), pf::HAlign align = pf::HAlign::Center) {
+    pf::Text& t = rect(s, name, parent, at, size).addComponent<pf::Text>(std::string(), fontSize);
+    t.hAlign = align;
+    t.vAlign = pf::VAlign::Middle;
+    t.color = color;
+    return t;
+}
+
+template <class F>
+SceneObject& button(pf::Scene& s, const std::string& name, SceneObject* parent, Vec2 at, Vec2 size,
+                    const std::string& sprite, F onClick) {
+    SceneObject& o = rect(s, name, parent, at, size);
+    o.addComponent<pf::Image>(sprite);
+    o.addComponent<pf::Button>().onClick.add(onClick);
+    return o;
+}
+
+// One row of the stat tables: a label (written by the localization), a value text
+// and, for the shown pickaxe's table, its three comparison markers.
+pf::Text& statRow(pf::Scene& s, SceneObject* parent, const std::string& stem, float y, pf::SceneObject** markers) {
+    text(s, stem + "_label", parent, {-70, y}, {300, 50}, 28, kLabel, pf::HAlign::Right);
+    pf::Text& value = text(s, stem + "_value", parent, {150, y}, {140, 50}, 30, Color::white(), pf::HAlign::Left);
+    if (markers) {
+        const Color colours[3] = {{0.9f, 0.25f, 0.2f, 1}, {0.3f, 0.9f, 0.35f, 1}, {0.95f, 0.95f, 0.95f, 1}};
+        const char* names[3] = {"red", "green", "white"};
+        for (int c = 0; c < 3; ++c) {
+            markers[c] = &image(s, stem + "_" + names[c], parent, {250, y}, {26, 26}, "ui/circle", colours[c]).object();
+            markers[c]->setActive(false);
+        }
+    }
+    return value;
+}
+
+}  // namespace
+
+TheAnvil& buildAnvilScreen(pf::Scene& s, SceneObject& screen) {
+    TheAnvil* found = nullptr;
+    if (SceneObject* owner = s.findAny("TheAnvil")) found = owner->getComponent<TheAnvil>();
+    if (!found) {
+        pf::Log::error("buildAnvilScreen: the anvil component is missing; making one");
+        found = &s.create("TheAnvil").addComponent<TheAnvil>();
+    }
+    TheAnvil& a = *found;
+    if (SceneObject* o = s.findAny("AudioManager")) a.audioManager = o->getComponent<AudioManager>();
+    if (SceneObject* o = s.findAny("GoldAndOreMechanics")) a.goldAndOreScript = o->getComponent<GoldAndOreMechanics>();
+
+    SceneObject& panel = rect(s, "AnvilPanel", &screen, {0, -30}, {1560, 860});
+    panel.addComponent<pf::Image>("ui/panel", Color{0.15f, 0.13f, 0.17f, 0.95f}).raycastTarget = false;
+
+    // ---- carousel ----
+    a.topPickaxeName = &text(s, "topPickaxeName", &panel, {0, 375}, {800, 70}, 52, kGold);
+    a.leftPickaxePos = &rect(s, "leftPickaxePos", &panel, {-390, 175}, {10, 10});
+    a.middlePickaxePos = &rect(s, "middlePickaxePos", &panel, {0, 175}, {10, 10});
+    a.rightPickaxePos = &rect(s, "rightPickaxePos", &panel, {390, 175}, {10, 10});
+    SceneObject& carousel = rect(s, "Pickaxes", &panel, {0, 0}, {10, 10});
+    for (int k = 1; k <= 14; ++k) {
+        const std::string n = std::to_string(k);
+        pf::Image& pic = image(s, "pickaxe" + n + "_topImage", &carousel, {0, 175}, {240, 240}, "pickaxe/" + n,
+                               k == 1 ? Color::white() : Color{0, 0, 0, 215.0f / 255.0f});
+        a.topImages[static_cast<std::size_t>(k - 1)] = &pic;
+        a.pickaxes[static_cast<std::size_t>(k - 1)] = &pic.object();
+        SceneObject& marker = image(s, "pickaxe" + n + "_frameIcon", &pic.object(), {0, 0}, {300, 300},
+                                    "anvil/equippedRing", kGold).object();
+        marker.setActive(k == 1);
+        a.pickaxeFrameIcons[static_cast<std::size_t>(k - 1)] = &marker;
+        pic.object().setActive(false);
+    }
+    a.diamondPickaxeQuestionMark = &text(s, "diamondPickaxeQuestionMark", &panel, {0, 175}, {200, 200}, 150, kGold).object();
+    a.diamondPickaxeQuestionMark->getComponent<pf::Text>()->setText("?");
+    a.diamondPickaxeQuestionMark->setActive(false);
+    TheAnvil* anvil = &a;
+    button(s, "PickaxeLeftBtn", &panel, {-640, 175}, {90, 120}, "anvil/arrowLeft",
+           [anvil] { anvil->PickaxeSlection(false); });
+    button(s, "PickaxeRightBtn", &panel, {640, 175}, {90, 120}, "anvil/arrowRight",
+           [anvil] { anvil->PickaxeSlection(true); });
+
+    // ---- hint plate ----
+    a.darkPickaxeParent = &rect(s, "darkPickaxeParent", &panel, {0, -5}, {560, 70});
+    a.darkPickaxeParent->addComponent<pf::Image>("ui/tooltip").raycastTarget = false;
+    a.holdToCraftText = &text(s, "holdToCraftText", a.darkPickaxeParent, {20, 0}, {440, 60}, 32);
+    a.pcCursorImage = &image(s, "pcCursorImage", a.darkPickaxeParent, {-235, 0}, {50, 60}, "anvil/mouseRight").object();
+
+    // ---- the equipped pickaxe: name and effective stats ----
+    SceneObject& equippedBox = rect(s, "EquippedStats", &panel, {-520, -230}, {460, 380});
+    equippedBox.addComponent<pf::Image>("ui/frame").raycastTarget = false;
+    text(s, "equipped", &equippedBox, {0, 150}, {420, 44}, 30, kLabel);
+    a.equippedPickaxeName = &text(s, "equippedPickaxeName", &equippedBox, {0, 100}, {420, 50}, 34, kGold);
+    a.currentMineTime_text = &statRow(s, &equippedBox, "mineTime1", 30, nullptr);
+    a.currentMinePower_text = &statRow(s, &equippedBox, "minePower1", -30, nullptr);
+    a.current2XPowerChance_text = &statRow(s, &equippedBox, "mine2X1", -90, nullptr);
+    a.currentMiningErea_text = &statRow(s, &equippedBox, "mineSize1", -150, nullptr);
+
+    // ---- the shown pickaxe: its stats or its price rows ----
+    a.pickaxeStatsParent = &rect(s, "pickaxeStatsParent", &panel, {0, -200}, {560, 300});
+    const char* stems[4] = {"mineTime2", "minePower2", "mine2X2", "mineSize2"};
+    pf::Text** values[4] = {&a.mineTime_displayText, &a.minePower_displayText, &a.doublePowerChance_displayText,
+                            &a.miningArea_displayText};
+    for (int i = 0; i < 4; ++i) {
+        SceneObject* markers[3];
+        *values[i] = &statRow(s, a.pickaxeStatsParent, stems[i], 90.0f - 60.0f * static_cast<float>(i), markers);
+        a.red[static_cast<std::size_t>(i)] = markers[0];
+        a.green[static_cast<std::size_t>(i)] = markers[1];
+        a.white[static_cast<std::size_t>(i)] = markers[2];
+    }
+    // Price rows are placed by the anvil in small units: the parent's scale turns them into the screen's.
+    a.pickaxePriceParent = &rect(s, "pickaxePriceParent", &panel, {30, -60}, {10, 10});
+    a.pickaxePriceParent->setLocalScale({3, 3, 1});
+    for (int m = 1; m <= 8; ++m) {
+        const std::string metal = kMetalArt[m - 1];
+        SceneObject& row = rect(s, metal + "CraftPrice", a.pickaxePriceParent, {0, 0}, {80, 24});
+        row.addComponent<pf::Image>("ui/tooltip").raycastTarget = false;
+        SceneObject& icon = image(s, metal + "Bar", &row, {-26, 0}, {22, 22}, "icon/" + metal).object();
+        pf::Text& amount = text(s, metal + "PriceText", &row, {14, 0}, {56, 22}, 15, Color::white(), pf::HAlign::Left);
+        a.craftPriceRows[static_cast<std::size_t>(m - 1)] = &row;
+        a.priceTexts[static_cast<std::size_t>(m - 1)] = &amount;
+        if (m >= 2) {
+            pf::Text& mark = text(s, metal + "Questionmark", &row, {-26, 0}, {22, 22}, 18, kLabel);
+            mark.setText("?");
+            a.metalBars[static_cast<std::size_t>(m - 2)] = &icon;
+            a.metalQuestionmarks[static_cast<std::size_t>(m - 2)] = &mark.object();
+        }
+        row.setActive(false);
+    }
+
+    // ---- crafting: the shown pickaxe's craft picture, the touch button, the overlay ----
+    SceneObject& craftArea = rect(s, "CraftArea", &panel, {520, -150}, {300, 200});
+    for (int k = 1; k <= 14; ++k) {
+        const std::string n = std::to_string(k);
+        pf::Image& img = image(s, "pickaxe" + n + "_craftImage", &craftArea, {0, 0}, {170, 170}, "pickaxe/" + n,
+                               k == 1 ? Color::white() : Color{0, 0, 0, 215.0f / 255.0f});
+        a.craftImages[static_cast<std::size_t>(k - 1)] = &img;
+        img.object().setActive(k == 1);
+    }
+    SceneObject& overlay = rect(s, "craftingFrame", &panel, {0, 0}, {1560, 860});
+    // It lets the pointer through: the arrows and the touch button work while a craft fills.
+    overlay.addComponent<pf::Image>("ui/white", Color{0.03f, 0.03f, 0.05f, 0.8f}).raycastTarget = false;
+    a.craftingFrame = &overlay;
+    a.outLineCircle = &image(s, "outLineCircle", &overlay, {0, 90}, {300, 300}, "anvil/circleOutline", kGold).object();
+    pf::Image& fill = image(s, "craftingCircle", &overlay, {0, 90}, {270, 270}, "ui/circle", Color{1, 0.7f, 0.2f, 0.9f});
+    fill.fillDirection = pf::FillDirection::BottomToTop;
+    fill.setFillAmount(0);
+    a.craftingCircle = &fill;
+    a.craftingText = &text(s, "craftingText", &overlay, {0, -120}, {500, 70}, 44, kGold);
+    SceneObject& burstObject = rect(s, "craftedParticle", &overlay, {0, 90}, {10, 10});
+    auto& burst = burstObject.addComponent<pf::ParticleEffect>();
+    burst.burst = 60;
+    burst.rate = 0;
+    burst.duration = 0.1f;
+    burst.lifetimeMin = 0.6f;
+    burst.lifetimeMax = 1.2f;
+    burst.speedMin = 150;
+    burst.speedMax = 420;
+    burst.sizeMin = 10;
+    burst.sizeMax = 22;
+    burst.startColor = kGold;
+    burst.endColor = Color{1, 0.5f, 0.1f, 0};
+    burst.sprites = {"particle/spark"};
+    burst.sortingOrder = 40;
+    a.craftedParticle = &burst;
+    SceneObject& pickaxeBurstObject = rect(s, "pickaxeParticle", &overlay, {0, 90}, {10, 10});
+    auto& pickaxeBurst = pickaxeBurstObject.addComponent<pf::ParticleEffect>();
+    pickaxeBurst.burst = 1;
+    pickaxeBurst.rate = 0;
+    pickaxeBurst.duration = 0.1f;
+    pickaxeBurst.lifetimeMin = pickaxeBurst.lifetimeMax = 2.3f;
+    pickaxeBurst.speedMin = pickaxeBurst.speedMax = 0;
+    pickaxeBurst.sizeMin = pickaxeBurst.sizeMax = 240;
+    pickaxeBurst.startColor = Color::white();
+    pickaxeBurst.endColor = Color{1, 1, 1, 0.6f};
+    pickaxeBurst.sprites = {"pickaxe/2"};
+    pickaxeBurst.sortingOrder = 41;
+    a.pickaxeParticle = &pickaxeBurst;
+    for (int k = 2; k <= 13; ++k) a.pickaxeSprites[static_cast<std::size_t>(k - 2)] = "pickaxe_" + std::to_string(k);
+    overlay.setActive(false);
+    SceneObject& touchButton = rect(s, "mobileCircleBtn", &panel, {520, -330}, {150, 150});
+    touchButton.addComponent<pf::Image>("anvil/craftButton");
+    touchButton.addComponent<CraftMobileButton>();
+    touchButton.setActive(false);
+    a.mobileCircleBtn = &touchButton;
+
+
+    // ---- skins (desktop configuration) ----
+    SceneObject& skinArea = rect(s, "SkinArea", &panel, {520, -310}, {300, 200});
+    a.allSkinsFrame = &rect(s, "allSkinsFrame", &skinArea, {0, -7}, {300, 200});
+    for (int k = 1; k <= 13; ++k) {
+        for (int skin = 0; skin < 3; ++skin) {
+            const std::string id = "pickaxe_" + std::to_string(k) + (skin ? "_skin" + std::to_string(skin) : "");
+            SceneObject& pic = image(s, "pickaxe" + std::to_string(k) + "_skin" + std::to_string(skin), a.allSkinsFrame,
+                                     {0, 30}, {110, 110}, id).object();
+            pic.setActive(false);
+            a.pickaxeSkins[static_cast<std::size_t>(k - 1)][static_cast<std::size_t>(skin)] = &pic;
+        }
+    }
+    a.skinLeftBTN = &button(s, "skinLeftBTN", &skinArea, {-110, -60}, {50, 64}, "anvil/arrowLeft",
+                            [anvil] { anvil->SelectSkins(false); });
+    a.skinRightBTN = &button(s, "skinRightBTN", &skinArea, {110, -60}, {50, 64}, "anvil/arrowRight",
+                             [anvil] { anvil->SelectSkins(true); });
+    a.skinText = &text(s, "skinText", &skinArea, {0, -60}, {160, 44}, 28, kLabel);
+
+    // ---- the hand's colliders, which the anvil scales to the reach ----
+    if (SceneObject* run = s.findAny("SetRockScreen")) {
+        if (auto* controller = run->getComponent<SetRockScreen>()) {
+            a.handCollider = controller->handCollider_actualCollider;
+            a.squareCollider = controller->squareCollider_actualCollider;
+            a.hexagonCollider = controller->hexagonCollider_actualCollider;
+            controller->anvilScript = &a;
+        }
+    }
+    if (!a.handCollider) pf::Log::warning("buildAnvilScreen: the hand colliders were not found");
+    return a;
+}
+
+}  // namespace scene

@@ -63,8 +63,10 @@ constexpr int kFrames = 600;
 /// What a child process sends back.
 struct Figures {
     double medianMs = 0, p90Ms = 0, p99Ms = 0;
+    double drawMs = 0, presentMs = 0;  ///< medians of the two halves
     double frames = 0;
     double drawCalls = 0;  ///< median per frame
+    double blits = 0;      ///< pictures blended into pixels, median per frame
     double sprites = 0, particles = 0, images = 0, texts = 0;  ///< last frame
     double ok = 0;
 };
@@ -154,11 +156,12 @@ Figures drawFrames(const char* driver, const std::string& shotName, pf::Engine& 
         return {};
     }
     pf::sdl::Painter painter(win.renderer);
+    painter.drawIntoPixels(win.window);  // as the game's window does
     pf::sdl::SceneDrawer drawer(painter);
     pf::sdl::ScreenMap map;
     map.screenWidth = map.windowWidth = kWidth;
     map.screenHeight = map.windowHeight = kHeight;
-    std::vector<double> ms, calls;
+    std::vector<double> ms, calls, blits, drawMs, presentMs;
     for (int i = 0; i < kFrames + 30; ++i) {
         SDL_Event e;
         while (SDL_PollEvent(&e)) {
@@ -170,11 +173,15 @@ Figures drawFrames(const char* driver, const std::string& shotName, pf::Engine& 
         drawer.draw(engine, map);
         painter.flush();
         if (i == kFrames + 29) savePicture(win.renderer, shotName + "-" + driver);
+        const auto tDrawn = std::chrono::steady_clock::now();
         SDL_RenderPresent(win.renderer);
         const auto t1 = std::chrono::steady_clock::now();
         if (i < 30) continue;  // the first frames fill the caches
         ms.push_back(std::chrono::duration<double, std::milli>(t1 - t0).count());
+        drawMs.push_back(std::chrono::duration<double, std::milli>(tDrawn - t0).count());
+        presentMs.push_back(std::chrono::duration<double, std::milli>(t1 - tDrawn).count());
         calls.push_back(drawer.lastStats().drawCalls);
+        blits.push_back(drawer.lastStats().pixelBlits);
     }
     Figures f;
     f.medianMs = percentile(ms, 0.5);
@@ -182,6 +189,9 @@ Figures drawFrames(const char* driver, const std::string& shotName, pf::Engine& 
     f.p99Ms = percentile(ms, 0.99);
     f.frames = static_cast<double>(ms.size());
     f.drawCalls = percentile(calls, 0.5);
+    f.drawMs = percentile(drawMs, 0.5);
+    f.presentMs = percentile(presentMs, 0.5);
+    f.blits = percentile(blits, 0.5);
     const pf::sdl::DrawStats& s = drawer.lastStats();
     f.sprites = s.sprites;
     f.particles = s.particles;
@@ -388,9 +398,11 @@ void report(benchmark::State& state, const char* what, const char* driver, const
     state.counters["p90_ms"] = f.p90Ms;
     state.counters["p99_ms"] = f.p99Ms;
     state.counters["draw_calls"] = f.drawCalls;
-    std::printf("%s, %s renderer: median %.2f ms, 90th percentile %.2f ms, 99th %.2f ms over %.0f frames; %.0f draw calls; "
-                "%.0f sprites, %.0f particles, %.0f images, %.0f text pieces\n",
-                what, driver, f.medianMs, f.p90Ms, f.p99Ms, f.frames, f.drawCalls, f.sprites, f.particles, f.images, f.texts);
+    state.counters["pixel_blits"] = f.blits;
+    std::printf("%s, %s renderer: median %.2f ms (drawing %.2f, present %.2f), 90th percentile %.2f ms, 99th %.2f ms over %.0f frames; %.0f draw calls, "
+                "%.0f pictures blended into pixels; %.0f sprites, %.0f particles, %.0f images, %.0f text pieces\n",
+                what, driver, f.medianMs, f.drawMs, f.presentMs, f.p90Ms, f.p99Ms, f.frames, f.drawCalls, f.blits, f.sprites, f.particles, f.images,
+                f.texts);
 }
 
 void BM_NormalField(benchmark::State& state, const char* driver) {

@@ -198,6 +198,8 @@ int runWindow(Engine& engine, const WindowOptions& options) {
         audio.open([&mixer](float* out, int frames, int rate) { mixer.render(out, frames, rate); });
 
         Painter painter(win.renderer);
+        // The software renderer's tinted copies are slow: blend pictures ourselves.
+        painter.drawIntoPixels(win.window);
         SceneDrawer drawer(painter);
         InputMapper mapper;
         FramePacer pacer;

@@ -24,6 +24,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <functional>
 #include <string>
 #include <vector>
@@ -64,12 +65,23 @@ constexpr int kFrames = 600;
 struct Figures {
     double medianMs = 0, p90Ms = 0, p99Ms = 0;
     double drawMs = 0, presentMs = 0;  ///< medians of the two halves
+    /// Median CPU time of a frame: of this thread (the software renderer and
+    /// our own blending run on it), and of the whole process (with the
+    /// threads of an OpenGL renderer that runs on the CPU). On a shared,
+    /// busy machine these say more than the wall clock.
+    double threadCpuMs = 0, processCpuMs = 0;
     double frames = 0;
     double drawCalls = 0;  ///< median per frame
     double blits = 0;      ///< pictures blended into pixels, median per frame
     double sprites = 0, particles = 0, images = 0, texts = 0;  ///< last frame
     double ok = 0;
 };
+
+double cpuMs(clockid_t clock) {
+    timespec ts{};
+    clock_gettime(clock, &ts);
+    return 1e3 * static_cast<double>(ts.tv_sec) + 1e-6 * static_cast<double>(ts.tv_nsec);
+}
 
 double percentile(std::vector<double> v, double q) {
     if (v.empty()) return 0;
@@ -161,7 +173,7 @@ Figures drawFrames(const char* driver, const std::string& shotName, pf::Engine& 
     pf::sdl::ScreenMap map;
     map.screenWidth = map.windowWidth = kWidth;
     map.screenHeight = map.windowHeight = kHeight;
-    std::vector<double> ms, calls, blits, drawMs, presentMs;
+    std::vector<double> ms, calls, blits, drawMs, presentMs, threadCpu, processCpu;
     for (int i = 0; i < kFrames + 30; ++i) {
         SDL_Event e;
         while (SDL_PollEvent(&e)) {
@@ -169,6 +181,7 @@ Figures drawFrames(const char* driver, const std::string& shotName, pf::Engine& 
         if (beforeStep) beforeStep();
         headless.step();
         const auto t0 = std::chrono::steady_clock::now();
+        const double c0 = cpuMs(CLOCK_THREAD_CPUTIME_ID), p0 = cpuMs(CLOCK_PROCESS_CPUTIME_ID);
         for (auto& m : engine.modules()) m->draw();
         drawer.draw(engine, map);
         painter.flush();
@@ -176,7 +189,10 @@ Figures drawFrames(const char* driver, const std::string& shotName, pf::Engine& 
         const auto tDrawn = std::chrono::steady_clock::now();
         SDL_RenderPresent(win.renderer);
         const auto t1 = std::chrono::steady_clock::now();
+        const double c1 = cpuMs(CLOCK_THREAD_CPUTIME_ID), p1 = cpuMs(CLOCK_PROCESS_CPUTIME_ID);
         if (i < 30) continue;  // the first frames fill the caches
+        threadCpu.push_back(c1 - c0);
+        processCpu.push_back(p1 - p0);
         ms.push_back(std::chrono::duration<double, std::milli>(t1 - t0).count());
         drawMs.push_back(std::chrono::duration<double, std::milli>(tDrawn - t0).count());
         presentMs.push_back(std::chrono::duration<double, std::milli>(t1 - tDrawn).count());
@@ -190,6 +206,8 @@ Figures drawFrames(const char* driver, const std::string& shotName, pf::Engine& 
     f.frames = static_cast<double>(ms.size());
     f.drawCalls = percentile(calls, 0.5);
     f.drawMs = percentile(drawMs, 0.5);
+    f.threadCpuMs = percentile(threadCpu, 0.5);
+    f.processCpuMs = percentile(processCpu, 0.5);
     f.presentMs = percentile(presentMs, 0.5);
     f.blits = percentile(blits, 0.5);
     const pf::sdl::DrawStats& s = drawer.lastStats();
@@ -399,9 +417,12 @@ void report(benchmark::State& state, const char* what, const char* driver, const
     state.counters["p99_ms"] = f.p99Ms;
     state.counters["draw_calls"] = f.drawCalls;
     state.counters["pixel_blits"] = f.blits;
-    std::printf("%s, %s renderer: median %.2f ms (drawing %.2f, present %.2f), 90th percentile %.2f ms, 99th %.2f ms over %.0f frames; %.0f draw calls, "
+    state.counters["thread_cpu_ms"] = f.threadCpuMs;
+    state.counters["process_cpu_ms"] = f.processCpuMs;
+    std::printf("%s, %s renderer: median %.2f ms (drawing %.2f, present %.2f; CPU %.2f ms this thread, %.2f ms all threads), "
+                "90th percentile %.2f ms, 99th %.2f ms over %.0f frames; %.0f draw calls, "
                 "%.0f pictures blended into pixels; %.0f sprites, %.0f particles, %.0f images, %.0f text pieces\n",
-                what, driver, f.medianMs, f.drawMs, f.presentMs, f.p90Ms, f.p99Ms, f.frames, f.drawCalls, f.blits, f.sprites, f.particles, f.images,
+                what, driver, f.medianMs, f.drawMs, f.presentMs, f.threadCpuMs, f.processCpuMs, f.p90Ms, f.p99Ms, f.frames, f.drawCalls, f.blits, f.sprites, f.particles, f.images,
                 f.texts);
 }
 
@@ -430,7 +451,15 @@ void BM_FramePacing(benchmark::State& state, const char* driver) {
     for (auto _ : state) {
         Figures f = isolated([&] { return framePacing(driver); });
         state.SetIterationTime(f.medianMs / 1000.0);
-        report(state, "frame pacing, present to present over 20 s", driver, f);
+        if (!f.ok) {
+            state.SkipWithError("could not measure (no window or no such renderer)");
+            continue;
+        }
+        state.counters["median_ms"] = f.medianMs;
+        state.counters["p99_ms"] = f.p99Ms;
+        std::printf("frame pacing in the game's window, %s renderer, 60 fps target: %.0f intervals between presents over "
+                    "20 s, median %.2f ms, 90th percentile %.2f ms, 99th percentile %.2f ms\n",
+                    driver, f.frames, f.medianMs, f.p90Ms, f.p99Ms);
     }
 }
 

@@ -1,6 +1,6 @@
 #include "platform/sdl/PixelBlit.h"
 
-#include <emmintrin.h>
+#include <immintrin.h>
 
 #include <algorithm>
 #include <cmath>
@@ -11,10 +11,9 @@ namespace {
 
 // Channels are 16-bit lanes, four to a pixel (B, G, R, A in memory order).
 
-/// x * y / 255, rounded, for lanes up to 255.
+/// x * y / 255, rounded, for lanes up to 255: (t * 257) >> 16 with t = x * y + 128.
 inline __m128i mul255(__m128i x, __m128i y) {
-    __m128i t = _mm_add_epi16(_mm_mullo_epi16(x, y), _mm_set1_epi16(128));
-    return _mm_srli_epi16(_mm_add_epi16(t, _mm_srli_epi16(t, 8)), 8);
+    return _mm_mulhi_epu16(_mm_add_epi16(_mm_mullo_epi16(x, y), _mm_set1_epi16(128)), _mm_set1_epi16(257));
 }
 
 inline __m128i alphaLanes(__m128i px) {
@@ -73,6 +72,49 @@ void blendRow(std::uint32_t* dst, const std::uint32_t* src, int n, bool mirrored
     }
 }
 
+// The same row eight pixels at a time, where the processor has AVX2.
+__attribute__((target("avx2"))) inline __m256i mul255x8(__m256i x, __m256i y) {
+    return _mm256_mulhi_epu16(_mm256_add_epi16(_mm256_mullo_epi16(x, y), _mm256_set1_epi16(128)), _mm256_set1_epi16(257));
+}
+
+__attribute__((target("avx2"))) inline __m256i overx8(__m256i s, __m256i d) {
+    const __m256i a = _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(s, _MM_SHUFFLE(3, 3, 3, 3)), _MM_SHUFFLE(3, 3, 3, 3));
+    return _mm256_add_epi16(s, mul255x8(d, _mm256_sub_epi16(_mm256_set1_epi16(255), a)));
+}
+
+__attribute__((target("avx2"))) void blendRowAvx2(std::uint32_t* dst, const std::uint32_t* src, int n, bool mirrored,
+                                                   __m128i tint128, bool tinted, bool opaqueTint) {
+    const __m256i zero = _mm256_setzero_si256();
+    const __m256i alphaMask = _mm256_set1_epi32(static_cast<int>(0xff000000u));
+    const __m256i reverse = _mm256_setr_epi32(7, 6, 5, 4, 3, 2, 1, 0);
+    const __m256i tint = _mm256_broadcastsi128_si256(tint128);
+    int i = 0;
+    for (; i + 8 <= n; i += 8) {
+        __m256i s = mirrored
+                        ? _mm256_permutevar8x32_epi32(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(src - i - 7)), reverse)
+                        : _mm256_loadu_si256(reinterpret_cast<const __m256i*>(src + i));
+        if (_mm256_testz_si256(s, s)) continue;  // all clear
+        __m256i* out = reinterpret_cast<__m256i*>(dst + i);
+        const bool opaque = _mm256_movemask_epi8(_mm256_cmpeq_epi32(_mm256_and_si256(s, alphaMask), alphaMask)) == -1;
+        // Unpacking and packing stay within 128-bit halves, so pixel order is kept.
+        __m256i slo = _mm256_unpacklo_epi8(s, zero), shi = _mm256_unpackhi_epi8(s, zero);
+        if (tinted) {
+            slo = mul255x8(slo, tint);
+            shi = mul255x8(shi, tint);
+        }
+        if (opaque && opaqueTint) {
+            _mm256_storeu_si256(out, tinted ? _mm256_packus_epi16(slo, shi) : s);
+            continue;
+        }
+        const __m256i d = _mm256_loadu_si256(out);
+        _mm256_storeu_si256(out, _mm256_packus_epi16(overx8(slo, _mm256_unpacklo_epi8(d, zero)),
+                                                     overx8(shi, _mm256_unpackhi_epi8(d, zero))));
+    }
+    if (i < n) blendRow(dst + i, mirrored ? src - i : src + i, n - i, mirrored, tint128, tinted, opaqueTint);
+}
+
+const bool kHaveAvx2 = __builtin_cpu_supports("avx2");
+
 /// The clip rectangle inside the target.
 SDL_Rect clipOf(const PixelTarget& t) {
     SDL_Rect full{0, 0, t.width, t.height}, out{};
@@ -100,8 +142,9 @@ void blendCopy(const PixelTarget& target, const PixelSource& source, int x, int 
         const int sy = flipY ? h - 1 - (py - y) : py - y;
         const std::uint32_t* row = source.pixels + static_cast<std::ptrdiff_t>(source.rect.y + sy) * source.pitch + source.rect.x;
         const int sx = flipX ? w - 1 - (x0 - x) : x0 - x;
-        blendRow(target.pixels + static_cast<std::ptrdiff_t>(py) * target.pitch + x0, row + sx, x1 - x0, flipX, tl, tinted,
-                 tint.a == 255);
+        std::uint32_t* out = target.pixels + static_cast<std::ptrdiff_t>(py) * target.pitch + x0;
+        if (kHaveAvx2) blendRowAvx2(out, row + sx, x1 - x0, flipX, tl, tinted, tint.a == 255);
+        else blendRow(out, row + sx, x1 - x0, flipX, tl, tinted, tint.a == 255);
     }
 }
 

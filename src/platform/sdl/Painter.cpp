@@ -33,15 +33,18 @@ Affine Affine::rotate(float r) {
 float Affine::meanScale() const { return std::sqrt(std::fabs(a * d - b * c)); }
 
 Painter::Painter(SDL_Renderer* renderer) : renderer_(renderer) {
+    SDL_RendererInfo info{};
+    softwareRenderer_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     verts_.reserve(1 << 14);
+    indices_.reserve(1 << 15);
 }
 
 Painter::~Painter() { flush(); }
 
 void Painter::setBlend(Blend b) {
     if (b == blend_) return;
-    flush();
+    submit();
     blend_ = b;
     SDL_SetRenderDrawBlendMode(renderer_, b == Blend::Add ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
 }
@@ -50,18 +53,184 @@ SDL_Color Painter::toSdl(Color c) const {
     return {toByte(c.r * tint_.r), toByte(c.g * tint_.g), toByte(c.b * tint_.b), toByte(c.a * tint_.a)};
 }
 
+void Painter::useTexture(SDL_Texture* texture) {
+    if (texture == batchTexture_) return;
+    submit();
+    batchTexture_ = texture;
+}
+
 void Painter::addTri(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c) {
+    useTexture(nullptr);
+    const int base = static_cast<int>(verts_.size());
     verts_.push_back(a);
     verts_.push_back(b);
     verts_.push_back(c);
-    if (verts_.size() >= (1u << 15)) flush();
+    indices_.push_back(base);
+    indices_.push_back(base + 1);
+    indices_.push_back(base + 2);
+    if (verts_.size() >= (1u << 15)) submit();
 }
 
-void Painter::flush() {
+void Painter::submit() {
     if (verts_.empty()) return;
-    SDL_RenderGeometry(renderer_, nullptr, verts_.data(), static_cast<int>(verts_.size()), nullptr, 0);
-    triangles_ += static_cast<long long>(verts_.size() / 3);
+    SDL_RenderGeometry(renderer_, batchTexture_, verts_.data(), static_cast<int>(verts_.size()), indices_.data(),
+                       static_cast<int>(indices_.size()));
+    triangles_ += static_cast<long long>(indices_.size() / 3);
+    ++drawCalls_;
+    rendererPending_ = true;
     verts_.clear();
+    indices_.clear();
+}
+
+void Painter::flush() { submit(); }
+
+void Painter::syncPixels() {
+    submit();
+    if (rendererPending_) SDL_RenderFlush(renderer_);
+    rendererPending_ = false;
+}
+
+// ---------------------------------------------------------------- pictures
+
+namespace {
+SDL_Color colorOf(Color c) { return {toByte(c.r), toByte(c.g), toByte(c.b), toByte(c.a)}; }
+Tint tintOf(Color c) { return {toByte(c.r), toByte(c.g), toByte(c.b), toByte(c.a)}; }
+bool near(float a, float b, float eps) { return std::fabs(a - b) <= eps; }
+}  // namespace
+
+void Painter::image(const AtlasImage& pic, SDL_FPoint tl, SDL_FPoint tr, SDL_FPoint bl, Color tint) {
+    if (!pic || tint.a <= 0) return;
+    if (pixelMode_ && pic.pixels) {
+        syncPixels();
+        ++pixelBlits_;
+        const PixelSource src{pic.pixels, pic.pitch, pic.rect};
+        tl = toOutput(tl);
+        tr = toOutput(tr);
+        bl = toOutput(bl);
+        const float w = static_cast<float>(pic.rect.w), h = static_cast<float>(pic.rect.h);
+        const float dw = tr.x - tl.x, dh = bl.y - tl.y;
+        // Unrotated and at (about) the picture's own size: a straight copy at
+        // whole pixels. Pictures are made in size steps of a few percent, so
+        // this is nearly every sprite and text.
+        if (near(tl.y, tr.y, 0.01f) && near(tl.x, bl.x, 0.01f) && near(std::fabs(dw), w, std::max(1.0f, w * 0.035f)) &&
+            near(std::fabs(dh), h, std::max(1.0f, h * 0.035f))) {
+            const float cx = tl.x + dw * 0.5f, cy = tl.y + dh * 0.5f;
+            const int x = static_cast<int>(std::floor(cx - w * 0.5f + 0.5f));
+            const int y = static_cast<int>(std::floor(cy - h * 0.5f + 0.5f));
+            blendCopy(target_, src, x, y, dw < 0, dh < 0, tintOf(tint));
+        } else {
+            blendQuad(target_, src, tl.x, tl.y, tr.x, tr.y, bl.x, bl.y, tintOf(tint));
+        }
+        return;
+    }
+    if (!pic.texture) return;
+    useTexture(pic.texture);
+    const float iw = 1.0f / static_cast<float>(pic.pageWidth), ih = 1.0f / static_cast<float>(pic.pageHeight);
+    const float u0 = static_cast<float>(pic.rect.x) * iw, v0 = static_cast<float>(pic.rect.y) * ih;
+    const float u1 = static_cast<float>(pic.rect.x + pic.rect.w) * iw, v1 = static_cast<float>(pic.rect.y + pic.rect.h) * ih;
+    const SDL_Color c = colorOf(tint);
+    const SDL_FPoint br{tr.x + bl.x - tl.x, tr.y + bl.y - tl.y};
+    const int base = static_cast<int>(verts_.size());
+    verts_.push_back({tl, c, {u0, v0}});
+    verts_.push_back({tr, c, {u1, v0}});
+    verts_.push_back({br, c, {u1, v1}});
+    verts_.push_back({bl, c, {u0, v1}});
+    for (int k : {0, 1, 2, 0, 2, 3}) indices_.push_back(base + k);
+    if (verts_.size() >= (1u << 15)) submit();
+}
+
+void Painter::fillRect(const SDL_FRect& r, Color color) {
+    if (color.a <= 0 || r.w <= 0 || r.h <= 0) return;
+    if (pixelMode_) {
+        syncPixels();
+        ++pixelBlits_;
+        const SDL_FPoint a = toOutput({r.x, r.y}), b = toOutput({r.x + r.w, r.y + r.h});
+        const int x0 = static_cast<int>(std::lround(a.x)), y0 = static_cast<int>(std::lround(a.y));
+        const int x1 = static_cast<int>(std::lround(b.x)), y1 = static_cast<int>(std::lround(b.y));
+        blendFill(target_, {x0, y0, x1 - x0, y1 - y0}, tintOf(color));
+        return;
+    }
+    if (white_.texture) {
+        image(white_, {r.x, r.y}, {r.x + r.w, r.y}, {r.x, r.y + r.h}, color);
+        return;
+    }
+    submit();
+    SDL_SetRenderDrawColor(renderer_, toByte(color.r), toByte(color.g), toByte(color.b), toByte(color.a));
+    SDL_RenderFillRectF(renderer_, &r);
+    ++drawCalls_;
+    rendererPending_ = true;
+}
+
+void Painter::setClip(const SDL_Rect* r) {
+    submit();
+    if (r) clip_ = *r;
+    else clip_.reset();
+    SDL_RenderSetClipRect(renderer_, r);
+    rendererPending_ = true;
+    updateClipPixels();
+}
+
+void Painter::updateClipPixels() {
+    target_.clip = {0, 0, target_.width, target_.height};
+    if (!clip_) return;
+    const SDL_FPoint a = toOutput({static_cast<float>(clip_->x), static_cast<float>(clip_->y)});
+    const SDL_FPoint b = toOutput({static_cast<float>(clip_->x + clip_->w), static_cast<float>(clip_->y + clip_->h)});
+    const int x0 = static_cast<int>(std::floor(a.x)), y0 = static_cast<int>(std::floor(a.y));
+    target_.clip = {x0, y0, static_cast<int>(std::ceil(b.x)) - x0, static_cast<int>(std::ceil(b.y)) - y0};
+}
+
+void Painter::clear(Color c) {
+    submit();
+    SDL_SetRenderDrawColor(renderer_, toByte(c.r), toByte(c.g), toByte(c.b), toByte(c.a));
+    SDL_RenderClear(renderer_);
+    rendererPending_ = true;
+}
+
+// ---------------------------------------------------------------- pixels
+
+namespace {
+bool blendable(const SDL_Surface* s) {
+    return s && s->format && s->format->BytesPerPixel == 4 &&
+           (s->format->format == SDL_PIXELFORMAT_ARGB8888 || s->format->format == SDL_PIXELFORMAT_RGB888) &&
+           s->pitch % 4 == 0;
+}
+bool softwareRenderer(SDL_Renderer* r) {
+    SDL_RendererInfo info{};
+    return SDL_GetRendererInfo(r, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+}
+}  // namespace
+
+bool Painter::drawIntoPixels(SDL_Window* window) {
+    if (!window || !softwareRenderer(renderer_) || !blendable(SDL_GetWindowSurface(window))) return false;
+    pixelWindow_ = window;
+    pixelMode_ = true;
+    beginFrame();
+    return true;
+}
+
+bool Painter::drawIntoPixels(SDL_Surface* surface) {
+    if (!softwareRenderer(renderer_) || !blendable(surface)) return false;
+    pixelSurface_ = surface;
+    pixelMode_ = true;
+    beginFrame();
+    return true;
+}
+
+void Painter::beginFrame() {
+    if (!pixelMode_) return;
+    SDL_Surface* s = pixelWindow_ ? SDL_GetWindowSurface(pixelWindow_) : pixelSurface_;
+    if (!blendable(s)) s = nullptr;  // a window that lost its surface draws pictures nowhere this frame
+    target_.pixels = s ? static_cast<std::uint32_t*>(s->pixels) : nullptr;
+    target_.pitch = s ? s->pitch / 4 : 0;
+    target_.width = s ? s->w : 0;
+    target_.height = s ? s->h : 0;
+    // The renderer's logical size: pixels = (logical + viewport offset) * scale.
+    SDL_RenderGetScale(renderer_, &outScaleX_, &outScaleY_);
+    SDL_Rect vp{};
+    SDL_RenderGetViewport(renderer_, &vp);
+    outOffsetX_ = static_cast<float>(vp.x) * outScaleX_;
+    outOffsetY_ = static_cast<float>(vp.y) * outScaleY_;
+    updateClipPixels();
 }
 
 // A convex polygon in pixels: a fan over a slightly shrunk outline, then a ring
@@ -289,21 +458,6 @@ void Painter::glowLine(Vec2 a, Vec2 b, float w, Color core, Color halo) {
     polygonShaded(side1, c1);
     polygonShaded(side2, c1);
     line(a, b, w * 0.45f, core);
-}
-
-void Painter::texturedQuad(SDL_Texture* texture, const Vec2 corners[4], Color color, SDL_FRect uv) {
-    if (!texture) return;
-    flush();
-    SDL_Color sc = toSdl(color);
-    const SDL_FPoint tc[4] = {{uv.x, uv.y + uv.h}, {uv.x + uv.w, uv.y + uv.h}, {uv.x + uv.w, uv.y}, {uv.x, uv.y}};
-    SDL_Vertex v[4];
-    for (int k = 0; k < 4; ++k) {
-        Vec2 p = xf_.apply(corners[k]);
-        v[k] = {{p.x, p.y}, sc, tc[k]};
-    }
-    const int idx[6] = {0, 1, 2, 0, 2, 3};
-    SDL_RenderGeometry(renderer_, texture, v, 4, idx, 6);
-    triangles_ += 2;
 }
 
 }  // namespace pf::sdl

@@ -4,12 +4,21 @@
 // SDL_RenderGeometry, with a soft one-pixel edge so shapes do not look jagged.
 // Shapes are given in "art" coordinates (y up) and mapped to pixels by the
 // current transform; colours are multiplied by the current tint.
+//
+// Triangles are queued and sent in one geometry call per run of the same
+// texture, so pictures from one atlas page go out together. With the software
+// renderer the painter can instead blend pictures straight into the output's
+// pixels (drawIntoPixels), which is several times faster than the renderer's
+// own tinted copies; shapes still go through the renderer, in order.
 #include <SDL.h>
 
+#include <optional>
 #include <span>
 #include <vector>
 
 #include "platform/Math.h"
+#include "platform/sdl/Atlas.h"
+#include "platform/sdl/PixelBlit.h"
 
 namespace pf::sdl {
 
@@ -63,28 +72,74 @@ public:
     /// A bright core line inside a wider soft halo.
     void glowLine(Vec2 a, Vec2 b, float width, Color core, Color halo);
 
-    /// A texture on the quad given by its four art-space corners
-    /// (bottom-left, bottom-right, top-right, top-left).
-    void texturedQuad(SDL_Texture* texture, const Vec2 corners[4], Color color, SDL_FRect uv = {0, 0, 1, 1});
+    // ---- pictures (pixel coordinates of the renderer's logical output) ----
+    /// An atlas picture on the parallelogram with the picture's top-left,
+    /// top-right and bottom-left corners at these points, tinted.
+    void image(const AtlasImage& picture, SDL_FPoint topLeft, SDL_FPoint topRight, SDL_FPoint bottomLeft, Color tint);
+    /// A solid rectangle (exact, hard edges), blended.
+    void fillRect(const SDL_FRect& rect, Color color);
+    /// A white block of an atlas page: solid rectangles drawn from it join
+    /// the batch of the pictures around them.
+    void setWhite(const AtlasImage& white) { white_ = white; }
+    /// Limits drawing to the rectangle (nullptr: the whole output).
+    void setClip(const SDL_Rect* rect);
+    /// Fills the whole output with the colour.
+    void clear(Color color);
 
-    /// Sends the queued triangles to the renderer. Called before anything that
-    /// draws around the painter (clip changes, presenting, reading pixels).
+    // ---- drawing into the software output's pixels ----
+    /// Blends pictures straight into the window's surface (software renderer
+    /// only). Returns whether the painter draws pixels from now on.
+    bool drawIntoPixels(SDL_Window* window);
+    /// The same for a surface the software renderer was made for.
+    bool drawIntoPixels(SDL_Surface* surface);
+    bool drawsPixels() const { return pixelMode_; }
+    /// Once per frame, before drawing: picks up the output's size and scale.
+    void beginFrame();
+
+    /// Sends the queued triangles to the renderer (and, drawing pixels, lets
+    /// the renderer finish). Called before anything that draws around the
+    /// painter (presenting, reading pixels).
     void flush();
     /// Triangles sent so far (for measurements).
     long long trianglesDrawn() const { return triangles_; }
+    /// Calls into the renderer that draw something, so far (for measurements).
+    long long drawCalls() const { return drawCalls_; }
+    /// Pictures and rectangles blended into pixels so far.
+    long long pixelBlits() const { return pixelBlits_; }
 
 private:
     SDL_Color toSdl(Color c) const;
     void pushPixelPolygon(const std::vector<SDL_FPoint>& px, const std::vector<SDL_Color>& cols);
     void addTri(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c);
+    /// Makes the batch one of `texture`, sending what was queued for another.
+    void useTexture(SDL_Texture* texture);
+    void submit();
+    /// Before writing pixels: everything queued before has reached them.
+    void syncPixels();
+    SDL_FPoint toOutput(SDL_FPoint p) const { return {p.x * outScaleX_ + outOffsetX_, p.y * outScaleY_ + outOffsetY_}; }
+    void updateClipPixels();
 
     SDL_Renderer* renderer_;
+    bool softwareRenderer_ = false;
     Affine xf_;
     Color tint_ = Color::white();
     Blend blend_ = Blend::Alpha;
     std::vector<SDL_Vertex> verts_;
+    std::vector<int> indices_;
+    SDL_Texture* batchTexture_ = nullptr;
     std::vector<SDL_FPoint> scratchPts_;
+    AtlasImage white_;
+    std::optional<SDL_Rect> clip_;
     long long triangles_ = 0;
+    long long drawCalls_ = 0;
+    long long pixelBlits_ = 0;
+    // Drawing pixels.
+    bool pixelMode_ = false;
+    bool rendererPending_ = false;  ///< the renderer has work it has not done yet
+    SDL_Window* pixelWindow_ = nullptr;
+    SDL_Surface* pixelSurface_ = nullptr;
+    PixelTarget target_;
+    float outScaleX_ = 1, outScaleY_ = 1, outOffsetX_ = 0, outOffsetY_ = 0;
 };
 
 }  // namespace pf::sdl

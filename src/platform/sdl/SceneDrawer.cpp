@@ -25,7 +25,6 @@ namespace {
 const std::string kDefaultParticle = "particle/dust";
 const std::string kPlainRect = "ui/white";
 
-Uint8 toByte(float v) { return static_cast<Uint8>(clamp01(v) * 255.0f + 0.5f); }
 bool axisAligned(const Affine& a) { return std::fabs(a.b) < 1e-4f && std::fabs(a.c) < 1e-4f; }
 
 // Small text is rasterised at its exact size, so it stays crisp; large text in
@@ -47,14 +46,26 @@ Affine worldToPixels(const Camera& camera, int w, int h) {
 
 Affine toAffine(const Placement& p) { return {p.a, p.b, p.c, p.d, p.tx, p.ty}; }
 
+SceneDrawer::SceneDrawer(Painter& painter)
+    : painter_(&painter),
+      cache_(painter.renderer(), painter.drawsPixels() ? Atlas::Mode::Pixels : Atlas::Mode::Texture),
+      text_(painter.renderer(), painter.drawsPixels() ? Atlas::Mode::Pixels : Atlas::Mode::Texture) {
+    // Quads already queued must go out before an atlas page is drawn over.
+    cache_.atlas().setBeforeReuse([p = painter_] { p->flush(); });
+    text_.atlas().setBeforeReuse([p = painter_] { p->flush(); });
+    if (!painter.drawsPixels()) painter.setWhite(cache_.atlas().white());
+}
+
 void SceneDrawer::draw(Engine& engine, const ScreenMap& screen) {
     stats_ = {};
+    const long long callsBefore = painter_->drawCalls();
+    const long long blitsBefore = painter_->pixelBlits();
     unscaledTime_ = static_cast<float>(engine.clock().unscaledTime);
-    SDL_Renderer* r = painter_->renderer();
+    painter_->beginFrame();
     Camera* cam = Camera::main();
     Color bg = cam ? cam->background : Color{0.08f, 0.09f, 0.12f, 1};
-    SDL_SetRenderDrawColor(r, toByte(bg.r), toByte(bg.g), toByte(bg.b), 255);
-    SDL_RenderClear(r);
+    bg.a = 1;
+    painter_->clear(bg);
     if (cam) {
         Affine w2p = worldToPixels(*cam, screen.screenWidth, screen.screenHeight);
         for (const DrawItem& item : collectDrawList(engine.scene())) drawItem(item, w2p, screen);
@@ -67,6 +78,8 @@ void SceneDrawer::draw(Engine& engine, const ScreenMap& screen) {
     }
     painter_->setTint(Color::white());
     painter_->flush();
+    stats_.drawCalls = static_cast<int>(painter_->drawCalls() - callsBefore);
+    stats_.pixelBlits = static_cast<int>(painter_->pixelBlits() - blitsBefore);
     text_.endFrame();
 }
 
@@ -94,33 +107,34 @@ void SceneDrawer::drawItem(const DrawItem& item, const Affine& w2p, const Screen
 }
 
 void SceneDrawer::drawArt(const std::string& id, const Affine& a, Color tint, const ScreenMap& screen) {
-    // Skip what lies wholly off screen (with a margin for glows that spill out of their box).
+    // Skip what lies wholly off screen. Art may spill out of its unit box by
+    // the cache's margin (glows, shadows), and no further: a picture that
+    // shows even one pixel of that spill is drawn.
+    constexpr float kReach = 0.5f + SpriteCache::kMargin;
     float minX = 1e30f, maxX = -1e30f, minY = 1e30f, maxY = -1e30f;
-    for (Vec2 corner : {Vec2{-0.6f, -0.6f}, Vec2{0.6f, -0.6f}, Vec2{0.6f, 0.6f}, Vec2{-0.6f, 0.6f}}) {
+    for (Vec2 corner : {Vec2{-kReach, -kReach}, Vec2{kReach, -kReach}, Vec2{kReach, kReach}, Vec2{-kReach, kReach}}) {
         Vec2 q = a.apply(corner);
         minX = std::min(minX, q.x);
         maxX = std::max(maxX, q.x);
         minY = std::min(minY, q.y);
         maxY = std::max(maxY, q.y);
     }
-    if (maxX < 0 || maxY < 0 || minX > static_cast<float>(screen.screenWidth) ||
-        minY > static_cast<float>(screen.screenHeight) || maxX - minX < 0.25f || maxY - minY < 0.25f) {
+    if (maxX <= 0 || maxY <= 0 || minX >= static_cast<float>(screen.screenWidth) ||
+        minY >= static_cast<float>(screen.screenHeight) || maxX - minX < 0.25f || maxY - minY < 0.25f) {
         ++stats_.culled;
         return;
     }
     if (id == kPlainRect && axisAligned(a)) {
         // Plain rectangles (most of the interface) get exact, hard edges.
-        painter_->flush();
         Vec2 p0 = a.apply({-0.5f, -0.5f}), p1 = a.apply({0.5f, 0.5f});
         SDL_FRect r{std::min(p0.x, p1.x), std::min(p0.y, p1.y), std::fabs(p1.x - p0.x), std::fabs(p1.y - p0.y)};
-        SDL_SetRenderDrawColor(painter_->renderer(), toByte(tint.r), toByte(tint.g), toByte(tint.b), toByte(tint.a));
-        SDL_RenderFillRectF(painter_->renderer(), &r);
+        painter_->fillRect(r, tint);
         return;
     }
     float w = std::sqrt(a.a * a.a + a.c * a.c), h = std::sqrt(a.b * a.b + a.d * a.d);
     if (std::max(w, h) <= SpriteCache::kMaxCachedPixels) {
         if (const SpriteCache::Entry* e = cache_.get(id, w, h)) {
-            drawCached(*e, a, tint);
+            drawPicture(e->image, e->artMin, e->artMax, a, tint);
             ++stats_.cached;
         }
         return;
@@ -140,35 +154,10 @@ void SceneDrawer::drawArt(const std::string& id, const Affine& a, Color tint, co
     painter_->setTint(Color::white());
 }
 
-void SceneDrawer::drawCached(const SpriteCache::Entry& e, const Affine& a, Color tint) {
-    drawTexture(e.texture, e.source, e.artMin, e.artMax, a, tint);
-}
-
-void SceneDrawer::drawTexture(SDL_Texture* t, const SDL_Rect& src, Vec2 artMin, Vec2 artMax, const Affine& a,
-                              Color tint) {
-    SDL_SetTextureColorMod(t, toByte(tint.r), toByte(tint.g), toByte(tint.b));
-    SDL_SetTextureAlphaMod(t, toByte(tint.a));
-    if (axisAligned(a)) {
-        // Unrotated: a plain (scaled) copy, the renderer's fastest path.
-        painter_->flush();
-        Vec2 p0 = a.apply(artMin), p1 = a.apply(artMax);
-        SDL_FRect dst{std::min(p0.x, p1.x), std::min(p0.y, p1.y), std::fabs(p1.x - p0.x), std::fabs(p1.y - p0.y)};
-        int flip = (a.a < 0 ? SDL_FLIP_HORIZONTAL : 0) | (a.d > 0 ? SDL_FLIP_VERTICAL : 0);
-        // The plain copy is much cheaper than the mirrored one in the software renderer.
-        if (flip == 0) SDL_RenderCopyF(painter_->renderer(), t, &src, &dst);
-        else SDL_RenderCopyExF(painter_->renderer(), t, &src, &dst, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
-        return;
-    }
-    int tw = 1, th = 1;
-    SDL_QueryTexture(t, nullptr, nullptr, &tw, &th);
-    SDL_FRect uv{static_cast<float>(src.x) / static_cast<float>(tw), static_cast<float>(src.y) / static_cast<float>(th),
-                 static_cast<float>(src.w) / static_cast<float>(tw), static_cast<float>(src.h) / static_cast<float>(th)};
-    const Vec2 corners[4] = {artMin, {artMax.x, artMin.y}, artMax, {artMin.x, artMax.y}};
-    SDL_SetTextureColorMod(t, 255, 255, 255);
-    SDL_SetTextureAlphaMod(t, 255);
-    painter_->setTransform(a);
-    painter_->setTint(Color::white());
-    painter_->texturedQuad(t, corners, tint, uv);
+void SceneDrawer::drawPicture(const AtlasImage& pic, Vec2 artMin, Vec2 artMax, const Affine& a, Color tint) {
+    // The picture's rows run top down: its top-left is the art box's top-left.
+    const Vec2 tl = a.apply({artMin.x, artMax.y}), tr = a.apply(artMax), bl = a.apply(artMin);
+    painter_->image(pic, {tl.x, tl.y}, {tr.x, tr.y}, {bl.x, bl.y}, tint);
 }
 
 // ---------------------------------------------------------------- interface
@@ -209,11 +198,9 @@ void SceneDrawer::drawImage(const Image& image, const SceneObject& object, const
     SDL_Rect clip{static_cast<int>(std::floor(x0)), static_cast<int>(std::floor(y0)),
                   static_cast<int>(std::ceil(x1) - std::floor(x0)), static_cast<int>(std::ceil(y1) - std::floor(y0))};
     if (clip.w <= 0 || clip.h <= 0) return;
-    painter_->flush();
-    SDL_RenderSetClipRect(painter_->renderer(), &clip);
+    painter_->setClip(&clip);
     drawArt(id, a, image.color, screen);
-    painter_->flush();
-    SDL_RenderSetClipRect(painter_->renderer(), nullptr);
+    painter_->setClip(nullptr);
 }
 
 void SceneDrawer::drawText(const Text& text, const SceneObject& object, const Affine& w2p, const ScreenMap& screen) {
@@ -241,8 +228,7 @@ void SceneDrawer::drawText(const Text& text, const SceneObject& object, const Af
                 // Corners in layout space: bottom-left has the larger y.
                 Vec2 bl{x, y + static_cast<float>(e.height) * unit}, tr{x + static_cast<float>(e.width) * unit, y};
                 Affine flipToArt = t * Affine{1, 0, 0, -1, 0, 0};  // art y up = layout y down
-                SDL_Rect src{0, 0, e.width, e.height};
-                drawTexture(e.texture, src, {bl.x, -bl.y}, {tr.x, -tr.y}, flipToArt, col);
+                drawPicture(e.image, {bl.x, -bl.y}, {tr.x, -tr.y}, flipToArt, col);
                 ++stats_.textRuns;
             };
             if (!run.wave && !run.bounce) {

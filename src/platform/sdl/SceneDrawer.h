@@ -33,12 +33,15 @@ struct DrawStats {
     int textRuns = 0;
     int culled = 0;
     int cached = 0;  ///< drawn from a cached texture
+    int drawCalls = 0;  ///< calls into the renderer that draw
+    int pixelBlits = 0;  ///< pictures blended straight into pixels (software output)
 };
 
 class SceneDrawer {
 public:
-    explicit SceneDrawer(Painter& painter)
-        : painter_(&painter), cache_(painter.renderer()), text_(painter.renderer()) {}
+    /// Pictures go where the painter draws them: into atlas textures, or
+    /// into atlas pages in memory when it blends pixels itself.
+    explicit SceneDrawer(Painter& painter);
     void draw(Engine& engine, const ScreenMap& screen);
     const DrawStats& lastStats() const { return stats_; }
 
@@ -48,9 +51,8 @@ private:
     void drawText(const Text& text, const SceneObject& object, const Affine& w2p, const ScreenMap& screen);
     /// Draws a sprite's unit box under `artToPixels` unless it is off screen.
     void drawArt(const std::string& id, const Affine& artToPixels, Color tint, const ScreenMap& screen);
-    void drawCached(const SpriteCache::Entry& e, const Affine& artToPixels, Color tint);
-    /// A texture (or part) on the parallelogram a maps the unit box to.
-    void drawTexture(SDL_Texture* t, const SDL_Rect& src, Vec2 artMin, Vec2 artMax, const Affine& a, Color tint);
+    /// An atlas picture covering art box artMin..artMax under a.
+    void drawPicture(const AtlasImage& picture, Vec2 artMin, Vec2 artMax, const Affine& a, Color tint);
 
     Painter* painter_;
     SpriteCache cache_;

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <vector>
 
 #include "platform/sdl/Painter.h"
 #include "platform/sdl/SpriteArt.h"
@@ -11,15 +10,17 @@ namespace pf::sdl {
 
 namespace {
 constexpr float kStep = 1.06f;
-constexpr std::size_t kMaxEntries = 2048;
+constexpr int kPageSize = 2048;
+constexpr int kMaxPages = 4;
 }  // namespace
 
-SpriteCache::~SpriteCache() { clear(); }
+SpriteCache::SpriteCache(SDL_Renderer* renderer, Atlas::Mode mode)
+    : renderer_(renderer), atlas_(renderer, mode, kPageSize, kMaxPages) {}
 
 void SpriteCache::clear() {
-    for (auto& [k, e] : entries_)
-        if (e.texture) SDL_DestroyTexture(e.texture);
+    atlas_.clear();
     entries_.clear();
+    count_ = 0;
 }
 
 int SpriteCache::sizeStep(float px) {
@@ -29,33 +30,47 @@ int SpriteCache::sizeStep(float px) {
 float SpriteCache::stepPixels(int step) { return std::pow(kStep, static_cast<float>(step)); }
 
 const SpriteCache::Entry* SpriteCache::get(std::string_view id, float w, float h) {
-    int sw = sizeStep(w), sh = sizeStep(h);
-    std::string key(id);
-    key += '#';
-    key += std::to_string(sw);
-    key += 'x';
-    key += std::to_string(sh);
-    auto it = entries_.find(key);
-    if (it != entries_.end()) return it->second.texture ? &it->second : nullptr;
-    if (entries_.size() >= kMaxEntries) clear();
-    int tw = static_cast<int>(std::ceil(stepPixels(sw) * (1 + 2 * kMargin)));
-    int th = static_cast<int>(std::ceil(stepPixels(sh) * (1 + 2 * kMargin)));
-    auto [pos, added] = entries_.emplace(std::move(key), make(id, std::max(tw, 2), std::max(th, 2)));
-    return pos->second.texture ? &pos->second : nullptr;
+    const int sw = sizeStep(w), sh = sizeStep(h);
+    auto it = entries_.find(id);
+    if (it != entries_.end())
+        for (const Sized& s : it->second)
+            if (s.w == sw && s.h == sh) return s.shows ? &s.entry : nullptr;
+    const int tw = std::max(2, static_cast<int>(std::ceil(stepPixels(sw) * (1 + 2 * kMargin))));
+    const int th = std::max(2, static_cast<int>(std::ceil(stepPixels(sh) * (1 + 2 * kMargin))));
+    Sized made{sw, sh, {}, false};
+    bool emptied = false;
+    made.shows = make(id, tw, th, made.entry, emptied);
+    if (emptied) {
+        // The atlas forgot every picture to make room: so do we.
+        entries_.clear();
+        count_ = 0;
+    }
+    it = entries_.find(id);
+    if (it == entries_.end()) it = entries_.emplace(std::string(id), std::vector<Sized>{}).first;
+    it->second.push_back(made);
+    ++count_;
+    return made.shows ? &it->second.back().entry : nullptr;
 }
 
-// Draws the art into a target texture, reads it back and stores it with
-// straight (not premultiplied) alpha, which is what the renderer blends with.
-SpriteCache::Entry SpriteCache::make(std::string_view id, int w, int h) {
-    Entry out;
+// Draws the art into a target texture and reads it back: blending onto a
+// clear target leaves the colour multiplied by coverage, which is what the
+// atlas stores (premultiplied). Only the rectangle that holds anything (and
+// a clear pixel around it, so filtering at its edges matches a picture of its
+// own) goes into the atlas.
+bool SpriteCache::make(std::string_view id, int w, int h, Entry& out, bool& emptied) {
     SDL_Texture* target = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
-    if (!target) return out;
+    if (!target) return false;
     SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
     SDL_BlendMode previousBlend{};
     SDL_GetRenderDrawBlendMode(renderer_, &previousBlend);
-    std::vector<std::uint8_t> px(static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4);
+    SDL_Rect previousClip{};
+    const bool clipped = SDL_RenderIsClipEnabled(renderer_);
+    if (clipped) SDL_RenderGetClipRect(renderer_, &previousClip);
+    scratch_.assign(static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4, 0);
+    std::uint8_t* px = scratch_.data();
     bool ok = SDL_SetRenderTarget(renderer_, target) == 0;
     if (ok) {
+        SDL_RenderSetClipRect(renderer_, nullptr);
         SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
         SDL_RenderClear(renderer_);
         {
@@ -72,42 +87,36 @@ SpriteCache::Entry SpriteCache::make(std::string_view id, int w, int h) {
             }
             painter.flush();
         }
-        ok = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, px.data(), w * 4) == 0;
+        ok = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, px, w * 4) == 0;
     }
     SDL_SetRenderTarget(renderer_, previous);
     SDL_SetRenderDrawBlendMode(renderer_, previousBlend);
+    SDL_RenderSetClipRect(renderer_, clipped ? &previousClip : nullptr);
     SDL_DestroyTexture(target);
-    if (!ok) return out;
-    // ARGB8888 is the window's own layout, so the software renderer blends
-    // without converting; in memory it is B, G, R, A.
-    // Blending onto a clear target leaves colour multiplied by coverage; undo
-    // that, and find the rectangle that holds anything, so blank borders cost nothing.
+    if (!ok) return false;
     int x0 = w, y0 = h, x1 = -1, y1 = -1;
+    const std::uint32_t* p32 = reinterpret_cast<const std::uint32_t*>(px);
     for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) {
-            std::uint8_t* p = &px[(static_cast<std::size_t>(y) * static_cast<std::size_t>(w) + static_cast<std::size_t>(x)) * 4];
-            unsigned a = p[3];
-            if (a == 0) continue;
-            x0 = std::min(x0, x);
-            x1 = std::max(x1, x);
-            y0 = std::min(y0, y);
-            y1 = std::max(y1, y);
-            if (a == 255) continue;
-            for (int k = 0; k < 3; ++k) p[k] = static_cast<std::uint8_t>(std::min(255u, (p[k] * 255u + a / 2) / a));
-        }
-    if (x1 < 0) return out;
-    SDL_Rect src{x0, y0, x1 - x0 + 1, y1 - y0 + 1};
-    SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, src.w, src.h);
-    if (!t) return out;
-    SDL_UpdateTexture(t, nullptr, &px[(static_cast<std::size_t>(y0) * static_cast<std::size_t>(w) + static_cast<std::size_t>(x0)) * 4], w * 4);
-    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-    out.texture = t;
-    out.source = {0, 0, src.w, src.h};
+        for (int x = 0; x < w; ++x)
+            if (p32[static_cast<std::size_t>(y) * static_cast<std::size_t>(w) + static_cast<std::size_t>(x)] >> 24) {
+                x0 = std::min(x0, x);
+                x1 = std::max(x1, x);
+                y0 = std::min(y0, y);
+                y1 = std::max(y1, y);
+            }
+    if (x1 < 0) return false;
+    x0 = std::max(0, x0 - 1);
+    y0 = std::max(0, y0 - 1);
+    x1 = std::min(w - 1, x1 + 1);
+    y1 = std::min(h - 1, y1 + 1);
+    const int rw = x1 - x0 + 1, rh = y1 - y0 + 1;
+    out.image = atlas_.add(p32 + static_cast<std::ptrdiff_t>(y0) * w + x0, rw, rh, w, Atlas::Alpha::Premultiplied, emptied);
+    if (!out.image) return false;
     // pixel -> art: x = (px - w/2) / bw, y = (h/2 - py) / bh
-    float bw = static_cast<float>(w) / (1 + 2 * kMargin), bh = static_cast<float>(h) / (1 + 2 * kMargin);
+    const float bw = static_cast<float>(w) / (1 + 2 * kMargin), bh = static_cast<float>(h) / (1 + 2 * kMargin);
     out.artMin = {(static_cast<float>(x0) - static_cast<float>(w) * 0.5f) / bw, (static_cast<float>(h) * 0.5f - static_cast<float>(y1 + 1)) / bh};
     out.artMax = {(static_cast<float>(x1 + 1) - static_cast<float>(w) * 0.5f) / bw, (static_cast<float>(h) * 0.5f - static_cast<float>(y0)) / bh};
-    return out;
+    return true;
 }
 
 }  // namespace pf::sdl

@@ -1,16 +1,20 @@
 #pragma once
-// Sprite art rendered once into textures, keyed by id and pixel size, so a
-// frame draws a few hundred textured quads instead of thousands of triangles.
-// Sizes are rounded to steps of about 6 %, so a sprite that grows smoothly
-// reuses a handful of textures; the quad is drawn at the exact size.
+// Sprite art rendered once into an atlas, keyed by id and pixel size, so a
+// frame draws a few hundred quads from one texture instead of thousands of
+// triangles. Sizes are rounded to steps of about 6 %, so a sprite that grows
+// smoothly reuses a handful of pictures. Whatever id the art table holds (or
+// an unknown id, which draws the fallback) is packed the first time it is
+// drawn at a size.
 #include <SDL.h>
 
 #include <cstdint>
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 #include "platform/Math.h"
+#include "platform/sdl/Atlas.h"
 
 namespace pf::sdl {
 
@@ -23,15 +27,13 @@ public:
     static constexpr float kMaxCachedPixels = 384;
 
     struct Entry {
-        SDL_Texture* texture = nullptr;
-        /// The part of the texture that holds pixels, and where it lies in the
+        /// The part of the page that holds pixels, and where it lies in the
         /// sprite's unit box (y up).
-        SDL_Rect source{};
+        AtlasImage image;
         Vec2 artMin, artMax;
     };
 
-    explicit SpriteCache(SDL_Renderer* renderer) : renderer_(renderer) {}
-    ~SpriteCache();
+    SpriteCache(SDL_Renderer* renderer, Atlas::Mode mode);
     SpriteCache(const SpriteCache&) = delete;
     SpriteCache& operator=(const SpriteCache&) = delete;
 
@@ -42,13 +44,27 @@ public:
     static int sizeStep(float pixels);
     static float stepPixels(int step);
     void clear();
-    std::size_t size() const { return entries_.size(); }
+    std::size_t size() const { return count_; }
+    Atlas& atlas() { return atlas_; }
 
 private:
-    Entry make(std::string_view id, int w, int h);
+    struct Sized {
+        int w, h;
+        Entry entry;
+        bool shows;
+    };
+    struct Hash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+    };
+    /// Renders the art at w x h pixels into the atlas.
+    bool make(std::string_view id, int w, int h, Entry& out, bool& emptied);
 
     SDL_Renderer* renderer_;
-    std::unordered_map<std::string, Entry> entries_;
+    Atlas atlas_;
+    std::unordered_map<std::string, std::vector<Sized>, Hash, std::equal_to<>> entries_;
+    std::size_t count_ = 0;
+    std::vector<std::uint8_t> scratch_;
 };
 
 }  // namespace pf::sdl

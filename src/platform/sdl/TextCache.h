@@ -1,25 +1,28 @@
 #pragma once
-// Text runs rasterised with SDL_ttf from the font chain, white, kept as
-// textures and tinted when drawn. Entries unused for a while are dropped, so
-// counters that change every frame do not pile up.
+// Text runs rasterised with SDL_ttf from the font chain, white, packed into
+// text atlas pages and tinted when drawn, so the runs of a frame share a few
+// textures. Entries unused for a while are forgotten, so counters that change
+// every frame do not pile up; their room comes back when the atlas fills and
+// starts over.
 #include <SDL.h>
 
 #include <string>
 #include <string_view>
 #include <unordered_map>
 
+#include "platform/sdl/Atlas.h"
+
 namespace pf::sdl {
 
 class TextCache {
 public:
     struct Entry {
-        SDL_Texture* texture = nullptr;
+        AtlasImage image;
         int width = 0, height = 0;
         long long lastUsed = 0;
     };
 
-    explicit TextCache(SDL_Renderer* renderer) : renderer_(renderer) {}
-    ~TextCache();
+    TextCache(SDL_Renderer* renderer, Atlas::Mode mode);
     TextCache(const TextCache&) = delete;
     TextCache& operator=(const TextCache&) = delete;
 
@@ -29,10 +32,16 @@ public:
     /// Once per frame: forgets entries not used in the last few seconds.
     void endFrame();
     std::size_t size() const { return entries_.size(); }
+    Atlas& atlas() { return atlas_; }
 
 private:
-    SDL_Renderer* renderer_;
-    std::unordered_map<std::string, Entry> entries_;
+    struct Hash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+    };
+    Atlas atlas_;
+    std::unordered_map<std::string, Entry, Hash, std::equal_to<>> entries_;
+    std::string key_;
     long long frame_ = 0;
 };
 

@@ -54,7 +54,9 @@ void chooseStartMode() {
     Application::setResolution(res.width, res.height, full);
 }
 
-SDL_Renderer* createRenderer(SDL_Window* w) {
+}  // namespace
+
+SDL_Renderer* createWindowRenderer(SDL_Window* w) {
     std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
     const char* wanted = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
     auto softwareWindow = [] {
@@ -69,6 +71,8 @@ SDL_Renderer* createRenderer(SDL_Window* w) {
     softwareWindow();
     return SDL_CreateRenderer(w, -1, SDL_RENDERER_SOFTWARE);
 }
+
+namespace {
 
 ScreenMap screenMapOf(SDL_Window* w, SDL_Renderer* r) {
     ScreenMap m;
@@ -118,15 +122,26 @@ bool saveScreenshot(SDL_Renderer* r, const std::string& path) {
     return true;
 }
 
-void logDrawTimes(std::vector<double> ms, const DrawStats& last) {
+double percentile(std::vector<double>& sorted, double q) {
+    if (sorted.empty()) return 0;
+    std::size_t i = static_cast<std::size_t>(q * static_cast<double>(sorted.size() - 1) + 0.5);
+    return sorted[std::min(i, sorted.size() - 1)];
+}
+
+void logDrawTimes(std::vector<double> ms, std::vector<double> intervals, const DrawStats& last) {
     if (ms.empty()) return;
     std::sort(ms.begin(), ms.end());
-    char line[200];
+    std::sort(intervals.begin(), intervals.end());
+    char line[320];
     std::snprintf(line, sizeof line,
                   "Drawing and presenting: %zu frames, median %.2f ms, 90th percentile %.2f ms; last frame %d sprites, %d particles, "
-                  "%d images, %d text pieces",
-                  ms.size(), ms[ms.size() / 2], ms[ms.size() * 9 / 10], last.sprites, last.particles, last.images,
-                  last.textRuns);
+                  "%d images, %d text pieces, %d draw calls",
+                  ms.size(), percentile(ms, 0.5), percentile(ms, 0.9), last.sprites, last.particles, last.images,
+                  last.textRuns, last.drawCalls);
+    Log::info(line);
+    if (intervals.empty()) return;
+    std::snprintf(line, sizeof line, "Frame pacing: %zu intervals between presents, median %.2f ms, 99th percentile %.2f ms, longest %.2f ms",
+                  intervals.size(), percentile(intervals, 0.5), percentile(intervals, 0.99), intervals.back());
     Log::info(line);
 }
 
@@ -157,7 +172,7 @@ int runWindow(Engine& engine, const WindowOptions& options) {
         Uint32 flags = SDL_WINDOW_RESIZABLE | (full ? static_cast<Uint32>(SDL_WINDOW_FULLSCREEN_DESKTOP) : 0u);
         win.window = SDL_CreateWindow("Delvmoor", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, res.width,
                                       res.height, flags);
-        if (win.window) win.renderer = createRenderer(win.window);
+        if (win.window) win.renderer = createWindowRenderer(win.window);
         if (!win.window || !win.renderer) {
             std::fprintf(stderr, "delvmoor: cannot open a window (%s); try --headless --seconds N\n", SDL_GetError());
             SDL_Quit();
@@ -183,13 +198,16 @@ int runWindow(Engine& engine, const WindowOptions& options) {
         audio.open([&mixer](float* out, int frames, int rate) { mixer.render(out, frames, rate); });
 
         Painter painter(win.renderer);
+        // The software renderer's tinted copies are slow: blend pictures ourselves.
+        painter.drawIntoPixels(win.window);
         SceneDrawer drawer(painter);
         InputMapper mapper;
         FramePacer pacer;
         CursorImage cursor;
 
         if (!engine.started()) engine.start();
-        std::vector<double> drawTimes;
+        std::vector<double> drawTimes, presentIntervals;
+        std::optional<std::chrono::steady_clock::time_point> lastPresent;
         bool closed = false;
         while (!closed) {
             double real = pacer.waitNextFrame(Application::targetFrameRate());
@@ -243,13 +261,21 @@ int runWindow(Engine& engine, const WindowOptions& options) {
             }
             SDL_RenderPresent(win.renderer);
             // Renderers queue their work until the present, so the cost is measured up to here.
-            if (drawTimes.size() < 100000)
-                drawTimes.push_back(
-                    std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - drawStart).count());
+            auto presented = std::chrono::steady_clock::now();
+            if (drawTimes.size() < 100000) {
+                drawTimes.push_back(std::chrono::duration<double, std::milli>(presented - drawStart).count());
+                if (lastPresent)
+                    presentIntervals.push_back(std::chrono::duration<double, std::milli>(presented - *lastPresent).count());
+            }
+            lastPresent = presented;
             if (timeUp) break;
         }
 
-        logDrawTimes(drawTimes, drawer.lastStats());
+        logDrawTimes(drawTimes, presentIntervals, drawer.lastStats());
+        if (options.report) {
+            options.report->drawMs = std::move(drawTimes);
+            options.report->presentIntervalMs = std::move(presentIntervals);
+        }
         // The save on quit runs before the window goes.
         engine.quit();
         Application::setResolutionListener({});

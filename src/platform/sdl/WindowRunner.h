@@ -2,6 +2,10 @@
 // Runs the engine in an SDL window: input, frame pacing, drawing, the audio
 // device, full screen, and an optional screenshot.
 #include <string>
+#include <vector>
+
+struct SDL_Renderer;
+struct SDL_Window;
 
 namespace pf {
 class Engine;
@@ -9,12 +13,27 @@ class Engine;
 
 namespace pf::sdl {
 
+/// What a window run measured, for benchmarks.
+struct WindowReport {
+    /// Per frame: from the start of drawing to the end of the present, ms.
+    std::vector<double> drawMs;
+    /// Between consecutive presents, ms (the frame pacing the player sees).
+    std::vector<double> presentIntervalMs;
+};
+
 struct WindowOptions {
     /// Stop after this many seconds of game time (negative: run until closed).
     double seconds = -1;
     /// With seconds: write a PNG of the window to this file, then stop.
     std::string screenshot;
+    /// When set, receives the run's measurements.
+    WindowReport* report = nullptr;
 };
+
+/// The renderer the game draws a window with: the system's first (usually
+/// OpenGL) unless SDL_RENDER_DRIVER names another, the software renderer
+/// where nothing else exists.
+SDL_Renderer* createWindowRenderer(SDL_Window* window);
 
 /// Opens the window, runs frames until the player closes it (or the game
 /// quits, or the time is up), delivers the quit to the game and returns the

@@ -15,6 +15,8 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectArea.h"
 #include "platform/ui/UiModule.h"
+#include "platform/sdl/SpriteArt.h"
+#include "platform/sdl/SpriteCache.h"
 #include "support/TestEnv.h"
 
 namespace {
@@ -23,7 +25,11 @@ using pf::sdl::SceneDrawer;
 
 constexpr int kW = 320, kH = 180;
 
-class SceneDrawerTest : public testenv::EngineTest {
+// Every drawing test runs twice: through the renderer (atlas textures in
+// batched geometry) and blending pictures straight into the output's pixels.
+enum class Output { Renderer, Pixels };
+
+class SceneDrawerTest : public testenv::EngineTest, public ::testing::WithParamInterface<Output> {
 protected:
     SceneDrawerTest() {
         pf::Application::resetForTests();
@@ -44,8 +50,12 @@ protected:
     pf::sdl::RgbaImage drawFrame() {
         canvas.clear();
         pf::sdl::Painter painter(canvas.renderer());
+        if (GetParam() == Output::Pixels) {
+            EXPECT_TRUE(painter.drawIntoPixels(canvas.surface()));
+        }
         SceneDrawer drawer(painter);
         drawer.draw(engine, map);
+        painter.flush();
         stats = drawer.lastStats();
         return canvas.image();
     }
@@ -57,7 +67,7 @@ protected:
 // Pixel of a world point: 20 pixels per unit, origin at the centre, y down.
 std::pair<int, int> px(float x, float y) { return {static_cast<int>(160 + x * 20), static_cast<int>(90 - y * 20)}; }
 
-TEST_F(SceneDrawerTest, SpritesLandWhereTheCameraSeesThemInSortingOrder) {
+TEST_P(SceneDrawerTest, SpritesLandWhereTheCameraSeesThemInSortingOrder) {
     sprite("ui/white", {-3, 2, 0}).color = {1, 0, 0, 1};
     auto& top = sprite("ui/white", {3, -2, 0}, 5);
     top.color = {0, 0, 1, 1};
@@ -75,7 +85,7 @@ TEST_F(SceneDrawerTest, SpritesLandWhereTheCameraSeesThemInSortingOrder) {
     EXPECT_EQ(stats.sprites, 3);
 }
 
-TEST_F(SceneDrawerTest, ColourAlphaFlipAndScaleApply) {
+TEST_P(SceneDrawerTest, ColourAlphaFlipAndScaleApply) {
     auto& half = sprite("ui/white", {-4, 0, 0});
     half.color = {1, 1, 1, 0.5f};
     auto& wide = sprite("ui/white", {2, 0, 0});
@@ -101,7 +111,7 @@ TEST_F(SceneDrawerTest, ColourAlphaFlipAndScaleApply) {
     EXPECT_EQ(img.at(tipL, tipY2), 0x000000ffu);
 }
 
-TEST_F(SceneDrawerTest, InvisibleAndOffScreenThingsAreNotDrawn) {
+TEST_P(SceneDrawerTest, InvisibleAndOffScreenThingsAreNotDrawn) {
     sprite("rock/gold/full", {0, 0, 0}).object().setActive(false);
     sprite("rock/gold/full", {1, 0, 0}).setEnabled(false);
     sprite("rock/gold/full", {2, 0, 0}).color.a = 0;
@@ -113,7 +123,7 @@ TEST_F(SceneDrawerTest, InvisibleAndOffScreenThingsAreNotDrawn) {
     EXPECT_EQ(stats.culled, 1);
 }
 
-TEST_F(SceneDrawerTest, ParticlesDrawAsSmallSpritesWithTheirFrames) {
+TEST_P(SceneDrawerTest, ParticlesDrawAsSmallSpritesWithTheirFrames) {
     auto& fx = scene().create("Sparks").addComponent<pf::ParticleEffect>();
     fx.burst = 30;
     fx.rate = 0;
@@ -135,6 +145,75 @@ TEST_F(SceneDrawerTest, ParticlesDrawAsSmallSpritesWithTheirFrames) {
         for (int x = 0; x < kW; ++x)
             if (img.at(x, y) == 0xff8000ffu) ++orange;
     EXPECT_GT(orange, 100);
+}
+
+// The atlas puts the pictures of many ids on one page, so a field of
+// alternating sprites and plain rectangles goes out in one geometry call
+// (blended straight into pixels, it takes no renderer call at all).
+TEST_P(SceneDrawerTest, SpritesOfManyIdsGoOutTogether) {
+    const char* ids[] = {"rock/plain", "rock/gold/full", "chest", "pickaxe/3", "tile/grass1", "ui/white",
+                         "flower/2", "dynamite", "rock/cobalt/chunk", "ui/white", "icon/iron", "plasmaBall"};
+    int n = 0;
+    for (int row = 0; row < 6; ++row)
+        for (int col = 0; col < 12; ++col, ++n) sprite(ids[n % 12], {-7.0f + col * 1.2f, 3.5f - row * 1.3f, 0}, n);
+    driver.step();
+    drawFrame();
+    EXPECT_EQ(stats.sprites, 72);
+    EXPECT_EQ(stats.culled, 0);
+    if (GetParam() == Output::Renderer) {
+        EXPECT_EQ(stats.drawCalls, 1);
+    } else {
+        EXPECT_EQ(stats.drawCalls, 0);
+        EXPECT_EQ(stats.pixelBlits, 72);
+    }
+}
+
+// Whatever art a sprite shows, one that pokes only its last few pixels into
+// the view is drawn: culling allows for art that spills out of its box.
+TEST_P(SceneDrawerTest, ArtPartlyOnScreenIsDrawnForEveryId) {
+    auto& s = sprite("rock/plain", {0, 0, 0});
+    driver.step();
+    ASSERT_NE(pf::Camera::main(), nullptr);
+    pf::Camera::main()->background = {0.5f, 0.5f, 0.5f, 1};  // shadows show too
+    sdltest::Canvas scratch(8, 8);
+    pf::sdl::SpriteCache extents(scratch.renderer(), pf::sdl::Atlas::Mode::Texture);
+    pf::sdl::Painter painter(canvas.renderer());
+    if (GetParam() == Output::Pixels) {
+        ASSERT_TRUE(painter.drawIntoPixels(canvas.surface()));
+    }
+    SceneDrawer drawer(painter);
+    for (const auto& entry : pf::sdl::SpriteArt::entries()) {
+        SCOPED_TRACE(entry.id);
+        // About 200 pixels across, so the last 3 pixels lie in the spill of the box.
+        const float k = 10.0f / std::max(entry.worldSize.x, entry.worldSize.y);
+        s.sprite = entry.id;
+        s.object().setLocalScale({k, k, 1});
+        const float wPx = entry.worldSize.x * k * 20, hPx = entry.worldSize.y * k * 20;
+        const pf::sdl::SpriteCache::Entry* e = extents.get(entry.id, wPx, hPx);
+        ASSERT_NE(e, nullptr);
+        // The picture's far edge 3 pixels into the view, from each side in turn.
+        const float sx = entry.worldSize.x * k, sy = entry.worldSize.y * k;
+        struct Side {
+            const char* name;
+            pf::Vec3 at;
+            int x0, y0, x1, y1;  // the strip it must show in
+        } sides[] = {
+            {"left", {(3.0f - 160.0f) / 20.0f - e->artMax.x * sx, 0, 0}, 0, 0, 3, kH},
+            {"right", {(160.0f - 3.0f) / 20.0f - e->artMin.x * sx, 0, 0}, kW - 3, 0, kW, kH},
+            {"top", {0, (90.0f - 3.0f) / 20.0f - e->artMin.y * sy, 0}, 0, 0, kW, 3},
+            {"bottom", {0, (3.0f - 90.0f) / 20.0f - e->artMax.y * sy, 0}, 0, kH - 3, kW, kH},
+        };
+        for (const Side& side : sides) {
+            SCOPED_TRACE(side.name);
+            s.object().setLocalPosition(side.at);
+            canvas.clear();
+            drawer.draw(engine, map);
+            painter.flush();
+            auto img = canvas.image();
+            EXPECT_EQ(drawer.lastStats().culled, 0);
+            EXPECT_GT(sdltest::countDiffering(img, side.x0, side.y0, side.x1, side.y1, 0x808080ff), 0) << "nothing of it drawn";
+        }
+    }
 }
 
 // Interface elements live in world units too: a root scaled so that one
@@ -162,7 +241,7 @@ protected:
     pf::SceneObject* root = nullptr;
 };
 
-TEST_F(UiDrawTest, ImagesFillTheirRectangleAndFillAmountRevealsFromItsEdge) {
+TEST_P(UiDrawTest, ImagesFillTheirRectangleAndFillAmountRevealsFromItsEdge) {
     struct Case {
         pf::FillDirection dir;
         int x0, y0, x1, y1;  // where the filled quarter must be, pixels
@@ -190,7 +269,7 @@ TEST_F(UiDrawTest, ImagesFillTheirRectangleAndFillAmountRevealsFromItsEdge) {
     EXPECT_EQ(countColour(drawFrame(), 0x00ff00ffu), 0);
 }
 
-TEST_F(UiDrawTest, InterfaceDrawsOverTheWorldAndTextShowsInItsColours) {
+TEST_P(UiDrawTest, InterfaceDrawsOverTheWorldAndTextShowsInItsColours) {
     auto& s = sprite("ui/white", {0, 0, 0}, 500);
     s.color = {0, 0, 1, 1};
     s.object().setLocalScale({16, 9, 1});  // the whole view
@@ -213,7 +292,7 @@ TEST_F(UiDrawTest, InterfaceDrawsOverTheWorldAndTextShowsInItsColours) {
     EXPECT_EQ(img.at(3, 3), 0x0000ffffu) << "the world sprite under it";
 }
 
-TEST_F(UiDrawTest, WavingTextMovesWithUnscaledTime) {
+TEST_P(UiDrawTest, WavingTextMovesWithUnscaledTime) {
     auto& label = element("Label", {0, 0}, {300, 60});
     label.addComponent<pf::Text>("<wave>WAVE WAVE</wave>", 30);
     driver.step();
@@ -226,7 +305,7 @@ TEST_F(UiDrawTest, WavingTextMovesWithUnscaledTime) {
 }
 
 // Measures the drawing of a busy field: run with --gtest_also_run_disabled_tests.
-TEST_F(SceneDrawerTest, DISABLED_DrawCostOfABusyField) {
+TEST_P(SceneDrawerTest, DISABLED_DrawCostOfABusyField) {
     pf::Application::setResolution(1280, 720, false);
     map.screenWidth = map.windowWidth = 1280;
     map.screenHeight = map.windowHeight = 720;
@@ -235,6 +314,7 @@ TEST_F(SceneDrawerTest, DISABLED_DrawCostOfABusyField) {
     driver.step();
     std::vector<double> ms;
     pf::sdl::Painter painter(big.renderer());
+    if (GetParam() == Output::Pixels) painter.drawIntoPixels(big.surface());
     SceneDrawer drawer(painter);
     for (int i = 0; i < 60; ++i) {
         big.clear();
@@ -248,5 +328,11 @@ TEST_F(SceneDrawerTest, DISABLED_DrawCostOfABusyField) {
     std::printf("draw: %d sprites, median %.2f ms, p90 %.2f ms per frame (budget 16.7 ms)\n", stats.sprites,
                 ms[ms.size() / 2], ms[ms.size() * 9 / 10]);
 }
+
+std::string outputName(const ::testing::TestParamInfo<Output>& info) {
+    return info.param == Output::Pixels ? "Pixels" : "Renderer";
+}
+INSTANTIATE_TEST_SUITE_P(BothOutputs, SceneDrawerTest, ::testing::Values(Output::Renderer, Output::Pixels), outputName);
+INSTANTIATE_TEST_SUITE_P(BothOutputs, UiDrawTest, ::testing::Values(Output::Renderer, Output::Pixels), outputName);
 
 }  // namespace

@@ -28,6 +28,7 @@ public:
     Canvas& operator=(const Canvas&) = delete;
 
     SDL_Renderer* renderer() const { return renderer_; }
+    SDL_Surface* surface() const { return surface_; }
     void clear() {
         SDL_SetRenderDrawColor(renderer_, 20, 22, 30, 255);
         SDL_RenderClear(renderer_);

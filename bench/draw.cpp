@@ -1,0 +1,477 @@
+// Drawing figures in a real window at 1280 x 720 (run it under a virtual X
+// server: xvfb-run -a -s "-screen 0 1600x900x24" build/rel/bench_draw), with
+// the software renderer and with the OpenGL renderer:
+//   - the normal run field (a default run with a finger on the rocks),
+//   - the busiest run field (450 rocks, about 430 ore pop-ups in flight,
+//     35 dynamite, beams, plasma balls and the particles of breaking rocks),
+//   - the fully revealed upgrade tree (a stand-in screen of the same size
+//     until the tree screen exists: 146 nodes, 198 connectors, 8 frames),
+// each the median of many frames from the start of drawing to the end of the
+// present, with the draw calls of a frame; and the frame pacing of the game in
+// its window over 20 s (the interval between presents).
+//
+// Each figure is measured in a child process of its own, so every scene
+// starts from a new game. DELVMOOR_DRAW_SHOTS=folder writes a picture of the
+// last frame of each scene there.
+#include <SDL.h>
+#include <benchmark/benchmark.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "game/run/MineMaterialMechanics.h"
+#include "game/run/OrePopUpTable.h"
+#include "game/run/RockMechanics.h"
+#include "game/run/SetRockScreen.h"
+#include "game/run/SpawnProjectiles.h"
+#include "game/state/MobileAndTesting.h"
+#include "game/state/ObjectPool.h"
+#include "game/upgrades/SkillTree.h"
+#include "platform/Application.h"
+#include "platform/Camera.h"
+#include "platform/Engine.h"
+#include "platform/HeadlessDriver.h"
+#include "platform/Log.h"
+#include "platform/Random.h"
+#include "platform/Scene.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/text/Text.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectArea.h"
+#include "platform/ui/UiCanvas.h"
+#include "platform/ui/UiModule.h"
+#include "platform/sdl/Painter.h"
+#include "platform/sdl/Png.h"
+#include "platform/sdl/SceneDrawer.h"
+#include "platform/sdl/WindowRunner.h"
+#include "scene/GameScene.h"
+
+namespace {
+
+constexpr int kWidth = 1280, kHeight = 720;
+constexpr int kFrames = 600;
+
+/// What a child process sends back.
+struct Figures {
+    double medianMs = 0, p90Ms = 0, p99Ms = 0;
+    double drawMs = 0, presentMs = 0;  ///< medians of the two halves
+    /// Median CPU time of a frame: of this thread (the software renderer and
+    /// our own blending run on it), and of the whole process (with the
+    /// threads of an OpenGL renderer that runs on the CPU). On a shared,
+    /// busy machine these say more than the wall clock.
+    double threadCpuMs = 0, processCpuMs = 0;
+    double frames = 0;
+    double drawCalls = 0;  ///< median per frame
+    double blits = 0;      ///< pictures blended into pixels, median per frame
+    double sprites = 0, particles = 0, images = 0, texts = 0;  ///< last frame
+    double ok = 0;
+};
+
+double cpuMs(clockid_t clock) {
+    timespec ts{};
+    clock_gettime(clock, &ts);
+    return 1e3 * static_cast<double>(ts.tv_sec) + 1e-6 * static_cast<double>(ts.tv_nsec);
+}
+
+double percentile(std::vector<double> v, double q) {
+    if (v.empty()) return 0;
+    std::sort(v.begin(), v.end());
+    return v[std::min(v.size() - 1, static_cast<std::size_t>(q * static_cast<double>(v.size() - 1) + 0.5))];
+}
+
+void useTempFolders() {
+    char tmpl[] = "/tmp/delvmoor-bench-XXXXXX";
+    const char* dir = mkdtemp(tmpl);
+    if (!dir) dir = "/tmp";
+    setenv("DELVMOOR_DATA_DIR", (std::string(dir) + "/data").c_str(), 1);
+    setenv("DELVMOOR_CONFIG_DIR", (std::string(dir) + "/config").c_str(), 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    pf::Log::setQuiet(true);
+}
+
+/// Runs `measure` in a child process and returns what it reported.
+Figures isolated(const std::function<Figures()>& measure) {
+    int fds[2];
+    if (pipe(fds) != 0) return {};
+    std::fflush(stdout);
+    pid_t pid = fork();
+    if (pid == 0) {
+        close(fds[0]);
+        useTempFolders();
+        Figures f = measure();
+        ssize_t written = write(fds[1], &f, sizeof f);
+        _exit(written == static_cast<ssize_t>(sizeof f) ? 0 : 1);
+    }
+    close(fds[1]);
+    Figures f;
+    ssize_t got = pid > 0 ? read(fds[0], &f, sizeof f) : 0;
+    close(fds[0]);
+    if (pid > 0) waitpid(pid, nullptr, 0);
+    if (got != static_cast<ssize_t>(sizeof f)) f = {};
+    return f;
+}
+
+/// A window with the named renderer ("software" or "opengl"), as the game opens it.
+struct DrawWindow {
+    SDL_Window* window = nullptr;
+    SDL_Renderer* renderer = nullptr;
+    std::string rendererName;
+
+    explicit DrawWindow(const char* driver) {
+        if (SDL_Init(SDL_INIT_VIDEO) != 0) return;
+        SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
+        SDL_SetHintWithPriority(SDL_HINT_RENDER_DRIVER, driver, SDL_HINT_OVERRIDE);
+        window = SDL_CreateWindow("Delvmoor bench", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kWidth, kHeight, 0);
+        if (window) renderer = pf::sdl::createWindowRenderer(window);
+        if (renderer) {
+            SDL_RenderSetLogicalSize(renderer, kWidth, kHeight);
+            SDL_RendererInfo info{};
+            if (SDL_GetRendererInfo(renderer, &info) == 0) rendererName = info.name;
+        }
+    }
+    ~DrawWindow() {
+        if (renderer) SDL_DestroyRenderer(renderer);
+        if (window) SDL_DestroyWindow(window);
+        SDL_Quit();
+    }
+};
+
+void savePicture(SDL_Renderer* r, const std::string& name) {
+    const char* dir = std::getenv("DELVMOOR_DRAW_SHOTS");
+    if (!dir || !*dir) return;
+    pf::sdl::RgbaImage img;
+    img.width = kWidth;
+    img.height = kHeight;
+    img.pixels.resize(static_cast<std::size_t>(kWidth) * kHeight * 4);
+    if (SDL_RenderReadPixels(r, nullptr, SDL_PIXELFORMAT_RGBA32, img.pixels.data(), kWidth * 4) != 0) return;
+    for (std::size_t i = 3; i < img.pixels.size(); i += 4) img.pixels[i] = 255;
+    pf::sdl::writePng(std::string(dir) + "/" + name + ".png", img);
+}
+
+/// Draws `frames` frames of the engine's scene in the window, stepping the
+/// game between them (untimed), and times drawing plus presenting.
+Figures drawFrames(const char* driver, const std::string& shotName, pf::Engine& engine, pf::HeadlessDriver& headless,
+                   const std::function<void()>& beforeStep) {
+    DrawWindow win(driver);
+    if (!win.renderer || win.rendererName != driver) {
+        std::fprintf(stderr, "bench_draw: no %s renderer here (%s)\n", driver, SDL_GetError());
+        return {};
+    }
+    pf::sdl::Painter painter(win.renderer);
+    painter.drawIntoPixels(win.window);  // as the game's window does
+    pf::sdl::SceneDrawer drawer(painter);
+    pf::sdl::ScreenMap map;
+    map.screenWidth = map.windowWidth = kWidth;
+    map.screenHeight = map.windowHeight = kHeight;
+    std::vector<double> ms, calls, blits, drawMs, presentMs, threadCpu, processCpu;
+    for (int i = 0; i < kFrames + 30; ++i) {
+        SDL_Event e;
+        while (SDL_PollEvent(&e)) {
+        }
+        if (beforeStep) beforeStep();
+        headless.step();
+        const auto t0 = std::chrono::steady_clock::now();
+        const double c0 = cpuMs(CLOCK_THREAD_CPUTIME_ID), p0 = cpuMs(CLOCK_PROCESS_CPUTIME_ID);
+        for (auto& m : engine.modules()) m->draw();
+        drawer.draw(engine, map);
+        painter.flush();
+        if (i == kFrames + 29) savePicture(win.renderer, shotName + "-" + driver);
+        const auto tDrawn = std::chrono::steady_clock::now();
+        SDL_RenderPresent(win.renderer);
+        const auto t1 = std::chrono::steady_clock::now();
+        const double c1 = cpuMs(CLOCK_THREAD_CPUTIME_ID), p1 = cpuMs(CLOCK_PROCESS_CPUTIME_ID);
+        if (i < 30) continue;  // the first frames fill the caches
+        threadCpu.push_back(c1 - c0);
+        processCpu.push_back(p1 - p0);
+        ms.push_back(std::chrono::duration<double, std::milli>(t1 - t0).count());
+        drawMs.push_back(std::chrono::duration<double, std::milli>(tDrawn - t0).count());
+        presentMs.push_back(std::chrono::duration<double, std::milli>(t1 - tDrawn).count());
+        calls.push_back(drawer.lastStats().drawCalls);
+        blits.push_back(drawer.lastStats().pixelBlits);
+    }
+    Figures f;
+    f.medianMs = percentile(ms, 0.5);
+    f.p90Ms = percentile(ms, 0.9);
+    f.p99Ms = percentile(ms, 0.99);
+    f.frames = static_cast<double>(ms.size());
+    f.drawCalls = percentile(calls, 0.5);
+    f.drawMs = percentile(drawMs, 0.5);
+    f.threadCpuMs = percentile(threadCpu, 0.5);
+    f.processCpuMs = percentile(processCpu, 0.5);
+    f.presentMs = percentile(presentMs, 0.5);
+    f.blits = percentile(blits, 0.5);
+    const pf::sdl::DrawStats& s = drawer.lastStats();
+    f.sprites = s.sprites;
+    f.particles = s.particles;
+    f.images = s.images;
+    f.texts = s.textRuns;
+    f.ok = 1;
+    return f;
+}
+
+/// The game scene in a run that has started mining, with a finger on the rocks.
+struct RunField {
+    pf::Engine engine;
+    pf::HeadlessDriver driver{engine};
+    SetRockScreen* controller = nullptr;
+
+    explicit RunField(int rocks) {
+        pf::Random::seed(11);
+        pf::Application::setResolution(kWidth, kHeight, false);
+        MobileAndTesting::testingRequested = true;  // the run starts with the scene
+        SkillTree::totalRocksToSpawn = rocks;
+        scene::buildGameScene(engine);
+        controller = engine.scene().find("SetRockScreen")->getComponent<SetRockScreen>();
+        driver.start();
+        driver.runUntil([] { return SetRockScreen::isInMiningSession; }, 10.0);
+        pf::Scene& s = engine.scene();
+        // A finger sweeping over the rocks, as a player mines.
+        driver.setScript([&s](pf::HeadlessDriver& d, long long frame) {
+            pf::Camera* cam = pf::Camera::main();
+            if (!cam) return;
+            const float t = static_cast<float>(frame) / 60.0f;
+            const pf::Vec3 at = cam->worldToScreen({3.5f * std::sin(t * 1.3f), 2.0f * std::sin(t * 2.1f) - 0.5f, 0});
+            d.holdTouch(0, {at.x, at.y});
+            (void)s;
+        });
+    }
+    /// Keeps the run going.
+    void keepRunning() { SetRockScreen::timeLeft = 600; }
+};
+
+Figures normalField(const char* driver) {
+    RunField field(SkillTree::totalRocksToSpawn);
+    return drawFrames(driver, "normal-field", field.engine, field.driver, [&] { field.keepRunning(); });
+}
+
+/// The busiest field a run reaches: rocks at the cap, the pop-up cap, every
+/// dynamite and beam the limits allow, plasma balls, and rocks breaking.
+struct BusyField : RunField {
+    SpawnProjectiles* spawner = nullptr;
+    std::vector<pf::SceneObject*> live;
+    int popUpCode = 0;
+
+    BusyField() : RunField(450) {
+        SkillTree::lightningSize = 1;
+        SkillTree::plazmaBallTotalSize = 1;
+        SkillTree::plazmaBallTimer = 5;
+        SkillTree::explosionSize = 1;
+        spawner = engine.scene().findAny("SpawnProjectiles")->getComponent<SpawnProjectiles>();
+        for (int i = 0; i < 120; ++i) {
+            topUp();
+            driver.step();
+        }
+    }
+    pf::SceneObject* someRock() {
+        return live[static_cast<std::size_t>(pf::Random::range(0, static_cast<int>(live.size())))];
+    }
+    void topUp() {
+        keepRunning();
+        if (SetRockScreen::totalRocksOnScreen < 450) {
+            SetRockScreen::tileWaveNumber = pf::Random::range(0, 14);
+            controller->SpawnRockCount(450 - SetRockScreen::totalRocksOnScreen);
+        }
+        ObjectPool* pool = ObjectPool::instance;
+        live = engine.scene().findAllWithTag("Rock");
+        if (live.empty()) return;
+        while (MineMaterialMechanics::totalTextsOnScreen < MineMaterialMechanics::kPopUpCap) {
+            pf::SceneObject* p = pool->GetTextFromPool();
+            const float code = popups::kMetals[static_cast<std::size_t>(popUpCode++ % 3)].scaleCode;
+            p->setLocalScale({code, code, 0});
+            p->setWorldPosition(someRock()->worldPosition());
+        }
+        for (int guard = 0; SpawnProjectiles::totalDynamitesOnScreen < 35 && guard < 40; ++guard) {
+            RockMechanics::dynamiteHitPos = someRock()->worldPosition().xy();
+            spawner->SelectRandomActiveRock(5);
+        }
+        for (int guard = 0; SpawnProjectiles::totalBeamsOnScreen < 17 && guard < 20; ++guard) {
+            RockMechanics::beamHitPos = someRock()->worldPosition().xy();
+            spawner->SelectRandomActiveRock(4);
+        }
+        while (static_cast<int>(pool->QueueOf(ObjectPool::Kind::PlazmaBall).size()) > pool->plazmaBallPoolSize - 4)
+            spawner->SelectRandomActiveRock(1);
+    }
+};
+
+Figures busyField(const char* driver) {
+    BusyField field;
+    return drawFrames(driver, "busy-field", field.engine, field.driver, [&] { field.topUp(); });
+}
+
+/// A stand-in for the fully revealed upgrade tree, in the interface as the
+/// tree screen draws: 146 nodes (a button with an icon), 198 connector lines
+/// between them, and 8 frames with their texts.
+void buildTreeStandIn(pf::Engine& engine) {
+    pf::Scene& s = engine.scene();
+    engine.addModule<pf::UiModule>();
+    pf::SceneObject& camObject = s.create("Main Camera");
+    camObject.setLocalPosition({0, 0, -10});
+    camObject.addComponent<pf::Camera>();
+    pf::SceneObject& canvas = s.create("TreeCanvas");
+    canvas.addComponent<pf::UiCanvas>(5);
+    canvas.addComponent<pf::RectArea>(pf::Vec2{1920, 1080});
+    canvas.setLocalScale({10.0f / 1080.0f, 10.0f / 1080.0f, 1});
+    auto element = [&](const std::string& name, pf::SceneObject* parent, pf::Vec2 at, pf::Vec2 size) -> pf::SceneObject& {
+        pf::SceneObject& o = s.create(name, parent);
+        o.addComponent<pf::RectArea>(size).setAnchoredPosition(at);
+        return o;
+    };
+    pf::SceneObject& content = element("Content", &canvas, {0, 0}, {1920, 1080});
+    // Nodes on rings around the root, as a tree spreads by families.
+    std::vector<pf::Vec2> nodes{{0, 0}};
+    for (int ring = 1; static_cast<int>(nodes.size()) < 146; ++ring) {
+        const int count = 6 * ring;
+        for (int k = 0; k < count && static_cast<int>(nodes.size()) < 146; ++k) {
+            const float a = 6.2831853f * (static_cast<float>(k) + 0.5f * static_cast<float>(ring % 2)) / static_cast<float>(count);
+            nodes.push_back({std::cos(a) * 95.0f * static_cast<float>(ring), std::sin(a) * 72.0f * static_cast<float>(ring)});
+        }
+    }
+    // Connectors first (under the nodes): each node to its nearest inner node, then extra cross links.
+    std::vector<std::pair<int, int>> links;
+    for (int i = 1; i < static_cast<int>(nodes.size()); ++i) {
+        int best = 0;
+        float bestD = 1e30f;
+        for (int j = 0; j < i; ++j) {
+            const float r = nodes[static_cast<std::size_t>(j)].length();
+            if (r >= nodes[static_cast<std::size_t>(i)].length() - 1) continue;
+            const float d = (nodes[static_cast<std::size_t>(i)] - nodes[static_cast<std::size_t>(j)]).length();
+            if (d < bestD) bestD = d, best = j;
+        }
+        links.push_back({best, i});
+    }
+    for (int i = 1; static_cast<int>(links.size()) < 198; ++i) links.push_back({i, i + 1});
+    for (std::size_t k = 0; k < links.size(); ++k) {
+        const pf::Vec2 a = nodes[static_cast<std::size_t>(links[k].first)], b = nodes[static_cast<std::size_t>(links[k].second)];
+        const pf::Vec2 d = b - a;
+        pf::SceneObject& line = element("Connector" + std::to_string(k), &content, (a + b) * 0.5f, {d.length(), 6});
+        line.setLocalRotation(std::atan2(d.y, d.x) * 57.29578f);
+        line.addComponent<pf::Image>("", pf::Color{0.85f, 0.78f, 0.55f, 1});
+    }
+    const char* icons[] = {"icon/gold", "icon/copper", "icon/iron", "icon/cobalt", "pickaxe/3", "dynamite", "beam", "plasmaBall"};
+    for (std::size_t i = 0; i < nodes.size(); ++i) {
+        pf::SceneObject& node = element("Node" + std::to_string(i), &content, nodes[i], {64, 64});
+        node.addComponent<pf::Image>(i % 3 ? "ui/button" : "ui/buttonSelected");
+        pf::SceneObject& icon = element("Icon", &node, {0, 0}, {44, 44});
+        icon.addComponent<pf::Image>(icons[i % 8]).raycastTarget = false;
+    }
+    // The frames around the tree: totals, the tooltip, the buttons.
+    const pf::Vec2 frames[8] = {{-760, 440}, {-380, 440}, {0, 440}, {380, 440}, {760, 440}, {-760, -440}, {760, -440}, {560, 160}};
+    for (int i = 0; i < 8; ++i) {
+        pf::SceneObject& f = element("Frame" + std::to_string(i), &canvas, frames[i], i == 7 ? pf::Vec2{520, 300} : pf::Vec2{340, 110});
+        f.addComponent<pf::Image>(i == 7 ? "ui/tooltip" : "ui/frame");
+        pf::SceneObject& t = element("Text", &f, {0, 0}, i == 7 ? pf::Vec2{480, 260} : pf::Vec2{300, 80});
+        auto& text = t.addComponent<pf::Text>(
+            i == 7 ? "More Rocks\nSpawn <color=#ffd040>2</color> more rocks each run\nCost: 1.25M Gold" : "12.5K <color=#ffd040>Gold</color>",
+            i == 7 ? 30.0f : 36.0f);
+        text.hAlign = pf::HAlign::Center;
+    }
+}
+
+Figures treeScreen(const char* driver) {
+    pf::Application::setResolution(kWidth, kHeight, false);
+    pf::Engine engine;
+    pf::HeadlessDriver headless(engine);
+    buildTreeStandIn(engine);
+    headless.start();
+    return drawFrames(driver, "tree", engine, headless, {});
+}
+
+/// The game in its window for 20 s at its 60 fps target, as a player sees it.
+Figures framePacing(const char* driver) {
+    pf::Random::seed(4);
+    MobileAndTesting::testingRequested = true;
+    SDL_SetHintWithPriority(SDL_HINT_RENDER_DRIVER, driver, SDL_HINT_OVERRIDE);
+    pf::Engine engine;
+    scene::buildGameScene(engine);
+    pf::sdl::WindowReport report;
+    pf::sdl::WindowOptions options;
+    options.seconds = 20;
+    options.report = &report;
+    if (pf::sdl::runWindow(engine, options) != 0 || report.presentIntervalMs.empty()) return {};
+    Figures f;
+    f.medianMs = percentile(report.presentIntervalMs, 0.5);
+    f.p90Ms = percentile(report.presentIntervalMs, 0.9);
+    f.p99Ms = percentile(report.presentIntervalMs, 0.99);
+    f.frames = static_cast<double>(report.presentIntervalMs.size());
+    f.ok = 1;
+    return f;
+}
+
+void report(benchmark::State& state, const char* what, const char* driver, const Figures& f) {
+    if (!f.ok) {
+        state.SkipWithError("could not measure (no window or no such renderer)");
+        return;
+    }
+    state.counters["median_ms"] = f.medianMs;
+    state.counters["p90_ms"] = f.p90Ms;
+    state.counters["p99_ms"] = f.p99Ms;
+    state.counters["draw_calls"] = f.drawCalls;
+    state.counters["pixel_blits"] = f.blits;
+    state.counters["thread_cpu_ms"] = f.threadCpuMs;
+    state.counters["process_cpu_ms"] = f.processCpuMs;
+    std::printf("%s, %s renderer: median %.2f ms (drawing %.2f, present %.2f; CPU %.2f ms this thread, %.2f ms all threads), "
+                "90th percentile %.2f ms, 99th %.2f ms over %.0f frames; %.0f draw calls, "
+                "%.0f pictures blended into pixels; %.0f sprites, %.0f particles, %.0f images, %.0f text pieces\n",
+                what, driver, f.medianMs, f.drawMs, f.presentMs, f.threadCpuMs, f.processCpuMs, f.p90Ms, f.p99Ms, f.frames, f.drawCalls, f.blits, f.sprites, f.particles, f.images,
+                f.texts);
+}
+
+void BM_NormalField(benchmark::State& state, const char* driver) {
+    for (auto _ : state) {
+        Figures f = isolated([&] { return normalField(driver); });
+        state.SetIterationTime(f.medianMs / 1000.0);
+        report(state, "normal run field", driver, f);
+    }
+}
+void BM_BusyField(benchmark::State& state, const char* driver) {
+    for (auto _ : state) {
+        Figures f = isolated([&] { return busyField(driver); });
+        state.SetIterationTime(f.medianMs / 1000.0);
+        report(state, "busiest run field", driver, f);
+    }
+}
+void BM_Tree(benchmark::State& state, const char* driver) {
+    for (auto _ : state) {
+        Figures f = isolated([&] { return treeScreen(driver); });
+        state.SetIterationTime(f.medianMs / 1000.0);
+        report(state, "upgrade tree stand-in (146 nodes, 198 connectors, 8 frames)", driver, f);
+    }
+}
+void BM_FramePacing(benchmark::State& state, const char* driver) {
+    for (auto _ : state) {
+        Figures f = isolated([&] { return framePacing(driver); });
+        state.SetIterationTime(f.medianMs / 1000.0);
+        if (!f.ok) {
+            state.SkipWithError("could not measure (no window or no such renderer)");
+            continue;
+        }
+        state.counters["median_ms"] = f.medianMs;
+        state.counters["p99_ms"] = f.p99Ms;
+        std::printf("frame pacing in the game's window, %s renderer, 60 fps target: %.0f intervals between presents over "
+                    "20 s, median %.2f ms, 90th percentile %.2f ms, 99th percentile %.2f ms\n",
+                    driver, f.frames, f.medianMs, f.p90Ms, f.p99Ms);
+    }
+}
+
+BENCHMARK_CAPTURE(BM_NormalField, software, "software")->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_NormalField, opengl, "opengl")->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_BusyField, software, "software")->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_BusyField, opengl, "opengl")->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Tree, software, "software")->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Tree, opengl, "opengl")->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_FramePacing, software, "software")->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_FramePacing, opengl, "opengl")->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

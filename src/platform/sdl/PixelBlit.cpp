@@ -1,0 +1,257 @@
+#include "platform/sdl/PixelBlit.h"
+
+#include <immintrin.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace pf::sdl {
+
+namespace {
+
+// Channels are 16-bit lanes, four to a pixel (B, G, R, A in memory order).
+
+/// x * y / 255, rounded, for lanes up to 255: (t * 257) >> 16 with t = x * y + 128.
+inline __m128i mul255(__m128i x, __m128i y) {
+    return _mm_mulhi_epu16(_mm_add_epi16(_mm_mullo_epi16(x, y), _mm_set1_epi16(128)), _mm_set1_epi16(257));
+}
+
+inline __m128i alphaLanes(__m128i px) {
+    return _mm_shufflehi_epi16(_mm_shufflelo_epi16(px, _MM_SHUFFLE(3, 3, 3, 3)), _MM_SHUFFLE(3, 3, 3, 3));
+}
+
+/// Premultiplied source over destination.
+inline __m128i over(__m128i s, __m128i d) {
+    return _mm_add_epi16(s, mul255(d, _mm_sub_epi16(_mm_set1_epi16(255), alphaLanes(s))));
+}
+
+/// The tint as lanes to multiply a premultiplied pixel with.
+inline __m128i tintLanes(Tint t) {
+    auto pm = [&](int c) { return static_cast<short>((c * t.a + 127) / 255); };
+    return _mm_set_epi16(static_cast<short>(t.a), pm(t.r), pm(t.g), pm(t.b), static_cast<short>(t.a), pm(t.r),
+                         pm(t.g), pm(t.b));
+}
+
+inline __m128i reverse4(__m128i v) { return _mm_shuffle_epi32(v, _MM_SHUFFLE(0, 1, 2, 3)); }
+
+/// One row: n destination pixels from src (read forwards or, mirrored, backwards from src).
+void blendRow(std::uint32_t* dst, const std::uint32_t* src, int n, bool mirrored, __m128i tint, bool tinted,
+              bool opaqueTint) {
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i alphaMask = _mm_set1_epi32(static_cast<int>(0xff000000u));
+    int i = 0;
+    for (; i + 4 <= n; i += 4) {
+        __m128i s = mirrored ? reverse4(_mm_loadu_si128(reinterpret_cast<const __m128i*>(src - i - 3)))
+                             : _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i));
+        if (_mm_movemask_epi8(_mm_cmpeq_epi32(s, zero)) == 0xffff) continue;  // all clear
+        __m128i* out = reinterpret_cast<__m128i*>(dst + i);
+        const bool opaque = _mm_movemask_epi8(_mm_cmpeq_epi32(_mm_and_si128(s, alphaMask), alphaMask)) == 0xffff;
+        if (opaque && opaqueTint) {
+            if (tinted)
+                s = _mm_packus_epi16(mul255(_mm_unpacklo_epi8(s, zero), tint), mul255(_mm_unpackhi_epi8(s, zero), tint));
+            _mm_storeu_si128(out, s);
+            continue;
+        }
+        __m128i d = _mm_loadu_si128(out);
+        __m128i slo = _mm_unpacklo_epi8(s, zero), shi = _mm_unpackhi_epi8(s, zero);
+        if (tinted) {
+            slo = mul255(slo, tint);
+            shi = mul255(shi, tint);
+        }
+        __m128i lo = over(slo, _mm_unpacklo_epi8(d, zero));
+        __m128i hi = over(shi, _mm_unpackhi_epi8(d, zero));
+        _mm_storeu_si128(out, _mm_packus_epi16(lo, hi));
+    }
+    for (; i < n; ++i) {
+        std::uint32_t sp = mirrored ? src[-i] : src[i];
+        if (sp == 0) continue;
+        __m128i s = _mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<int>(sp)), zero);
+        if (tinted) s = mul255(s, tint);
+        __m128i d = _mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<int>(dst[i])), zero);
+        dst[i] = static_cast<std::uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(over(s, d), zero)));
+    }
+}
+
+// The same row eight pixels at a time, where the processor has AVX2.
+__attribute__((target("avx2"))) inline __m256i mul255x8(__m256i x, __m256i y) {
+    return _mm256_mulhi_epu16(_mm256_add_epi16(_mm256_mullo_epi16(x, y), _mm256_set1_epi16(128)), _mm256_set1_epi16(257));
+}
+
+__attribute__((target("avx2"))) inline __m256i overx8(__m256i s, __m256i d) {
+    const __m256i a = _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(s, _MM_SHUFFLE(3, 3, 3, 3)), _MM_SHUFFLE(3, 3, 3, 3));
+    return _mm256_add_epi16(s, mul255x8(d, _mm256_sub_epi16(_mm256_set1_epi16(255), a)));
+}
+
+__attribute__((target("avx2"))) void blendRowAvx2(std::uint32_t* dst, const std::uint32_t* src, int n, bool mirrored,
+                                                   __m128i tint128, bool tinted, bool opaqueTint) {
+    const __m256i zero = _mm256_setzero_si256();
+    const __m256i alphaMask = _mm256_set1_epi32(static_cast<int>(0xff000000u));
+    const __m256i reverse = _mm256_setr_epi32(7, 6, 5, 4, 3, 2, 1, 0);
+    const __m256i tint = _mm256_broadcastsi128_si256(tint128);
+    int i = 0;
+    for (; i + 8 <= n; i += 8) {
+        __m256i s = mirrored
+                        ? _mm256_permutevar8x32_epi32(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(src - i - 7)), reverse)
+                        : _mm256_loadu_si256(reinterpret_cast<const __m256i*>(src + i));
+        if (_mm256_testz_si256(s, s)) continue;  // all clear
+        __m256i* out = reinterpret_cast<__m256i*>(dst + i);
+        const bool opaque = _mm256_movemask_epi8(_mm256_cmpeq_epi32(_mm256_and_si256(s, alphaMask), alphaMask)) == -1;
+        // Unpacking and packing stay within 128-bit halves, so pixel order is kept.
+        __m256i slo = _mm256_unpacklo_epi8(s, zero), shi = _mm256_unpackhi_epi8(s, zero);
+        if (tinted) {
+            slo = mul255x8(slo, tint);
+            shi = mul255x8(shi, tint);
+        }
+        if (opaque && opaqueTint) {
+            _mm256_storeu_si256(out, tinted ? _mm256_packus_epi16(slo, shi) : s);
+            continue;
+        }
+        const __m256i d = _mm256_loadu_si256(out);
+        _mm256_storeu_si256(out, _mm256_packus_epi16(overx8(slo, _mm256_unpacklo_epi8(d, zero)),
+                                                     overx8(shi, _mm256_unpackhi_epi8(d, zero))));
+    }
+    if (i < n) blendRow(dst + i, mirrored ? src - i : src + i, n - i, mirrored, tint128, tinted, opaqueTint);
+}
+
+const bool kHaveAvx2 = __builtin_cpu_supports("avx2");
+
+/// The clip rectangle inside the target.
+SDL_Rect clipOf(const PixelTarget& t) {
+    SDL_Rect full{0, 0, t.width, t.height}, out{};
+    if (!SDL_IntersectRect(&full, &t.clip, &out)) return {0, 0, 0, 0};
+    return out;
+}
+
+std::uint32_t premultiplied(Tint c) {
+    auto pm = [&](int v) { return static_cast<std::uint32_t>((v * c.a + 127) / 255); };
+    return (static_cast<std::uint32_t>(c.a) << 24) | (pm(c.r) << 16) | (pm(c.g) << 8) | pm(c.b);
+}
+
+}  // namespace
+
+void blendCopy(const PixelTarget& target, const PixelSource& source, int x, int y, bool flipX, bool flipY, Tint tint) {
+    if (!target.pixels || !source.pixels || tint.a == 0) return;
+    const SDL_Rect clip = clipOf(target);
+    const int w = source.rect.w, h = source.rect.h;
+    const int x0 = std::max(x, clip.x), x1 = std::min(x + w, clip.x + clip.w);
+    const int y0 = std::max(y, clip.y), y1 = std::min(y + h, clip.y + clip.h);
+    if (x0 >= x1 || y0 >= y1) return;
+    const bool tinted = !tint.white();
+    const __m128i tl = tintLanes(tint);
+    for (int py = y0; py < y1; ++py) {
+        const int sy = flipY ? h - 1 - (py - y) : py - y;
+        const std::uint32_t* row = source.pixels + static_cast<std::ptrdiff_t>(source.rect.y + sy) * source.pitch + source.rect.x;
+        const int sx = flipX ? w - 1 - (x0 - x) : x0 - x;
+        std::uint32_t* out = target.pixels + static_cast<std::ptrdiff_t>(py) * target.pitch + x0;
+        if (kHaveAvx2) blendRowAvx2(out, row + sx, x1 - x0, flipX, tl, tinted, tint.a == 255);
+        else blendRow(out, row + sx, x1 - x0, flipX, tl, tinted, tint.a == 255);
+    }
+}
+
+void blendFill(const PixelTarget& target, SDL_Rect rect, Tint color) {
+    if (!target.pixels || color.a == 0) return;
+    const SDL_Rect clip = clipOf(target);
+    SDL_Rect r{};
+    if (!SDL_IntersectRect(&rect, &clip, &r)) return;
+    const std::uint32_t c = premultiplied(color);
+    if (color.a == 255) {
+        for (int py = r.y; py < r.y + r.h; ++py)
+            std::fill_n(target.pixels + static_cast<std::ptrdiff_t>(py) * target.pitch + r.x, r.w, c);
+        return;
+    }
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i s = _mm_unpacklo_epi8(_mm_set1_epi32(static_cast<int>(c)), zero);
+    for (int py = r.y; py < r.y + r.h; ++py) {
+        std::uint32_t* d = target.pixels + static_cast<std::ptrdiff_t>(py) * target.pitch + r.x;
+        int i = 0;
+        for (; i + 4 <= r.w; i += 4) {
+            __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d + i));
+            __m128i lo = over(s, _mm_unpacklo_epi8(v, zero)), hi = over(s, _mm_unpackhi_epi8(v, zero));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(d + i), _mm_packus_epi16(lo, hi));
+        }
+        for (; i < r.w; ++i) {
+            __m128i v = _mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<int>(d[i])), zero);
+            d[i] = static_cast<std::uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(over(s, v), zero)));
+        }
+    }
+}
+
+namespace {
+/// The x range [a, b) of pixels (centres x + 0.5) where lo <= f0 + df * (x + 0.5 - x0) < hi.
+bool span(float f0, float df, float lo, float hi, int x0, int& a, int& b) {
+    if (std::fabs(df) < 1e-9f) {
+        if (f0 < lo || f0 >= hi) return false;
+        return true;
+    }
+    float t0 = (lo - f0) / df, t1 = (hi - f0) / df;
+    if (t0 > t1) std::swap(t0, t1);
+    // Pixel k (offset from x0) has its centre at t = k; take the k with t0 <= k < t1.
+    a = std::max(a, x0 + static_cast<int>(std::ceil(t0)));
+    b = std::min(b, x0 + static_cast<int>(std::ceil(t1)));
+    return a < b;
+}
+
+inline std::uint32_t texel(const PixelSource& s, int x, int y) {
+    x = std::clamp(x, 0, s.rect.w - 1);
+    y = std::clamp(y, 0, s.rect.h - 1);
+    return s.pixels[static_cast<std::ptrdiff_t>(s.rect.y + y) * s.pitch + s.rect.x + x];
+}
+}  // namespace
+
+void blendQuad(const PixelTarget& target, const PixelSource& source, float tlx, float tly, float trx, float try_,
+               float blx, float bly, Tint tint) {
+    if (!target.pixels || !source.pixels || tint.a == 0 || source.rect.w <= 0 || source.rect.h <= 0) return;
+    const float w = static_cast<float>(source.rect.w), h = static_cast<float>(source.rect.h);
+    // Target offset per source texel along u (across) and v (down).
+    const float e1x = (trx - tlx) / w, e1y = (try_ - tly) / w;
+    const float e2x = (blx - tlx) / h, e2y = (bly - tly) / h;
+    const float det = e1x * e2y - e1y * e2x;
+    if (std::fabs(det) < 1e-8f) return;
+    const float brx = trx + blx - tlx, bry = try_ + bly - tly;
+    const SDL_Rect clip = clipOf(target);
+    int bx0 = static_cast<int>(std::floor(std::min({tlx, trx, blx, brx})));
+    int bx1 = static_cast<int>(std::ceil(std::max({tlx, trx, blx, brx})));
+    int by0 = static_cast<int>(std::floor(std::min({tly, try_, bly, bry})));
+    int by1 = static_cast<int>(std::ceil(std::max({tly, try_, bly, bry})));
+    bx0 = std::max(bx0, clip.x);
+    by0 = std::max(by0, clip.y);
+    bx1 = std::min(bx1, clip.x + clip.w);
+    by1 = std::min(by1, clip.y + clip.h);
+    if (bx0 >= bx1 || by0 >= by1) return;
+    const float dudx = e2y / det, dvdx = -e1y / det;
+    const float dudy = -e2x / det, dvdy = e1x / det;
+    const bool tinted = !tint.white();
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i tl = tintLanes(tint);
+    for (int py = by0; py < by1; ++py) {
+        // u, v at the centre of pixel (bx0, py)
+        const float px = static_cast<float>(bx0) + 0.5f - tlx, pyc = static_cast<float>(py) + 0.5f - tly;
+        const float u0 = px * dudx + pyc * dudy, v0 = px * dvdx + pyc * dvdy;
+        int a = bx0, b = bx1;
+        if (!span(u0, dudx, 0, w, bx0, a, b) || !span(v0, dvdx, 0, h, bx0, a, b)) continue;
+        std::uint32_t* row = target.pixels + static_cast<std::ptrdiff_t>(py) * target.pitch;
+        for (int x = a; x < b; ++x) {
+            const float k = static_cast<float>(x - bx0);
+            const float u = u0 + dudx * k - 0.5f, v = v0 + dvdx * k - 0.5f;
+            const int ix = static_cast<int>(std::floor(u)), iy = static_cast<int>(std::floor(v));
+            const int fx = static_cast<int>((u - static_cast<float>(ix)) * 256.0f);
+            const int fy = static_cast<int>((v - static_cast<float>(iy)) * 256.0f);
+            // Bilinear on premultiplied pixels, in 8.8 fixed point.
+            __m128i p00 = _mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<int>(texel(source, ix, iy))), zero);
+            __m128i p10 = _mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<int>(texel(source, ix + 1, iy))), zero);
+            __m128i p01 = _mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<int>(texel(source, ix, iy + 1))), zero);
+            __m128i p11 = _mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<int>(texel(source, ix + 1, iy + 1))), zero);
+            const __m128i wx = _mm_set1_epi16(static_cast<short>(fx)), wx1 = _mm_set1_epi16(static_cast<short>(256 - fx));
+            const __m128i wy = _mm_set1_epi16(static_cast<short>(fy)), wy1 = _mm_set1_epi16(static_cast<short>(256 - fy));
+            __m128i top = _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(p00, wx1), _mm_mullo_epi16(p10, wx)), 8);
+            __m128i bot = _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(p01, wx1), _mm_mullo_epi16(p11, wx)), 8);
+            __m128i s = _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(top, wy1), _mm_mullo_epi16(bot, wy)), 8);
+            if (_mm_cvtsi128_si32(_mm_packus_epi16(s, zero)) == 0) continue;
+            if (tinted) s = mul255(s, tl);
+            __m128i d = _mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<int>(row[x])), zero);
+            row[x] = static_cast<std::uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(over(s, d), zero)));
+        }
+    }
+}
+
+}  // namespace pf::sdl

@@ -6,6 +6,7 @@ class ObjectPool;
 class AudioManager;
 class AudioOptionsManager;
 class SetRockScreen;
+class LevelMechanics;
 class TheAnvil;
 
 namespace scene {
@@ -39,4 +40,8 @@ void buildRunEffects(pf::Scene& s, ObjectPool& pool);
 /// The anvil screen inside `screen` (its root, shown by the hub's anvil tab), wired to
 /// the anvil component, the hand's colliders and the services; after the run field.
 TheAnvil& buildAnvilScreen(pf::Scene& s, SceneObject& screen);
+/// The talents screen inside `screen` (its root, shown by the hub's talents tab), the
+/// level-up banner and energy-drink icon in the run's display `runCanvas`, wired to
+/// LevelMechanics; after the run field.
+LevelMechanics& buildTalentsScreen(pf::Scene& s, SceneObject& screen, SceneObject& runCanvas);
 }  // namespace scene

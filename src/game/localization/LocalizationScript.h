@@ -8,6 +8,10 @@
 
 #include "platform/Component.h"
 
+namespace pf {
+class Text;
+}
+
 /// The shared texts: one line per text, with its English wording.
 #define LOCALIZATION_SHARED_TEXTS(X) \
     X(pickaxe1_name, "Mr. Rusty") \
@@ -140,4 +144,23 @@ public:
 
     /// Writes the English wording into every shared text.
     static void SetSharedTextsEnglish();
+
+    // ---- talent cards: the texts last built and the elements they go to ----
+    std::string talentNameString;
+    std::string talentDescString;
+    pf::Text* talentName_tooltip = nullptr;
+    pf::Text* talentDesc_tooltip = nullptr;
+    /// The name and description elements of each card, index card text number - 1.
+    std::array<pf::Text*, 20> cardNameTexts{};
+    std::array<pf::Text*, 20> cardDescTexts{};
+    /// The cards-left line last written, and its three elements.
+    std::string talentCardsLeftString;
+    pf::Text* talentLeft1 = nullptr;
+    pf::Text* talentLeft2 = nullptr;
+    pf::Text* talentLeft3 = nullptr;
+    /// Builds the name and description of card 1..20 in the current language (any other
+    /// number only copies the last built texts into the tooltip).
+    void TalentTexts(int talentNumber);
+    /// The line telling how many talent cards remain, when two, one or none do.
+    void TalentCardsLeftText();
 };

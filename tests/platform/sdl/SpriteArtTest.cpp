@@ -45,6 +45,10 @@ std::vector<std::string> promisedIds() {
     for (const char* m : {"gold", "copper", "iron", "cobalt", "uranium", "ismium", "iridium", "painite"})
         for (const char* kind : {"rock_full_", "rock_chunk_", "rock_broken_"}) ids.push_back(std::string(kind) + m);
     ids.push_back("flame");
+    for (int n = 1; n <= 20; ++n) ids.push_back("talent/" + std::to_string(n));
+    for (const char* id : {"talent/card", "talent/cover", "talent/point", "talent/info", "talent/close",
+                           "talent/hintCircle", "talent/sign"})
+        ids.push_back(id);
     for (const char* id : {"anvil/arrowLeft", "anvil/arrowRight", "anvil/equippedRing", "anvil/circleOutline",
                            "anvil/mouseRight", "anvil/craftButton"})
         ids.push_back(id);

@@ -14,6 +14,20 @@ namespace fs = std::filesystem;
 namespace {
 int g_failWrites = 0;
 std::size_t g_failAfter = 0;
+// The file (not the path) that the test hook denies: a rename keeps it denied,
+// a new file written at its path is not, as with a real permission.
+struct DeniedFile {
+    bool active = false;
+    dev_t device = 0;
+    ino_t inode = 0;
+};
+DeniedFile g_denied;
+
+bool isDenied(int fd) {
+    if (!g_denied.active) return false;
+    struct stat st{};
+    return ::fstat(fd, &st) == 0 && st.st_dev == g_denied.device && st.st_ino == g_denied.inode;
+}
 
 std::string errnoText(const std::string& what, const std::string& path) {
     return what + " '" + path + "': " + std::strerror(errno);
@@ -70,11 +84,17 @@ IoResult Files::createDirectory(const std::string& path) {
     return IoResult::failure("cannot create folder '" + path + "': " + (ec ? ec.message() : "not a folder"));
 }
 
-std::optional<std::string> Files::readAll(const std::string& path, std::string* error) {
+ReadResult Files::read(const std::string& path) {
+    ReadResult r;
     int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd >= 0 && isDenied(fd)) {
+        ::close(fd);
+        fd = -1;
+        errno = EACCES;
+    }
     if (fd < 0) {
-        if (error) *error = errnoText("cannot open", path);
-        return std::nullopt;
+        r.error = errnoText("cannot open", path);
+        return r;
     }
     std::string out;
     char buf[65536];
@@ -82,16 +102,19 @@ std::optional<std::string> Files::readAll(const std::string& path, std::string* 
         ssize_t n = ::read(fd, buf, sizeof buf);
         if (n < 0) {
             if (errno == EINTR) continue;
-            if (error) *error = errnoText("cannot read", path);
+            r.error = errnoText("cannot read", path);
             ::close(fd);
-            return std::nullopt;
+            return r;
         }
         if (n == 0) break;
         out.append(buf, static_cast<std::size_t>(n));
     }
     ::close(fd);
-    return out;
+    r.text = std::move(out);
+    return r;
 }
+
+std::optional<std::string> Files::readAll(const std::string& path) { return read(path).text; }
 
 IoResult Files::writeAtomic(const std::string& path, std::string_view text, bool sync) {
     std::string tmp = path + ".tmp";
@@ -129,10 +152,9 @@ IoResult Files::writeAtomic(const std::string& path, std::string_view text, bool
 }
 
 IoResult Files::copy(const std::string& from, const std::string& to, bool sync) {
-    std::string err;
-    auto text = readAll(from, &err);
-    if (!text) return IoResult::failure(err);
-    return writeAtomic(to, *text, sync);
+    ReadResult in = read(from);
+    if (!in) return IoResult::failure(in.error);
+    return writeAtomic(to, *in.text, sync);
 }
 
 IoResult Files::rename(const std::string& from, const std::string& to) {
@@ -148,6 +170,12 @@ IoResult Files::remove(const std::string& path) {
 void Files::failNextWrites(int count, std::size_t afterBytes) {
     g_failWrites = count;
     g_failAfter = afterBytes;
+}
+
+void Files::denyReading(const std::string& path) {
+    struct stat st{};
+    g_denied = {};
+    if (!path.empty() && ::stat(path.c_str(), &st) == 0) g_denied = {true, st.st_dev, st.st_ino};
 }
 
 }  // namespace pf

@@ -17,9 +17,11 @@ namespace {
 // a first line "delvmoor-settings 1". Keys are free text without tab or newline.
 constexpr const char* kHeader = "delvmoor-settings 1";
 
+using Values = std::map<std::string, std::variant<int, float>>;
+
 struct Store {
     bool loaded = false;
-    std::map<std::string, std::variant<int, float>> values;
+    Values values;
 };
 Store g;
 
@@ -29,34 +31,62 @@ void ensureLoaded() {
     if (!g.loaded) Settings::reload();
 }
 
-bool parse(const std::string& text, std::map<std::string, std::variant<int, float>>& out) {
+// One stored value from one line; false for a line that cannot be read.
+bool parseLine(const std::string& line, Values& out) {
+    auto t1 = line.find('\t');
+    if (t1 == std::string::npos) return false;
+    auto t2 = line.find('\t', t1 + 1);
+    if (t2 == std::string::npos || t2 != t1 + 2) return false;
+    std::string key = line.substr(0, t1);
+    char kind = line[t1 + 1];
+    std::string val = line.substr(t2 + 1);
+    if (!validKey(key)) return false;
+    const char* first = val.data();
+    const char* last = val.data() + val.size();
+    if (kind == 'i') {
+        int v = 0;
+        auto r = std::from_chars(first, last, v);
+        if (r.ec != std::errc() || r.ptr != last) return false;
+        out[key] = v;
+        return true;
+    }
+    if (kind == 'f') {
+        float v = 0;
+        auto r = std::from_chars(first, last, v);
+        if (r.ec != std::errc() || r.ptr != last || !std::isfinite(v)) return false;
+        out[key] = v;
+        return true;
+    }
+    return false;
+}
+
+// Every line that can be read; a bad line is dropped alone, so one odd value
+// does not cost the player the rest of their settings.
+Values parse(const std::string& text, const std::string& path) {
+    Values out;
     std::istringstream in(text);
     std::string line;
-    if (!std::getline(in, line) || line != kHeader) return false;
+    int number = 0;
     while (std::getline(in, line)) {
+        ++number;
+        if (number == 1 && line == kHeader) continue;
         if (line.empty()) continue;
-        auto t1 = line.find('\t');
-        if (t1 == std::string::npos) return false;
-        auto t2 = line.find('\t', t1 + 1);
-        if (t2 == std::string::npos || t2 != t1 + 2) return false;
-        std::string key = line.substr(0, t1);
-        char kind = line[t1 + 1];
-        std::string val = line.substr(t2 + 1);
-        if (!validKey(key)) return false;
-        if (kind == 'i') {
-            int v = 0;
-            auto r = std::from_chars(val.data(), val.data() + val.size(), v);
-            if (r.ec != std::errc() || r.ptr != val.data() + val.size()) return false;
-            out[key] = v;
-        } else if (kind == 'f') {
-            float v = 0;
-            auto r = std::from_chars(val.data(), val.data() + val.size(), v);
-            if (r.ec != std::errc() || r.ptr != val.data() + val.size() || !std::isfinite(v)) return false;
-            out[key] = v;
-        } else {
-            return false;
-        }
+        if (!parseLine(line, out))
+            Log::warning("Stored settings could not be read at line " + std::to_string(number) + " of " + path +
+                         "; that line was dropped");
     }
+    return out;
+}
+
+// Stores a value; true when it differs from what was stored.
+template <class T>
+bool store(const std::string& key, T value) {
+    auto it = g.values.find(key);
+    if (it != g.values.end()) {
+        const T* old = std::get_if<T>(&it->second);
+        if (old && *old == value) return false;
+    }
+    g.values[key] = value;
     return true;
 }
 }  // namespace
@@ -68,13 +98,12 @@ void Settings::reload() {
     g.values.clear();
     std::string p = path();
     if (!Files::exists(p)) return;
-    auto text = Files::readAll(p);
-    std::map<std::string, std::variant<int, float>> vals;
-    if (!text || !parse(*text, vals)) {
-        Log::warning("Stored settings could not be read and were reset: " + p);
+    ReadResult in = Files::read(p);
+    if (!in) {
+        Log::warning("Stored settings could not be read and were reset: " + p + "\n" + in.error);
         return;
     }
-    g.values = std::move(vals);
+    g.values = parse(*in.text, p);
 }
 
 bool Settings::flush() {
@@ -123,15 +152,14 @@ float Settings::getFloat(const std::string& key, float fallback) {
 void Settings::setInt(const std::string& key, int value) {
     ensureLoaded();
     if (!validKey(key)) return;
-    g.values[key] = value;
-    flush();
+    // Unchanged values are not written: the volumes are set again at every start.
+    if (store(key, value)) flush();
 }
 
 void Settings::setFloat(const std::string& key, float value) {
     ensureLoaded();
     if (!validKey(key) || !std::isfinite(value)) return;
-    g.values[key] = value;
-    flush();
+    if (store(key, value)) flush();
 }
 
 void Settings::deleteKey(const std::string& key) {
@@ -141,6 +169,7 @@ void Settings::deleteKey(const std::string& key) {
 
 void Settings::deleteAll() {
     ensureLoaded();
+    if (g.values.empty()) return;
     g.values.clear();
     flush();
 }

@@ -1,6 +1,7 @@
 #pragma once
 // Stored settings: int and float values by key, kept apart from the save file
-// in one small file in the user's config folder, rewritten atomically on change.
+// in one small file in the user's config folder, rewritten atomically when a
+// value changes (setting a value it already holds writes nothing).
 #include <string>
 
 namespace pf {
@@ -18,7 +19,7 @@ public:
     /// Where the settings live (config folder + "settings.txt").
     static std::string path();
     /// Re-reads the file (used at start and by tests to simulate a restart).
-    /// A damaged file is treated as empty and logged.
+    /// A line that cannot be read is dropped alone, with a warning.
     static void reload();
     /// Writes the file now (also done on every change).
     static bool flush();

@@ -40,6 +40,7 @@ void buildGameScene(pf::Engine& engine, const SceneOptions& options) {
     ObjectPool& pool = buildObjectPool(s);
     buildSaveObjects(s, options.saveFileName);
     buildSound(engine);
+    buildLocalization(s);
     buildCounterTexts(s);
     buildStatsScreen(s);
     buildRunField(s, pool);

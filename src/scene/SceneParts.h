@@ -1,5 +1,7 @@
 #pragma once
 // Builders of the scene's parts, one per area of the game, called in scene order.
+#include <string>
+
 #include "platform/Scene.h"
 
 class ObjectPool;
@@ -7,6 +9,7 @@ class AudioManager;
 class AudioOptionsManager;
 class SetRockScreen;
 class LevelMechanics;
+class LocalizationScript;
 class TheAnvil;
 
 namespace scene {
@@ -37,6 +40,17 @@ SetRockScreen& buildRunField(pf::Scene& s, ObjectPool& pool);
 /// pop-ups fly to, the projectile spawner, the timed rock spawners and the
 /// results frame; after the pool.
 void buildRunEffects(pf::Scene& s, ObjectPool& pool);
+/// The localization component "LocalizationScript" with its references; after
+/// the save objects and the sound, before every screen that shows texts.
+LocalizationScript& buildLocalization(pf::Scene& s);
+
+/// Which flags a language button shows: the localization's own eleven flag
+/// objects, or a copy that follows them.
+enum class LanguageFlags { Owner, Copy };
+/// A button that shows the current language's flag and steps to the next
+/// language when pressed. Build the Owner before any Copy.
+SceneObject& buildLanguageButton(pf::Scene& s, SceneObject* parent, const std::string& name, pf::Vec2 position,
+                                 LanguageFlags role);
 /// The anvil screen inside `screen` (its root, shown by the hub's anvil tab), wired to
 /// the anvil component, the hand's colliders and the services; after the run field.
 TheAnvil& buildAnvilScreen(pf::Scene& s, SceneObject& screen);

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "game/localization/LocalizationScript.h"
 #include "game/state/AllStats.h"
 #include "game/state/GoldAndOreMechanics.h"
 #include "platform/Log.h"
@@ -18,58 +19,57 @@ namespace {
 
 struct StatRow {
     const char* counter;
-    const char* label;  // English; the localization rewrites it
 };
 
 // In the order of the screen: talent rows, global rows, rock rows.
 constexpr StatRow kRows[] = {
-    {"potionsDrank", "Potions drank:"},
-    {"chestsOpened", "Regular chests opened:"},
-    {"goldenChestsOpened", "Golden chests opened:"},
-    {"theMine2XTriggers", "The Mine 2X speed triggers:"},
-    {"theMineDoubleTriggers", "The Mine double ore triggers:"},
-    {"inflateBurstTriggers", "Inflate Burst triggers:"},
-    {"hammersSpawned", "Hammers spawned:"},
-    {"midasTouchSessions", "Midas touch sessions:"},
-    {"zeusTriggers", "Zeus triggers:"},
-    {"energiDrinksDrank", "Energy drinks drank:"},
-    {"flowersSpawned", "Flowers spawned:"},
-    {"campfiresSpawned", "Campfires spawned:"},
-    {"d100Rolls", "D100, total 1, 10 or 100 rolls:"},
-    {"miningSessions", "Mining sessions:"},
-    {"timeSpentMining", "Time spent mining:"},
-    {"totalRocksSpawned", "Total rocks spawned:"},
-    {"totalRockMined", "Total rocks mined:"},
-    {"pickaxesSpawned", "Pickaxes spawned:"},
-    {"pickaxeHits", "Pickaxe hits:"},
-    {"totalLevelUps", "Total level ups:"},
-    {"doubleXPGained", "Double XP gained:"},
-    {"doubleOreGained", "Double ores gained:"},
-    {"doublePickaxePowerHits", "2X pickaxe power hits:"},
-    {"instaMinePickaxeHits", "Insta mine pickaxe hits:"},
-    {"lightningStrikes", "Lightning strikes:"},
-    {"dynamiteExplosions", "Dynamite explosions:"},
-    {"plazmaBallsSpawned", "Plazma balls spawned:"},
-    {"oresMined", "Ores mined:"},
-    {"barsCrafted", "Bars crafted:"},
-    {"bardMinedTHEMINE", "Bars mined (The Mine)"},
-    {"experienceGained", "XP gained:"},
-    {"goldChunkMined", "Golden chunk rocks:"},
-    {"fullGoldMined", "Full gold rocks:"},
-    {"copperChunkMined", "Copper chunk rocks:"},
-    {"fullCopperMined", "Full copper rocks:"},
-    {"ironChunkMined", "Iron chunk rocks:"},
-    {"fullIronMined", "Full iron rocks:"},
-    {"cobaltChunkMined", "Cobalt chunk rocks:"},
-    {"fullCobaltMined", "Full cobalt rocks:"},
-    {"uraniumChunkMined", "Uranium chunk rocks:"},
-    {"fullUraniumMined", "Full uranium rocks:"},
-    {"ismiumChunkMined", "Ismium chunk rocks:"},
-    {"fullIsmiumMined", "Full ismium rocks:"},
-    {"iridiumChunkMined", "Iridium chunk rocks:"},
-    {"fullIridiumMined", "Full iridium rocks:"},
-    {"painiteChunkMined", "Painite chunk rocks:"},
-    {"fullPainiteMined", "Full painite rocks:"},
+    {"potionsDrank"},
+    {"chestsOpened"},
+    {"goldenChestsOpened"},
+    {"theMine2XTriggers"},
+    {"theMineDoubleTriggers"},
+    {"inflateBurstTriggers"},
+    {"hammersSpawned"},
+    {"midasTouchSessions"},
+    {"zeusTriggers"},
+    {"energiDrinksDrank"},
+    {"flowersSpawned"},
+    {"campfiresSpawned"},
+    {"d100Rolls"},
+    {"miningSessions"},
+    {"timeSpentMining"},
+    {"totalRocksSpawned"},
+    {"totalRockMined"},
+    {"pickaxesSpawned"},
+    {"pickaxeHits"},
+    {"totalLevelUps"},
+    {"doubleXPGained"},
+    {"doubleOreGained"},
+    {"doublePickaxePowerHits"},
+    {"instaMinePickaxeHits"},
+    {"lightningStrikes"},
+    {"dynamiteExplosions"},
+    {"plazmaBallsSpawned"},
+    {"oresMined"},
+    {"barsCrafted"},
+    {"bardMinedTHEMINE"},
+    {"experienceGained"},
+    {"goldChunkMined"},
+    {"fullGoldMined"},
+    {"copperChunkMined"},
+    {"fullCopperMined"},
+    {"ironChunkMined"},
+    {"fullIronMined"},
+    {"cobaltChunkMined"},
+    {"fullCobaltMined"},
+    {"uraniumChunkMined"},
+    {"fullUraniumMined"},
+    {"ismiumChunkMined"},
+    {"fullIsmiumMined"},
+    {"iridiumChunkMined"},
+    {"fullIridiumMined"},
+    {"painiteChunkMined"},
+    {"fullPainiteMined"},
 };
 static_assert(std::size(kRows) == 47);
 constexpr int kTalentRows = 13;
@@ -120,21 +120,46 @@ void bindRow(AllStats& stats, const std::string& counter, pf::Text* value, Scene
     if (!gated && questionMark) questionMark->setActive(false);
 }
 
+// The localization writes each row's label in the current language.
+void bindLabel(LocalizationScript* loc, const std::string& stem, pf::Text* label) {
+    if (!loc) return;
+#define BIND_LABEL(field, rowStem) \
+    if (stem == #rowStem) {        \
+        loc->field = label;        \
+        return;                    \
+    }
+    LOCALIZATION_STATS_LABELS(BIND_LABEL)
+#undef BIND_LABEL
+    pf::Log::error("Statistics row without a label text: " + stem);
+}
+
 }  // namespace
 
 SceneObject& buildStatsScreen(pf::Scene& s) {
     SceneObject* owner = s.findAny("AllStats");
     AllStats* stats = owner ? owner->getComponent<AllStats>() : nullptr;
+    SceneObject* locObject = s.findAny("LocalizationScript");
+    LocalizationScript* loc = locObject ? locObject->getComponent<LocalizationScript>() : nullptr;
 
     SceneObject& frame = s.create("StatsFrame");
     frame.addComponent<pf::RectArea>(pf::Vec2{1500, 820});
     frame.addComponent<pf::Image>("", pf::Color{0.09f, 0.08f, 0.11f, 0.94f});
 
-    const char* titles[] = {"Talent Stats", "Global Stats", "Rocks Mined Stats"};
-    const char* titleNames[] = {"TalentStatsTitle", "GlobalStatsTitle", "RocksMinedStatsTitle"};
     const float columnX[] = {-500, 0, 500};
-    for (int c = 0; c < 3; ++c)
-        addText(s, titleNames[c], &frame, {columnX[c], 360}, {460, 44}, titles[c], 32, pf::HAlign::Center);
+    pf::Text* LocalizationScript::*headings[] = {
+#define HEADING_FIELD(field, objectName) &LocalizationScript::field,
+        LOCALIZATION_STATS_HEADINGS(HEADING_FIELD)
+#undef HEADING_FIELD
+    };
+    const char* headingNames[] = {
+#define HEADING_NAME(field, objectName) objectName,
+        LOCALIZATION_STATS_HEADINGS(HEADING_NAME)
+#undef HEADING_NAME
+    };
+    for (int c = 0; c < 3; ++c) {
+        pf::Text& t = addText(s, headingNames[c], &frame, {columnX[c], 360}, {460, 44}, "", 32, pf::HAlign::Center);
+        if (loc) loc->*headings[c] = &t;
+    }
 
     const float rowHeight = 38;
     int index = 0;
@@ -146,8 +171,9 @@ SceneObject& buildStatsScreen(pf::Scene& s) {
         SceneObject& row = s.create(stem + "_row", &frame);
         row.setLocalPosition({columnX[column], 300 - rowHeight * static_cast<float>(line), 0});
         row.addComponent<pf::RectArea>(pf::Vec2{460, rowHeight});
-        pf::Text& label = addText(s, stem + "_leftText", &row, {-70, 0}, {320, rowHeight}, r.label, 20,
+        pf::Text& label = addText(s, stem + "_leftText", &row, {-70, 0}, {320, rowHeight}, "", 20,
                                   pf::HAlign::Left);
+        bindLabel(loc, stem, &label);
         pf::Text& mark = addText(s, stem + "_questionmark", &row, {-70, 0}, {320, rowHeight}, "???", 20,
                                  pf::HAlign::Left);
         mark.color = pf::Color{0.6f, 0.6f, 0.65f, 1};
@@ -157,6 +183,7 @@ SceneObject& buildStatsScreen(pf::Scene& s) {
         if (stats) bindRow(*stats, r.counter, &value, &label.object(), &mark.object());
     }
     if (!stats) pf::Log::error("The statistics screen found no AllStats");
+    if (!loc) pf::Log::error("The statistics screen found no LocalizationScript");
     frame.setActive(false);
     return frame;
 }

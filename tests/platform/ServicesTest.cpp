@@ -115,6 +115,36 @@ TEST_F(SettingsTest, SurviveARestartAndADamagedFile) {
     EXPECT_EQ(pf::Settings::getInt("saveIndex"), 2);
 }
 
+TEST_F(SettingsTest, ABadLineIsDroppedAloneAndTheOthersAreKept) {
+    ASSERT_TRUE(pf::Files::createDirectory(pf::Files::directoryName(pf::Settings::path())));
+    const std::string text =
+        "delvmoor-settings 1\n"
+        "ScreenWidth\ti\t1024\n"
+        "saveAudio\tf\tnan\n"       // not a volume
+        "language\ti\t3x\n"         // not a number
+        "no tabs at all\n"
+        "saveMusic\tf\t0.25\n"
+        "SaveFullScreen\tq\t1\n"    // no such kind
+        "ScreenHeight\ti\t768\n";
+    ASSERT_TRUE(pf::Files::writeAtomic(pf::Settings::path(), text, false));
+    pf::Settings::reload();
+    EXPECT_EQ(pf::Settings::getInt("ScreenWidth"), 1024);
+    EXPECT_EQ(pf::Settings::getInt("ScreenHeight"), 768);
+    EXPECT_EQ(pf::Settings::getFloat("saveMusic"), 0.25f);
+    for (const char* dropped : {"saveAudio", "language", "SaveFullScreen"}) EXPECT_FALSE(pf::Settings::hasKey(dropped));
+    EXPECT_EQ(pf::Log::count("Stored settings could not be read at line"), 4);
+    EXPECT_TRUE(pf::Log::contains("line 3 of " + pf::Settings::path(), pf::LogLevel::Warning));
+
+    // Setting what is stored already writes nothing; a change writes.
+    pf::Settings::setInt("ScreenWidth", 1024);
+    pf::Settings::setFloat("saveMusic", 0.25f);
+    EXPECT_EQ(pf::Files::readAll(pf::Settings::path()), text);
+    pf::Settings::setInt("ScreenWidth", 1280);
+    pf::Settings::reload();
+    EXPECT_EQ(pf::Settings::getInt("ScreenWidth"), 1280);
+    EXPECT_EQ(pf::Settings::getInt("ScreenHeight"), 768);
+}
+
 TEST(ApplicationTest, RegionFromLocaleAndSafeAddresses) {
     struct Case {
         const char* locale;

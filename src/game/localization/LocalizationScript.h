@@ -6,76 +6,138 @@
 #include <string>
 #include <string_view>
 
+#include "game/localization/Languages.h"
 #include "platform/Component.h"
 
+class AudioManager;
+class LevelMechanics;
+class TheAnvil;
 namespace pf {
+class SceneObject;
 class Text;
-}
+}  // namespace pf
 
-/// The shared texts: one line per text, with its English wording.
+/// The shared texts, in their order: X(field, written by NoChangeStrings). The
+/// texts themselves are rows of data/texts.tsv under the field's name; the last
+/// four are written by the screen texts instead.
 #define LOCALIZATION_SHARED_TEXTS(X) \
-    X(pickaxe1_name, "Mr. Rusty") \
-    X(pickaxe2_name, "Sir. Goldy") \
-    X(pickaxe3_name, "Royale-Pick") \
-    X(pickaxe4_name, "Old Reliable") \
-    X(pickaxe5_name, "The Opulaxe") \
-    X(pickaxe6_name, "Stonesplitter") \
-    X(pickaxe7_name, "Dagger-Pick") \
-    X(pickaxe8_name, "Uranium Fever") \
-    X(pickaxe9_name, "Forgeborn ") \
-    X(pickaxe10_name, "Crimson Sovereign") \
-    X(pickaxe11_name, "The Gemcutter") \
-    X(pickaxe12_name, "Kings Companion") \
-    X(pickaxe13_name, "The Crusher") \
-    X(pickaxe14_name, "Diamond Pickaxe") \
-    X(rolled, "Rolled:") \
-    X(oresTripled, "Ores multiplied X5!") \
-    X(price, "Price:") \
-    X(talentLevel, "Talent level:") \
-    X(durability, "Durability") \
-    X(levelUp, "LEVEL UP!") \
-    X(skin, "SKIN ") \
-    X(artifactFound, "Artifact found!") \
-    X(horn, "Ox Horn") \
-    X(device, "Ancient Device") \
-    X(bone, "Fossilized Bone") \
-    X(meteorite, "Meteorite Ore") \
-    X(book, "Magic Book") \
-    X(sack, "Sack of Gold") \
-    X(goldRing, "Gold Ring") \
-    X(royalRing, "Royal Ring") \
-    X(dice, "Ancient Dice") \
-    X(cheese, "Holy Cheese") \
-    X(wolf, "Wolf Claw") \
-    X(axe, "Warrior's Axe") \
-    X(runestone, "Runestone") \
-    X(skull, "Warrior's Skull") \
-    X(crafting, "Crafting") \
-    X(closeString, "CLOSE") \
-    X(holdToCraft, "Hold to craft") \
-    X(clickToEquip, "Click to equip") \
-    X(startMining, "START MINING!") \
-    X(outOfTime, "OUT OF TIME!")
+    X(pickaxe1_name, true) \
+    X(pickaxe2_name, true) \
+    X(pickaxe3_name, true) \
+    X(pickaxe4_name, true) \
+    X(pickaxe5_name, true) \
+    X(pickaxe6_name, true) \
+    X(pickaxe7_name, true) \
+    X(pickaxe8_name, true) \
+    X(pickaxe9_name, true) \
+    X(pickaxe10_name, true) \
+    X(pickaxe11_name, true) \
+    X(pickaxe12_name, true) \
+    X(pickaxe13_name, true) \
+    X(pickaxe14_name, true) \
+    X(rolled, true) \
+    X(oresTripled, true) \
+    X(price, true) \
+    X(talentLevel, true) \
+    X(durability, true) \
+    X(levelUp, true) \
+    X(skin, true) \
+    X(artifactFound, true) \
+    X(horn, true) \
+    X(device, true) \
+    X(bone, true) \
+    X(meteorite, true) \
+    X(book, true) \
+    X(sack, true) \
+    X(goldRing, true) \
+    X(royalRing, true) \
+    X(dice, true) \
+    X(cheese, true) \
+    X(wolf, true) \
+    X(axe, true) \
+    X(runestone, true) \
+    X(skull, true) \
+    X(crafting, true) \
+    X(closeString, true) \
+    X(holdToCraft, false) \
+    X(clickToEquip, false) \
+    X(startMining, false) \
+    X(outOfTime, false)
+
+/// Labels of elements that NoChangeStrings writes from its own key (X(field)),
+/// and the close labels that all show closeString.
+#define LOCALIZATION_FIXED_LABELS(X) X(purchaseText) X(cost) X(artifactBuffTooltip)
+#define LOCALIZATION_CLOSE_LABELS(X) \
+    X(skillTreeClose) X(talentClose) X(talentLevelClose) X(theMineInfoClose) X(artifactClose)
+
+/// The statistics screen's three headings: X(field, heading object in the scene).
+#define LOCALIZATION_STATS_HEADINGS(X)          \
+    X(talentStats, "TalentStatsTitle")          \
+    X(globalStats, "GlobalStatsTitle")          \
+    X(rocksMinedStats, "RocksMinedStatsTitle")
+
+/// The statistics screen's 47 labels in their order under the headings:
+/// X(field, row stem of the statistics screen, whose label is "<stem>_leftText").
+#define LOCALIZATION_STATS_LABELS(X)                   \
+    X(potionsDrank, potionsDrank)                      \
+    X(chestsOpened, chestsOpened)                      \
+    X(goldenChestsOpened, goldenChestsOpened)          \
+    X(theMine2XTriggered, theMine2XTriggered)          \
+    X(theMineDoubleTriggered, theMineDoubleTriggered)  \
+    X(inflateBurstTriggered, inflateBurstTriggered)    \
+    X(hammersSpawned, hammersSpawned)                  \
+    X(midasTouchSessions, midasTouchSessions)          \
+    X(zeusTriggers, zeusTriggers)                      \
+    X(energiDrinksDrank, energiDrinksDrank)            \
+    X(flowersSpawned, flowersSpawned)                  \
+    X(campfiresSpawned, campfiresSpawned)              \
+    X(d100Rolls, d100Rolls)                            \
+    X(miningSessions, miningSessions)                  \
+    X(timeSpentMining, timeSpentMining)                \
+    X(totalRocksSpawned, totalRocksSpawned)            \
+    X(totalRocksMined, totalRockMined)                 \
+    X(pickaxeSpawned, pickaxesSpawned)                 \
+    X(pickaxeHits, pickaxeHits)                        \
+    X(oresMined, oresMined)                            \
+    X(barsBrafted, barsCrafted)                        \
+    X(bardMinedTheMine, bardMinedTHEMINE)              \
+    X(xpGained, experienceGained)                      \
+    X(totalLevelUps, totalLevelUps)                    \
+    X(doubleXpGained, doubleXPGained)                  \
+    X(doubleOredGained, doubleOreGained)               \
+    X(X2pickaxePowerHits, doublePickaxePowerHits)      \
+    X(instaMineHits, instaMinePickaxeHits)             \
+    X(lightningStrikes, lightningStrikes)              \
+    X(dynamiteExplosions, dynamiteExplosions)          \
+    X(plazmaBallsSpawned, plazmaBallsSpawned)          \
+    X(goldChunkRocks, goldChunkMined)                  \
+    X(fullGoldRocks, fullGoldMined)                    \
+    X(copperChunkMined, copperChunkMined)              \
+    X(fullCopperMined, fullCopperMined)                \
+    X(ironChunkMined, ironChunkMined)                  \
+    X(fullIronMined, fullIronMined)                    \
+    X(cobaltChunkMined, cobaltChunkMined)              \
+    X(fullCobaltMined, fullCobaltMined)                \
+    X(uraniumChunkMined, uraniumChunkMined)            \
+    X(fullUraniumMined, fullUraniumMined)              \
+    X(ismiumChunkMined, ismiumChunkMined)              \
+    X(fullIsmiumMined, fullIsmiumMined)                \
+    X(iridiumChunkMined, iridiumChunkMined)            \
+    X(fullIridiumMined, fullIridiumMined)              \
+    X(painiteChunkMined, painiteChunkMined)            \
+    X(fullPainiteMined, fullPainiteMined)
 
 class LocalizationScript : public pf::ComponentOf<LocalizationScript> {
 public:
     /// Language index 1..11 after a choice, 0 before the first.
     static inline int languageChosen = 0;
     // Exactly one is set once a language has been chosen.
-    static inline bool isEnglish = false;
-    static inline bool isFrench = false;
-    static inline bool isItalian = false;
-    static inline bool isGerman = false;
-    static inline bool isSpanish = false;
-    static inline bool isJapanese = false;
-    static inline bool isKorean = false;
-    static inline bool isPolish = false;
-    static inline bool isPortugese = false;
-    static inline bool isRussian = false;
-    static inline bool isSimplefiedChinese = false;
+#define LOCALIZATION_DECLARE_FLAG(e, code, name, flag, flagObject) static inline bool flag = false;
+    DELVMOOR_LANGUAGES(LOCALIZATION_DECLARE_FLAG)
+#undef LOCALIZATION_DECLARE_FLAG
 
     // ---- shared texts in the current language (empty until the first language refresh) ----
-#define LOCALIZATION_DECLARE_TEXT(name, english) static inline std::string name;
+#define LOCALIZATION_DECLARE_TEXT(name, byNoChangeStrings) static inline std::string name;
     LOCALIZATION_SHARED_TEXTS(LOCALIZATION_DECLARE_TEXT)
 #undef LOCALIZATION_DECLARE_TEXT
     static inline std::string yes;
@@ -135,14 +197,53 @@ public:
     static inline float doubleDamageChanceIncrease = 0;
     static inline float instaMineChanceIncrease = 0;
 
-    /// A shared text and its English wording.
+    // ---- set in the scene ----
+    LevelMechanics* levelScript = nullptr;
+    TheAnvil* theAnvilScript = nullptr;
+    AudioManager* audioManager = nullptr;
+    // One flag object per language, each with a button whose click event the
+    // choice invokes; exactly one is shown after a choice.
+#define LOCALIZATION_DECLARE_FLAG_OBJECT(e, code, name, flag, flagObject) pf::SceneObject* flagObject = nullptr;
+    DELVMOOR_LANGUAGES(LOCALIZATION_DECLARE_FLAG_OBJECT)
+#undef LOCALIZATION_DECLARE_FLAG_OBJECT
+    // Text elements that this component writes.
+#define LOCALIZATION_DECLARE_TEXT_FIELD(field, ...) pf::Text* field = nullptr;
+    LOCALIZATION_FIXED_LABELS(LOCALIZATION_DECLARE_TEXT_FIELD)
+    LOCALIZATION_CLOSE_LABELS(LOCALIZATION_DECLARE_TEXT_FIELD)
+    LOCALIZATION_STATS_HEADINGS(LOCALIZATION_DECLARE_TEXT_FIELD)
+    LOCALIZATION_STATS_LABELS(LOCALIZATION_DECLARE_TEXT_FIELD)
+#undef LOCALIZATION_DECLARE_TEXT_FIELD
+
+    /// Chooses the language: the stored "language", or the device's region on
+    /// the first start; every text is built before any component starts.
+    void onCreate() override;
+
+    /// Chooses the language of a two-letter region name and applies it.
+    void SetLanguageByRegion(const std::string& regionName);
+    /// Applies the current language (false), or steps to the next one first
+    /// (true: the player's language button), then refreshes every text.
+    void ChooseLanguage(bool changeLanguage);
+    /// The shared texts and the fixed labels (the refresh's first step).
+    void NoChangeStrings();
+    /// The statistics screen's headings and labels.
+    void StatsText();
+
+    /// The index of the set language flag, testing them in the game's order;
+    /// 0 when none is set.
+    static int SetFlagLanguage();
+    /// A text of the table in the language of the set flag.
+    static const std::string& TextOf(std::string_view key, int language);
+
+    /// A shared text and its key in the text table.
     struct SharedText {
         std::string* field;
-        std::string_view english;
+        std::string_view key;
+        bool byNoChangeStrings;
     };
     static const std::array<SharedText, 42>& SharedTexts();
 
-    /// Writes the English wording into every shared text.
+    /// Writes the English texts into every shared text (tests of screens that
+    /// show them, without a language refresh).
     static void SetSharedTextsEnglish();
 
     // ---- talent cards: the texts last built and the elements they go to ----
@@ -163,4 +264,9 @@ public:
     void TalentTexts(int talentNumber);
     /// The line telling how many talent cards remain, when two, one or none do.
     void TalentCardsLeftText();
+
+private:
+    /// Every text builder, in its fixed order (every choice ends with it).
+    void RefreshAllTexts();
+    pf::SceneObject* FlagObject(int language) const;
 };

@@ -14,8 +14,7 @@ extern "C" const char delvmoor_texts_end[];
 namespace texts {
 namespace {
 
-constexpr std::array<std::string_view, kLanguageCount> kCodes{
-    "en", "fr", "it", "de", "es", "ja", "ko", "pl", "pt", "ru", "zh"};
+constexpr const auto& kCodes = languages::kCodes;
 
 struct Table {
     // key -> one text per language (index 0..10), with a presence flag each.

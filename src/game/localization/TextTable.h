@@ -6,10 +6,12 @@
 #include <string_view>
 #include <vector>
 
+#include "game/localization/Languages.h"
+
 namespace texts {
 
 /// Number of languages; language indices run 1..kLanguageCount in the game's order.
-inline constexpr int kLanguageCount = 11;
+inline constexpr int kLanguageCount = languages::kCount;
 
 /// The column code of a language index 1..11 ("en", "fr", ... "zh"); "" outside.
 std::string_view languageCode(int language);

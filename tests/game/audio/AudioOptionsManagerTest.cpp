@@ -4,6 +4,7 @@
 
 #include "game/Scripts/Audio/AudioManager.h"
 #include "game/Scripts/Audio/AudioOptionsManager.h"
+#include "platform/Files.h"
 #include "platform/audio/AudioModule.h"
 #include "platform/ui/Slider.h"
 #include "scene/GameScene.h"
@@ -99,6 +100,19 @@ TEST_F(AudioOptionsLaunchTest, StoredValuesBecomeDecibels) {
         EXPECT_FLOAT_EQ(decibels("Music Volume"), c.decibels);
         EXPECT_FALSE(pf::Log::contains("NaN"));
     }
+}
+
+TEST_F(AudioOptionsLaunchTest, ARestartWithStoredVolumesDoesNotRewriteTheSettings) {
+    launch();
+    options->audioSlider->setValue(0.25f);
+    options->musicSlider->setValue(0.75f);
+    // The same values with a blank line the writer never writes: a rewrite would show.
+    const std::string marked = *pf::Files::readAll(pf::Settings::path()) + "\n";
+    ASSERT_TRUE(pf::Files::writeAtomic(pf::Settings::path(), marked, false));
+    launch();
+    EXPECT_EQ(options->audioSlider->value(), 0.25f);
+    EXPECT_EQ(options->musicSlider->value(), 0.75f);
+    EXPECT_EQ(pf::Files::readAll(pf::Settings::path()), marked);
 }
 
 TEST_F(AudioOptionsLaunchTest, MovingOneSliderReappliesTheOtherGroup) {

@@ -129,6 +129,16 @@ TEST(GameData, UnreadableTextThrows) {
         R"({"totalGoldBars": NaN})",
         R"({"totalGoldBars": null})",
         R"({"totalGoldBars": "1"})",
+        // No key of the record at all: not a new game.
+        "{}",
+        R"({"someFutureField": 1})",
+        // The strings for non-finite values, only exactly and only for floats and doubles.
+        R"({"level": "Infinity"})",
+        R"({"pressedOkTalent": "NaN"})",
+        R"({"oresMined": "inf"})",
+        R"({"oresMined": "infinity"})",
+        R"({"xpFromRock": "nan"})",
+        R"({"xpFromRock": " NaN"})",
     };
     for (const char* text : cases) EXPECT_THROW(GameDataFromJson(text), std::runtime_error) << text;
     // Ints at the edges of their range are fine.

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <optional>
 
 #include "game/Scripts/Saving/DataPersistenceManager.h"
@@ -113,19 +114,42 @@ TEST_F(SaveManagerTest, UnreadableFileWithGoodBackupLoadsTheBackup) {
     startGame();
     EXPECT_TRUE(Log::contains("Had to roll back to backup file at: " + backupPath(), LogLevel::Warning));
     EXPECT_EQ(LevelMechanics::level, 33);
-    EXPECT_FALSE(Files::exists(savePath() + ".unreadable"));
+    // The damaged file is kept aside even though the backup was good.
+    EXPECT_EQ(read(savePath() + ".unreadable"), "{\"level\": ");
     EXPECT_TRUE(FileDataHandler::hadToBackup);
     driver.step();
     EXPECT_FALSE(FileDataHandler::hadToBackup) << "cleared on the next frame";
 }
 
-TEST_F(SaveManagerTest, MissingFileBesideBackupLoadsTheBackup) {
+TEST_F(SaveManagerTest, DeletedSaveFileBesideBackupStartsOver) {
+    // Deleting the save file is how a player starts over: the backup must not bring the progress back.
     GameData saved;
     saved.totalGoldBars = 1234.5;
     write(backupPath(), GameDataToJson(saved));
     startGame();
-    EXPECT_EQ(GoldAndOreMechanics::totalGoldBars, 1234.5);
-    EXPECT_FALSE(Log::contains("No data was found"));
+    EXPECT_TRUE(Log::contains("No data was found. Initialzing data to defaults", LogLevel::Info));
+    EXPECT_FALSE(Log::contains("Had to roll back"));
+    EXPECT_EQ(GoldAndOreMechanics::totalGoldBars, GameData{}.totalGoldBars);
+    driver.runSeconds(10.1);  // written, then verified and backed up
+    EXPECT_EQ(savetest::differences(GameDataFromJson(*read(backupPath())), GameData{}), "");
+}
+
+TEST_F(SaveManagerTest, InfiniteCounterDoesNotStopSaving) {
+    startGame();
+    driver.runSeconds(1.0);
+    AllStats::oresMined = std::numeric_limits<double>::infinity();
+    AllStats::experienceGained = std::numeric_limits<float>::quiet_NaN();
+    LevelMechanics::level = 44;
+    driver.runSeconds(9.2);  // written at 5 s, verified and backed up at 10 s
+    EXPECT_FALSE(Log::contains("Error occured", LogLevel::Error));
+    EXPECT_TRUE(Log::contains("oresMined", LogLevel::Warning));
+    EXPECT_EQ(fileRecord().level, 44);
+    EXPECT_EQ(read(savePath()), read(backupPath()));
+    LevelMechanics::level = 45;
+    driver.runSeconds(10.0);
+    EXPECT_EQ(fileRecord().level, 45);
+    EXPECT_EQ(GameDataFromJson(*read(backupPath())).level, 45);
+    EXPECT_TRUE(std::isinf(fileRecord().oresMined));
 }
 
 TEST_F(SaveManagerTest, EmptyFileIsAFailedLoadNotAFirstLaunch) {

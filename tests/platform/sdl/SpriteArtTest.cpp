@@ -52,6 +52,9 @@ std::vector<std::string> promisedIds() {
     for (const char* id : {"anvil/arrowLeft", "anvil/arrowRight", "anvil/equippedRing", "anvil/circleOutline",
                            "anvil/mouseRight", "anvil/craftButton"})
         ids.push_back(id);
+    // Language buttons.
+    for (const char* code : {"en", "fr", "it", "de", "es", "ja", "ko", "pl", "pt", "ru", "zh"})
+        ids.push_back(std::string("flag/") + code);
     for (int k = 1; k <= 14; ++k) {
         ids.push_back("pickaxe_" + std::to_string(k));
         if (k < 14)

@@ -5,7 +5,11 @@
 #include <cstdint>
 #include <limits>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <stdexcept>
+#include <string>
+
+#include "platform/Log.h"
 
 namespace {
 using ordered = nlohmann::ordered_json;
@@ -13,9 +17,32 @@ using json = nlohmann::json;
 
 void put(ordered::object_t& obj, const char* key, bool v) { obj.emplace_back(key, v); }
 void put(ordered::object_t& obj, const char* key, int v) { obj.emplace_back(key, v); }
+// JSON has no number for infinity or NaN, and a counter that grows without bound
+// reaches infinity: such a value is written as one of these strings, which the
+// reader takes back for float and double fields only.
+constexpr const char* kPositiveInfinity = "Infinity";
+constexpr const char* kNegativeInfinity = "-Infinity";
+constexpr const char* kNotANumber = "NaN";
+
+const char* nonFiniteText(double v) {
+    if (std::isnan(v)) return kNotANumber;
+    return v > 0 ? kPositiveInfinity : kNegativeInfinity;
+}
+
+void putReal(ordered::object_t& obj, const char* key, double v) {
+    if (std::isfinite(v)) {
+        obj.emplace_back(key, v);
+        return;
+    }
+    const char* text = nonFiniteText(v);
+    pf::Log::warning(std::string("Save record field ") + key + " is not a finite number; written as \"" + text +
+                     "\"");
+    obj.emplace_back(key, text);
+}
+
 // A float widened to double prints the digits that give back the same float.
-void put(ordered::object_t& obj, const char* key, float v) { obj.emplace_back(key, static_cast<double>(v)); }
-void put(ordered::object_t& obj, const char* key, double v) { obj.emplace_back(key, v); }
+void put(ordered::object_t& obj, const char* key, float v) { putReal(obj, key, static_cast<double>(v)); }
+void put(ordered::object_t& obj, const char* key, double v) { putReal(obj, key, v); }
 
 [[noreturn]] void fail(const char* key, const char* what) {
     throw std::runtime_error(std::string("The value of \"") + key + "\" " + what);
@@ -41,20 +68,48 @@ void get(const json& j, const char* key, int& out) {
     }
 }
 
+// The value of a non-finite float or double, written as its string; none for any other string.
+template <class T>
+std::optional<T> nonFinite(const std::string& s) {
+    if (s == kPositiveInfinity) return std::numeric_limits<T>::infinity();
+    if (s == kNegativeInfinity) return -std::numeric_limits<T>::infinity();
+    if (s == kNotANumber) return std::numeric_limits<T>::quiet_NaN();
+    return std::nullopt;
+}
+
 double number(const json& j, const char* key) {
     if (!j.is_number()) fail(key, "is not a number.");
     double v = j.get<double>();
+    // A number too large for a double is not what the writer writes.
     if (!std::isfinite(v)) fail(key, "is out of range.");
     return v;
 }
 
+template <class T>
+bool getNonFinite(const json& j, T& out) {
+    if (!j.is_string()) return false;
+    std::optional<T> v = nonFinite<T>(j.get_ref<const std::string&>());
+    if (v) out = *v;
+    return v.has_value();
+}
+
 void get(const json& j, const char* key, float& out) {
+    if (j.is_string()) {
+        if (!getNonFinite(j, out)) fail(key, "is not a number.");
+        return;
+    }
     double v = number(j, key);
     if (std::fabs(v) > static_cast<double>(FLT_MAX)) fail(key, "is out of range for a float.");
     out = static_cast<float>(v);
 }
 
-void get(const json& j, const char* key, double& out) { out = number(j, key); }
+void get(const json& j, const char* key, double& out) {
+    if (j.is_string()) {
+        if (!getNonFinite(j, out)) fail(key, "is not a number.");
+        return;
+    }
+    out = number(j, key);
+}
 }  // namespace
 
 std::string GameDataToJson(const GameData& data) {
@@ -80,11 +135,18 @@ GameData GameDataFromJson(std::string_view text) {
     if (!j.is_object()) throw std::runtime_error("The save file does not hold a JSON object.");
     GameData data;
     const auto end = j.end();
+    std::size_t keysFound = 0;
 #define GD_FIELD(owner, type, name, value) \
-    if (auto it = j.find(#name); it != end) get(*it, #name, data.name);
+    if (auto it = j.find(#name); it != end) {  \
+        get(*it, #name, data.name);            \
+        ++keysFound;                           \
+    }
 #define GD_MEMBER GD_FIELD
 #include "game/Scripts/Saving/GameDataFields.def"
 #undef GD_FIELD
 #undef GD_MEMBER
+    // An object without a single key of the record is no save, and taking it for
+    // a new game would let the next verification copy that over the backup.
+    if (keysFound == 0) throw std::runtime_error("The save file holds none of the record's keys.");
     return data;
 }

@@ -1,0 +1,216 @@
+// Checks over the whole text table, so a player in any of the eleven languages
+// never meets an English fallback, a broken placeholder, an unbalanced tag or
+// a character the fonts cannot draw.
+#include <gtest/gtest.h>
+
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <map>
+#include <cctype>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "game/localization/Languages.h"
+#include "game/localization/TextTable.h"
+#include "platform/Log.h"
+#include "platform/text/FontChain.h"
+#include "platform/text/Utf8.h"
+
+namespace {
+
+struct KnownText {
+    const char* key;
+    const char* language;
+    const char* text;
+    bool required;
+};
+const KnownText kKnownTexts[] = {
+#include "game/localization/KnownTexts.inc"
+};
+
+class TextTableChecks : public ::testing::Test {
+protected:
+    void SetUp() override {
+        pf::Log::clear();
+        pf::Log::setQuiet(true);
+        texts::resetToBuiltIn();
+    }
+    static std::string where(const std::string& key, int language) {
+        return key + " [" + std::string(texts::languageCode(language)) + "]";
+    }
+};
+
+// ---------------------------------------------------------------- placeholders and tags
+
+/// The composite-format placeholders of a text ("{0}", "{1:F2}"), sorted; "{{" and "}}" are braces.
+std::vector<std::string> placeholders(const std::string& text) {
+    std::vector<std::string> out;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] != '{') continue;
+        if (i + 1 < text.size() && text[i + 1] == '{') {
+            ++i;
+            continue;
+        }
+        std::size_t end = text.find('}', i);
+        if (end == std::string::npos) break;
+        std::string t = text.substr(i, end - i + 1);
+        if (t.size() > 2 && std::isdigit(static_cast<unsigned char>(t[1]))) out.push_back(t);
+        i = end;
+    }
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+struct TagSummary {
+    std::vector<std::string> tags;      ///< every tag but <size>, sorted
+    std::vector<std::string> unclosed;  ///< opening tags but <size> never closed, sorted
+    int strayClosers = 0;               ///< closing tags without their opening tag
+    bool operator==(const TagSummary&) const = default;
+};
+
+/// The rich-text tags of a text. <size> may differ between languages (a long
+/// label may be set smaller) and may run to the end; the others must match.
+TagSummary tagSummary(const std::string& text) {
+    TagSummary s;
+    std::vector<std::string> open;
+    for (std::size_t i = text.find('<'); i != std::string::npos; i = text.find('<', i + 1)) {
+        std::size_t end = text.find('>', i);
+        if (end == std::string::npos) break;
+        const std::string whole = text.substr(i, end - i + 1);
+        const bool closing = whole.size() > 1 && whole[1] == '/';
+        std::string name = whole.substr(closing ? 2 : 1, whole.size() - (closing ? 3 : 2));
+        if (!closing) name = name.substr(0, name.find('='));
+        if (name != "color" && name != "size" && name != "wave" && name != "bounce") continue;
+        if (closing && whole.find('=') != std::string::npos) continue;
+        if (name != "size") s.tags.push_back(whole);
+        if (!closing) {
+            open.push_back(name);
+            continue;
+        }
+        auto found = std::find(open.rbegin(), open.rend(), name);
+        if (found == open.rend()) {
+            ++s.strayClosers;
+            continue;
+        }
+        open.erase(std::next(found).base());
+    }
+    for (const std::string& name : open)
+        if (name != "size") s.unclosed.push_back(name);
+    std::sort(s.tags.begin(), s.tags.end());
+    std::sort(s.unclosed.begin(), s.unclosed.end());
+    return s;
+}
+
+TEST_F(TextTableChecks, TheCheckersSeeWhatTheyAreMeantTo) {
+    EXPECT_EQ(placeholders("{1:F2} and {0} {{not}} {0,5}"),
+              (std::vector<std::string>{"{0,5}", "{0}", "{1:F2}"}));
+    TagSummary a = tagSummary("<size=31><color=red>a</color><wave>b</wave>");
+    EXPECT_EQ(a.tags, (std::vector<std::string>{"</color>", "</wave>", "<color=red>", "<wave>"}));
+    EXPECT_TRUE(a.unclosed.empty());
+    TagSummary b = tagSummary("<wave>a</color>");
+    EXPECT_EQ(b.strayClosers, 1);
+    EXPECT_EQ(b.unclosed, std::vector<std::string>{"wave"});
+}
+
+TEST_F(TextTableChecks, TheTableIsWellFormed) {
+    for (const auto& p : texts::problems()) ADD_FAILURE() << "data/texts.tsv line " << p.line << ": " << p.what;
+}
+
+TEST_F(TextTableChecks, EveryTranslationKeepsThePlaceholdersAndTagsOfItsEnglishText) {
+    for (const std::string& key : texts::keys()) {
+        if (!texts::has(key, 1)) continue;  // reported below
+        const std::string& english = texts::get(key, 1);
+        const auto englishPlaceholders = placeholders(english);
+        const TagSummary englishTags = tagSummary(english);
+        EXPECT_EQ(englishTags.strayClosers, 0) << where(key, 1);
+        for (int language = 1; language <= texts::kLanguageCount; ++language) {
+            if (!texts::has(key, language)) continue;
+            const std::string& text = texts::get(key, language);
+            EXPECT_EQ(placeholders(text), englishPlaceholders) << where(key, language) << ": " << text;
+            TagSummary tags = tagSummary(text);
+            EXPECT_EQ(tags.tags, englishTags.tags) << where(key, language) << ": " << text;
+            EXPECT_EQ(tags.unclosed, englishTags.unclosed) << where(key, language) << ": " << text;
+            EXPECT_EQ(tags.strayClosers, 0) << where(key, language) << ": " << text;
+        }
+    }
+}
+
+// ---------------------------------------------------------------- completeness
+
+TEST_F(TextTableChecks, EveryKeyHasItsEnglishText) {
+    for (const std::string& key : texts::keys())
+        EXPECT_TRUE(texts::has(key, 1) && !texts::get(key, 1).empty()) << key << " has no English text";
+}
+
+TEST_F(TextTableChecks, ATranslatedKeyIsTranslatedIntoEveryLanguage) {
+    for (const std::string& key : texts::keys()) {
+        bool translated = false;
+        for (int language = 2; language <= texts::kLanguageCount; ++language) translated |= texts::has(key, language);
+        if (!translated) continue;
+        for (int language = 1; language <= texts::kLanguageCount; ++language)
+            EXPECT_TRUE(texts::has(key, language) && !texts::get(key, language).empty())
+                << where(key, language) << " is missing";
+    }
+}
+
+TEST_F(TextTableChecks, KeysStillAwaitingTheirTranslationsAreListed) {
+    // New English texts arrive before their translations: they are listed
+    // here so nothing is forgotten; a partly translated key fails above.
+    std::vector<std::string> waiting;
+    for (const std::string& key : texts::keys()) {
+        bool translated = false;
+        for (int language = 2; language <= texts::kLanguageCount; ++language) translated |= texts::has(key, language);
+        if (!translated) waiting.push_back(key);
+    }
+    std::string list;
+    for (const std::string& k : waiting) list += " " + k;
+    RecordProperty("awaitingTranslation", static_cast<int>(waiting.size()));
+    if (!waiting.empty()) std::printf("%zu keys await their translations:%s\n", waiting.size(), list.c_str());
+    // Every key the language choice itself writes is translated.
+    for (const KnownText& k : kKnownTexts) {
+        if (!k.required) continue;
+        EXPECT_EQ(std::find(waiting.begin(), waiting.end(), k.key), waiting.end()) << k.key;
+    }
+}
+
+TEST_F(TextTableChecks, TheFixedWordingsMatchByteForByte) {
+    for (const KnownText& k : kKnownTexts) {
+        const int language = texts::languageOfCode(k.language);
+        ASSERT_NE(language, 0) << k.language;
+        if (!k.required && !texts::has(k.key, language)) continue;
+        EXPECT_TRUE(texts::has(k.key, language)) << where(k.key, language);
+        EXPECT_EQ(texts::get(k.key, language), k.text) << where(k.key, language);
+    }
+}
+
+// ---------------------------------------------------------------- glyphs
+
+TEST_F(TextTableChecks, TheFontsDrawEveryCharacterOfEveryText) {
+    const char* files[] = {pf::FontChain::kDejaVuSans, pf::FontChain::kWenQuanYi};
+    for (const char* f : files) ASSERT_TRUE(std::filesystem::exists(f)) << f;
+    pf::FontChain& chain = pf::FontChain::instance();
+    ASSERT_EQ(chain.fontCount(), 2);
+    TTF_Font* fonts[] = {chain.font(0, 24), chain.font(1, 24)};
+    ASSERT_NE(fonts[0], nullptr);
+    ASSERT_NE(fonts[1], nullptr);
+    std::map<char32_t, std::string> missing;  // one example per character
+    for (const std::string& key : texts::keys())
+        for (int language = 1; language <= texts::kLanguageCount; ++language) {
+            if (!texts::has(key, language)) continue;
+            const std::string& text = texts::get(key, language);
+            for (std::size_t i = 0; i < text.size();) {
+                char32_t cp = pf::utf8::next(text, i);
+                if (cp == '\n' || cp == '\t') continue;
+                if (TTF_GlyphIsProvided32(fonts[0], cp) || TTF_GlyphIsProvided32(fonts[1], cp)) continue;
+                missing.emplace(cp, where(key, language));
+            }
+        }
+    for (const auto& [cp, at] : missing)
+        ADD_FAILURE() << "U+" << std::hex << std::uppercase << static_cast<unsigned>(cp) << " in " << at
+                      << " has no glyph in the fonts";
+}
+
+}  // namespace

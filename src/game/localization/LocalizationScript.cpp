@@ -1,9 +1,8 @@
 #include "game/localization/LocalizationScript.h"
 
-#include "game/progression/LevelMechanics.h"
-
 #include "game/Scripts/Audio/AudioManager.h"
 #include "game/localization/TextTable.h"
+#include "game/progression/LevelMechanics.h"
 #include "game/progression/TheAnvil.h"
 #include "platform/Application.h"
 #include "platform/SceneObject.h"

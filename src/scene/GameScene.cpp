@@ -31,6 +31,7 @@ void buildGameScene(pf::Engine& engine, const SceneOptions& options) {
     buildTreeTooltip(s);
     MainMenu& hub = buildFrontScreens(s);
     if (hub.anvilScreen) buildAnvilScreen(s, *hub.anvilScreen);
+    if (hub.levelUpScreen) buildTalentsScreen(s, *hub.levelUpScreen, *s.findAny("RunCanvas"));
     buildSkillTreeEconomy(s);
 }
 

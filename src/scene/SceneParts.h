@@ -9,6 +9,7 @@ class AudioManager;
 class AudioOptionsManager;
 class SetRockScreen;
 class MainMenu;
+class LevelMechanics;
 class LocalizationScript;
 class TheAnvil;
 class Tooltip;
@@ -69,4 +70,8 @@ SceneObject& buildTreeTooltip(pf::Scene& s);
 /// Gives a tree node (named as in the catalogue) its hover tooltip: its upgrade
 /// type, the metal it is paid in and the tree frame; after buildTreeTooltip.
 Tooltip& addTreeNodeTooltip(pf::Scene& s, SceneObject& node, int upgradeType, Metal metal, bool isFinalUpgrade);
+/// The talents screen inside `screen` (its root, shown by the hub's talents tab), the
+/// level-up banner and energy-drink icon in the run's display `runCanvas`, wired to
+/// LevelMechanics; after the run field.
+LevelMechanics& buildTalentsScreen(pf::Scene& s, SceneObject& screen, SceneObject& runCanvas);
 }  // namespace scene

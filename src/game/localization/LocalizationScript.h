@@ -239,6 +239,25 @@ public:
     /// has its own wording of two of them.
     void TutText();
 
+    // ---- talent cards: the texts last built and the elements they go to ----
+    std::string talentNameString;
+    std::string talentDescString;
+    pf::Text* talentName_tooltip = nullptr;
+    pf::Text* talentDesc_tooltip = nullptr;
+    /// The name and description elements of each card, index card text number - 1.
+    std::array<pf::Text*, 20> cardNameTexts{};
+    std::array<pf::Text*, 20> cardDescTexts{};
+    /// The cards-left line last written, and its three elements.
+    std::string talentCardsLeftString;
+    pf::Text* talentLeft1 = nullptr;
+    pf::Text* talentLeft2 = nullptr;
+    pf::Text* talentLeft3 = nullptr;
+    /// Builds the name and description of card 1..20 in the current language (any other
+    /// number only copies the last built texts into the tooltip).
+    void TalentTexts(int talentNumber);
+    /// The line telling how many talent cards remain, when two, one or none do.
+    void TalentCardsLeftText();
+
 private:
     /// Every text builder, in its fixed order (every choice ends with it).
     void RefreshAllTexts();

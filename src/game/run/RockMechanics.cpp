@@ -132,6 +132,7 @@ void RockMechanics::onCreate() {
     originalArtifactParent = object().scene().find("OriginalArtifactParent");
     if (SceneObject* o = object().scene().find("OverlappingSounds")) overlappingScript = o->getComponent<OverlappingSounds>();
     if (SceneObject* o = object().scene().find("GoldAndOreMechanics")) goldScript = o->getComponent<GoldAndOreMechanics>();
+    if (SceneObject* o = object().scene().find("LevelMechanics")) levelScript = o->getComponent<LevelMechanics>();
     if (isBigRock) return;
     rockRigidbody = object().getComponent<pf::RigidBody>();
     auto find = [this](std::string_view name) {
@@ -455,6 +456,7 @@ void RockMechanics::BreakSequence() {
         return;
     }
     if (screenShakeScript) screenShakeScript->ShakeTheScreen();
+    if (levelScript) levelScript->GiveXP();
     if (SetRockScreen::isInMiningSession || hitByFire) {
         const int units = isChunk ? SkillTree::materialsFromChunkRocks : isFull ? SkillTree::materialsFromFullRocks : 1;
         SpawnMaterialPopUp(units);

@@ -19,6 +19,7 @@ class SceneObject;
 class SpriteRenderer;
 }  // namespace pf
 class GoldAndOreMechanics;
+class LevelMechanics;
 class OverlappingSounds;
 class ScreenShake;
 class SetRockScreen;
@@ -46,6 +47,7 @@ public:
     ScreenShake* screenShakeScript = nullptr;
     OverlappingSounds* overlappingScript = nullptr;
     GoldAndOreMechanics* goldScript = nullptr;
+    LevelMechanics* levelScript = nullptr;
     SetRockScreen* setRockScreenScript = nullptr;
     SpawnProjectiles* spawnProjectilesScript = nullptr;
     pf::SceneObject* originalArtifactParent = nullptr;

@@ -49,6 +49,10 @@ std::vector<std::string> promisedIds() {
                            "title/emblem", "ui/close", "ui/check", "icon/gear", "icon/stats", "icon/speaker",
                            "icon/music", "link/video", "link/community", "link/store"})
         ids.push_back(id);
+    for (int n = 1; n <= 20; ++n) ids.push_back("talent/" + std::to_string(n));
+    for (const char* id : {"talent/card", "talent/cover", "talent/point", "talent/info", "talent/close",
+                           "talent/hintCircle", "talent/sign"})
+        ids.push_back(id);
     for (const char* id : {"anvil/arrowLeft", "anvil/arrowRight", "anvil/equippedRing", "anvil/circleOutline",
                            "anvil/mouseRight", "anvil/craftButton"})
         ids.push_back(id);

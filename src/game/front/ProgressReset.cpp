@@ -13,15 +13,20 @@
 #include "game/front/ProgressReset.h"
 
 #include "game/front/MainMenu.h"
+#include "game/progression/LevelMechanics.h"
 #include "game/progression/TheAnvil.h"
 #include "game/run/SpawnProjectiles.h"
 #include "game/state/AllStats.h"
 #include "game/state/GoldAndOreMechanics.h"
+#include "game/upgrades/SkillTree.h"
 
 namespace {
 
 const OwnerReset kOwnerResets[] = {
-    // SkillTree: SkillTree::ResetSkillTree
+    {"SkillTree", "SkillTree::ResetSkillTree",
+     [](MainMenu& m) {
+         if (m.skillTreeScript) m.skillTreeScript->ResetSkillTree();
+     }},
     {"AllStats", "AllStats::ResetStats",
      [](MainMenu& m) {
          if (m.statsScript) m.statsScript->ResetStats();
@@ -31,7 +36,10 @@ const OwnerReset kOwnerResets[] = {
      [](MainMenu& m) {
          if (m.goldAndOreScript) m.goldAndOreScript->ResetBars();
      }},
-    // LevelMechanics: LevelMechanics::ResetLevel
+    {"LevelMechanics", "LevelMechanics::ResetLevel",
+     [](MainMenu& m) {
+         if (m.levelScript) m.levelScript->ResetLevel();
+     }},
     // TheMine: TheMine::ResetTheMine
     {"TheAnvil", "TheAnvil::ResetAnvil",
      [](MainMenu& m) {
@@ -41,7 +49,7 @@ const OwnerReset kOwnerResets[] = {
      [](MainMenu& m) {
          if (m.spawnProjcetilesScript) m.spawnProjcetilesScript->ResetSpanwProjeciles();
      }},
-    // SkillTree: SkillTree::SkillTreePrices
+    {"SkillTree", "SkillTree::SkillTreePrices", [](MainMenu&) { SkillTree::SkillTreePrices(); }},
 };
 
 }  // namespace

@@ -72,7 +72,7 @@ void LevelMechanics::GiveXP() {
 }
 
 void LevelMechanics::LevelUp() {
-    if (!Tutorial::pressedOkTalent && runlink::setTutorial) runlink::setTutorial(2);
+    if (!Tutorial::pressedOkTalent && tutorialScript) tutorialScript->SetTutorial(2);
     play("LevelUp");
     ++AllStats::totalLevelUps;
     // What is gained beyond the requirement is not carried over: one gain, one level at most.

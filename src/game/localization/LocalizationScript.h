@@ -200,7 +200,6 @@ public:
                        int totalPurchaseCount);
 
     // The texts of the other tooltips, filled by the screens that own them.
-    void TalentTexts(int talentNumber);
     void TheMineTexts(bool isMiningTime);
     void ArtifactsTooltipText(int artifactNumber);
     void PotionText(const std::string& potionId);

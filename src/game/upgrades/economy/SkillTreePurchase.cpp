@@ -56,9 +56,9 @@ bool HoverBelongsTo(const EndlessEntry& e) {
            LocalizationScript::currentTotalPurchaseCount == kEndlessMaxLevel;
 }
 
-void TriggerTutorial(int tutorialNumber) {
+void TriggerTutorial(Tutorial* tutorial, int tutorialNumber) {
     const bool confirmed = tutorialNumber == 3 ? Tutorial::pressedOkAnvil : Tutorial::pressedOkMine;
-    if (!confirmed && runlink::setTutorial) runlink::setTutorial(tutorialNumber);
+    if (!confirmed && tutorial) tutorial->SetTutorial(tutorialNumber);
 }
 
 }  // namespace
@@ -139,7 +139,7 @@ void SkillTree::PurchaseUpgrade(const std::string& upgradeName) {
         ErrorSound();
         return;
     }
-    if (purchase->tutorialTrigger) TriggerTutorial(purchase->tutorialTrigger);
+    if (purchase->tutorialTrigger) TriggerTutorial(tutorialScript, purchase->tutorialTrigger);
 
     auto mark = [&] {
         *purchase->purchased = true;

@@ -1,10 +1,12 @@
 #include "scene/GameScene.h"
 
 #include "game/front/MainMenu.h"
+#include "game/progression/LevelMechanics.h"
 #include "game/state/MobileAndTesting.h"
 #include "platform/audio/AudioModule.h"
 #include "platform/ui/UiModule.h"
 #include "platform/physics/PhysicsWorld.h"
+#include "platform/SceneObject.h"
 #include "scene/SceneParts.h"
 
 namespace scene {
@@ -30,8 +32,17 @@ void buildGameScene(pf::Engine& engine, const SceneOptions& options) {
     buildRunEffects(s, pool);
     buildTreeTooltip(s);
     MainMenu& hub = buildFrontScreens(s);
-    if (hub.anvilScreen) buildAnvilScreen(s, *hub.anvilScreen);
-    if (hub.levelUpScreen) buildTalentsScreen(s, *hub.levelUpScreen, *s.findAny("RunCanvas"));
+    // A screen its own builder fills shows its own headings instead of the hub's title.
+    if (hub.anvilScreen) {
+        buildAnvilScreen(s, *hub.anvilScreen);
+        if (SceneObject* title = hub.anvilScreen->findChild("anvilScreen_title")) title->setActive(false);
+    }
+    if (hub.levelUpScreen) {
+        LevelMechanics& levels = buildTalentsScreen(s, *hub.levelUpScreen, *s.findAny("RunCanvas"));
+        hub.blockRevealTalent = levels.blockBtn;
+        hub.allTalentCardsChosenBlockBtn = levels.allTalentCardsChosenBlockBtn;
+        if (SceneObject* title = hub.levelUpScreen->findChild("levelUpScreen_title")) title->setActive(false);
+    }
     buildSkillTreeEconomy(s);
 }
 

@@ -38,6 +38,7 @@ pf::Text& popUpText(pf::Scene& s, const std::string& name, SceneObject* parent, 
     pf::Text& t = o.addComponent<pf::Text>(texts::get(key, 1), fontSize);
     t.hAlign = pf::HAlign::Center;
     t.vAlign = pf::VAlign::Middle;
+    t.wordWrap = true;
     return t;
 }
 

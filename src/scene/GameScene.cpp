@@ -13,13 +13,13 @@
 namespace scene {
 
 namespace {
-// The anvil screen's root: its own canvas, hidden until the anvil tab shows it.
-SceneObject& anvilScreenRoot(pf::Scene& s) {
-    SceneObject& canvas = s.create("AnvilCanvas");
+// A hub screen's root: its own canvas, hidden until the hub's tab shows it.
+SceneObject& screenRoot(pf::Scene& s, const char* canvasName, const char* screenName) {
+    SceneObject& canvas = s.create(canvasName);
     canvas.addComponent<pf::UiCanvas>(20);
     canvas.addComponent<pf::RectArea>(pf::Vec2{1920, 1080});
     canvas.setLocalScale({10.0f / 1080.0f, 10.0f / 1080.0f, 1});
-    SceneObject& screen = s.create("anvilScreen", &canvas);
+    SceneObject& screen = s.create(screenName, &canvas);
     screen.addComponent<pf::RectArea>(pf::Vec2{1920, 1080});
     screen.setActive(false);
     return screen;
@@ -45,7 +45,8 @@ void buildGameScene(pf::Engine& engine, const SceneOptions& options) {
     buildStatsScreen(s);
     buildRunField(s, pool);
     buildRunEffects(s, pool);
-    buildAnvilScreen(s, anvilScreenRoot(s));
+    buildAnvilScreen(s, screenRoot(s, "AnvilCanvas", "anvilScreen"));
+    buildMineScreen(s, screenRoot(s, "MineCanvas", "mineScreen"));
 }
 
 }  // namespace scene

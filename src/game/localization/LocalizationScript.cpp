@@ -119,9 +119,11 @@ void LocalizationScript::RefreshAllTexts() {
     // and the talent cards (TalentTexts 0..20) come here,
     // then the screen texts (SetOtherTexts), the tutorial texts (TutText) and the
     // finale texts (EndingTexts).
+    MineAndFinaleLabels();
     StatsText();
-    // Then the cards-left line (TalentCardsLeftText) and the Mine's two tooltip
-    // texts (TheMineTexts true, then false).
+    // Then the cards-left line (TalentCardsLeftText) and the Mine's two tooltip texts.
+    TheMineTexts(true);
+    TheMineTexts(false);
     if (theAnvilScript) {
         theAnvilScript->CheckSkin();
         theAnvilScript->CheckPickaxes();

@@ -214,6 +214,49 @@ public:
     LOCALIZATION_STATS_LABELS(LOCALIZATION_DECLARE_TEXT_FIELD)
 #undef LOCALIZATION_DECLARE_TEXT_FIELD
 
+    // ---- the Mine's two upgrade tooltips, the artifact and potion tooltips, the finale ----
+    pf::Text* timeToMine = nullptr;
+    pf::Text* timeToMineUpgraded = nullptr;
+    pf::Text* materialsMined = nullptr;
+    pf::Text* materialsMinedUpgraded = nullptr;
+    pf::Text* artifactName_text = nullptr;
+    pf::Text* artifactDesc_text = nullptr;
+    /// The 14 pictures inside the artifact tooltip, in artifact order.
+    std::array<pf::SceneObject*, 14> artifactTooltipImages{};
+    /// The last artifact name and description built (kept between calls).
+    std::string artifactTooltipName;
+    std::string artifactDescName;
+    pf::Text* potionTooltipName = nullptr;
+    pf::Text* potionTooltipDesc = nullptr;
+    /// Fixed labels of the Mine screen and the finale, looked up under their own name.
+#define LOCALIZATION_MINE_AND_FINALE_LABELS(X) X(unlockTheMine) X(theMineTooltipText) X(mineTheBigRock)
+#define LOCALIZATION_DECLARE_LABEL_FIELD(field) pf::Text* field = nullptr;
+    LOCALIZATION_MINE_AND_FINALE_LABELS(LOCALIZATION_DECLARE_LABEL_FIELD)
+#undef LOCALIZATION_DECLARE_LABEL_FIELD
+#define LOCALIZATION_ENDING_TEXTS(X)                                                                        \
+    X(craftPickaxe) X(youCraftedDiamond) X(thankYOuForPlaying) X(developedByEnd) X(musicByEnd)              \
+        X(customArtByEnd) X(againThankYou) X(aSteamReview) X(alsoJoin) X(whatWouldDoNext) X(exitGameCredits) \
+            X(delvmoorCredits)
+#define LOCALIZATION_DECLARE_ENDING_FIELD(field) pf::Text* field = nullptr;
+    LOCALIZATION_ENDING_TEXTS(LOCALIZATION_DECLARE_ENDING_FIELD)
+#undef LOCALIZATION_DECLARE_ENDING_FIELD
+
+    /// The Mine's time tooltip (true: the mining time now and after one more time
+    /// upgrade) or bars tooltip (false: the bars per cycle now and after one more
+    /// bars upgrade). The other pair is left as it is.
+    void TheMineTexts(bool isMineSpeed);
+    /// The artifact tooltip of artifact 1..14: its picture, name and description
+    /// with the artifact's current strength. Another number shows no picture and
+    /// the previous name and description.
+    void ArtifactsTooltipText(int artifactNumber);
+    /// The potion tooltip of "materialIncrease", "pickaxeIncrease", "xpIncrease" or
+    /// "doubleXpAndMaterialIncrease" with this run's strength; another id writes nothing.
+    void PotionText(const std::string& potionName);
+    /// The finale's craft button and the credits.
+    void EndingTexts();
+    /// The Mine screen's and the finale's fixed labels.
+    void MineAndFinaleLabels();
+
     /// Chooses the language: the stored "language", or the device's region on
     /// the first start; every text is built before any component starts.
     void onCreate() override;

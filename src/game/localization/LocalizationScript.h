@@ -277,6 +277,25 @@ public:
     /// A text of the table in the language of the set flag.
     static const std::string& TextOf(std::string_view key, int language);
 
+    // ---- the upgrade tree's tooltip (SkillTreeText, in src/game/upgrades/texts) ----
+    pf::Text* skillTreeName_text = nullptr;
+    pf::Text* skillTreeDesc_text = nullptr;
+    pf::Text* skillTreePrice_text = nullptr;
+    pf::Text* skillTreePurchased_text = nullptr;
+
+    /// Writes the tooltip of one upgrade in the current language (title,
+    /// description, price line, purchase count line and their layout) and sets
+    /// the step statics of its text key, which the purchase then applies. The
+    /// price arrives already rounded.
+    void SkillTreeText(const std::string& upgradeName, int upgradeType, double upgradePrice, int purchaseCount,
+                       int totalPurchaseCount);
+
+    // The texts of the other tooltips, filled by the screens that own them.
+    void TalentTexts(int talentNumber);
+    void TheMineTexts(bool isMiningTime);
+    void ArtifactsTooltipText(int artifactNumber);
+    void PotionText(const std::string& potionId);
+
     /// A shared text and its key in the text table.
     struct SharedText {
         std::string* field;

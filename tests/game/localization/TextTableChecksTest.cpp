@@ -64,6 +64,28 @@ std::vector<std::string> placeholders(const std::string& text) {
     return out;
 }
 
+/// Only the argument numbers of placeholders ("{1:F1}" -> "{1}").
+std::vector<std::string> placeholderNumbers(const std::string& text) {
+    std::vector<std::string> out;
+    for (std::string p : placeholders(text)) out.push_back(p.substr(0, p.find_first_of(",:}")) + "}");
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+// Translations that write a number with other decimals than English, on purpose.
+struct FormatDifference {
+    const char* key;
+    const char* language;
+};
+constexpr FormatDifference kFormatDifferences[] = {
+    {"upgrade.dynamiteDamage.desc", "es"},  // the damage after the purchase with one decimal
+};
+bool formatMayDiffer(const std::string& key, int language) {
+    for (const FormatDifference& d : kFormatDifferences)
+        if (key == d.key && texts::languageOfCode(d.language) == language) return true;
+    return false;
+}
+
 struct TagSummary {
     std::vector<std::string> tags;      ///< every tag but <size>, sorted
     std::vector<std::string> unclosed;  ///< opening tags but <size> never closed, sorted
@@ -129,7 +151,10 @@ TEST_F(TextTableChecks, EveryTranslationKeepsThePlaceholdersAndTagsOfItsEnglishT
         for (int language = 1; language <= texts::kLanguageCount; ++language) {
             if (!texts::has(key, language)) continue;
             const std::string& text = texts::get(key, language);
-            EXPECT_EQ(placeholders(text), englishPlaceholders) << where(key, language) << ": " << text;
+            if (formatMayDiffer(key, language))
+                EXPECT_EQ(placeholderNumbers(text), placeholderNumbers(english)) << where(key, language) << ": " << text;
+            else
+                EXPECT_EQ(placeholders(text), englishPlaceholders) << where(key, language) << ": " << text;
             TagSummary tags = tagSummary(text);
             EXPECT_EQ(tags.tags, englishTags.tags) << where(key, language) << ": " << text;
             EXPECT_EQ(tags.unclosed, englishTags.unclosed) << where(key, language) << ": " << text;

@@ -290,11 +290,8 @@ public:
     void SkillTreeText(const std::string& upgradeName, int upgradeType, double upgradePrice, int purchaseCount,
                        int totalPurchaseCount);
 
-    // The texts of the other tooltips, filled by the screens that own them.
+    // The texts of the talent cards' tooltips, filled by the talents screen.
     void TalentTexts(int talentNumber);
-    void TheMineTexts(bool isMiningTime);
-    void ArtifactsTooltipText(int artifactNumber);
-    void PotionText(const std::string& potionId);
 
     /// A shared text and its key in the text table.
     struct SharedText {

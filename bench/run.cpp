@@ -1,6 +1,7 @@
 // Run figures: one frame at peak load (450 rocks, 430 ore pop-ups in flight,
 // 35 dynamite, 17 beams, a few plasma balls) against the bare physics step of
-// the same bodies, and a whole default run simulated headless.
+// the same bodies, a whole default run simulated headless, and developer-mode
+// runs whose tile wave lays 25 to 450 rocks as the game does.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -18,6 +19,7 @@
 #include "game/run/SetRockScreen.h"
 #include "game/run/SpawnProjectiles.h"
 #include "game/run/TimeIsUpFrame.h"
+#include "game/state/MobileAndTesting.h"
 #include "game/state/ObjectPool.h"
 #include "game/upgrades/SkillTree.h"
 #include "platform/Camera.h"
@@ -27,6 +29,7 @@
 #include "platform/Log.h"
 #include "platform/Random.h"
 #include "platform/Scene.h"
+#include "platform/Settings.h"
 #include "platform/physics/CircleCollider.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/physics/RigidBody.h"
@@ -50,17 +53,31 @@ double median(std::vector<double> v) {
     return v[v.size() / 2];
 }
 
-/// Keeps the save and settings files of the benchmark out of the user's folders.
-void useTempFolders() {
-    static bool done = false;
-    if (done) return;
-    done = true;
+/// The value below which `share` (0..1) of the samples lie.
+double quantile(std::vector<double> v, double share) {
+    if (v.empty()) return 0;
+    std::sort(v.begin(), v.end());
+    const auto i = static_cast<std::size_t>(share * static_cast<double>(v.size() - 1) + 0.5);
+    return v[std::min(i, v.size() - 1)];
+}
+
+/// Points the save and settings files at a new temporary folder: a new game.
+void useNewTempFolders() {
     char tmpl[] = "/tmp/delvmoor-bench-XXXXXX";
     const char* dir = mkdtemp(tmpl);
     if (!dir) dir = "/tmp";
     setenv("DELVMOOR_DATA_DIR", (std::string(dir) + "/data").c_str(), 1);
     setenv("DELVMOOR_CONFIG_DIR", (std::string(dir) + "/config").c_str(), 1);
+    pf::Settings::reload();
     pf::Log::setQuiet(true);
+}
+
+/// Keeps the save and settings files of the benchmark out of the user's folders.
+void useTempFolders() {
+    static bool done = false;
+    if (done) return;
+    done = true;
+    useNewTempFolders();
 }
 
 /// The game scene in the middle of a heavy run.
@@ -219,6 +236,62 @@ void BM_PeakFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_PeakFrame)->Iterations(3000)->Unit(benchmark::kMicrosecond);
 
+/// A developer-mode run of a new game whose save asks for `rocks` rocks: the
+/// tile wave lays them right after the field is laid, as the game does, and
+/// nobody touches the field. 30 game seconds, every frame timed; then the bare
+/// step of the physics engine's world with the bodies where the run left them.
+void BM_WaveRun(benchmark::State& state) {
+    const int rocks = static_cast<int>(state.range(0));
+    constexpr double kGameSeconds = 30.0;
+    std::vector<double> frameUs, stepUs;
+    double wallSeconds = 0, gameSeconds = 0;
+    std::size_t bodies = 0, pairs = 0, onField = 0;
+    for (auto _ : state) {
+        useNewTempFolders();
+        pf::Random::seed(13);
+        // A new process starts the wave on the first row; an earlier run in
+        // this one left it past the last.
+        SetRockScreen::tileWaveNumber = 0;
+        MobileAndTesting::testingRequested = true;
+        pf::Engine engine;
+        pf::HeadlessDriver driver(engine);
+        scene::buildGameScene(engine);
+        driver.start();
+        SkillTree::totalRocksToSpawn = rocks;  // what the save holds; the wave reads it row by row
+        const double g0 = pf::Time::timePrecise();
+        while (pf::Time::timePrecise() - g0 < kGameSeconds) {
+            const auto t0 = Clock::now();
+            driver.step();
+            const auto t1 = Clock::now();
+            const double us = std::chrono::duration<double, std::micro>(t1 - t0).count();
+            frameUs.push_back(us);
+            wallSeconds += us * 1e-6;
+        }
+        gameSeconds += pf::Time::timePrecise() - g0;
+        onField = engine.scene().findAllWithTag("Rock").size();
+        auto* physics = engine.module<pf::PhysicsWorld>();
+        bodies = physics->bodyCount();
+        pairs = physics->touchingPairs();
+        for (int i = 0; i < 300; ++i) {
+            const auto t0 = Clock::now();
+            physics->stepEngineOnly(0.02f);
+            const auto t1 = Clock::now();
+            stepUs.push_back(std::chrono::duration<double, std::micro>(t1 - t0).count());
+        }
+        MobileAndTesting::testingRequested = false;
+    }
+    const double perGameSecond = gameSeconds > 0 ? 1000.0 * wallSeconds / gameSeconds : 0;
+    const double frame = median(frameUs), p99 = quantile(frameUs, 0.99), step = median(stepUs);
+    state.counters["wall_ms_per_game_s"] = perGameSecond;
+    state.counters["frame_median_us"] = frame;
+    state.counters["frame_p99_us"] = p99;
+    state.counters["bare_step_us"] = step;
+    state.counters["frame_per_step"] = step > 0 ? frame / step : 0;
+    std::printf("wave of %3d rocks (%zu on the field, %zu bodies, %zu touching pairs): %.2f wall ms per game s, "
+                "frame median %.1f us, 99th percentile %.1f us; bare engine step %.1f us (frame / step %.2f)\n",
+                rocks, onField, bodies, pairs, perGameSecond, frame, p99, step, step > 0 ? frame / step : 0.0);
+}
+BENCHMARK(BM_WaveRun)->Arg(25)->Arg(100)->Arg(200)->Arg(334)->Arg(450)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -52,7 +52,9 @@ class Component {
 public:
     Component() = default;
     /// Copies keep the values (for templates), never the identity or routines.
-    Component(const Component& o) : wantsFrame_(o.wantsFrame_), wantsStep_(o.wantsStep_), enabled_(o.enabled_) {}
+    Component(const Component& o)
+        : wantsFrame_(o.wantsFrame_), wantsStep_(o.wantsStep_), wantsContactStay_(o.wantsContactStay_),
+          enabled_(o.enabled_) {}
     Component& operator=(const Component&) = delete;
     virtual ~Component();
 
@@ -99,10 +101,12 @@ public:
 
     bool wantsFrame() const { return wantsFrame_; }
     bool wantsStep() const { return wantsStep_; }
+    bool wantsContactStay() const { return wantsContactStay_; }
 
 protected:
     bool wantsFrame_ = true;
     bool wantsStep_ = true;
+    bool wantsContactStay_ = true;
 
 private:
     friend class SceneObject;
@@ -118,14 +122,16 @@ private:
 };
 
 /// Base for concrete components: supplies the copy used by templates and
-/// notes which per-frame and per-step calls the class overrides, so the
-/// engine skips the rest.
+/// notes which per-frame, per-step and contact-stay calls the class
+/// overrides, so the engine skips the rest.
 template <class Derived, class Base = Component>
 class ComponentOf : public Base {
 public:
     ComponentOf() {
         this->wantsFrame_ = !std::is_same_v<decltype(&Derived::onFrame), void (Component::*)()>;
         this->wantsStep_ = !std::is_same_v<decltype(&Derived::onPhysicsStep), void (Component::*)()>;
+        this->wantsContactStay_ =
+            !std::is_same_v<decltype(&Derived::onContactStay), void (Component::*)(Collider&)>;
     }
     ComponentOf(const ComponentOf& o) : Base(o) {}
     std::unique_ptr<Component> clone() const override {

@@ -141,7 +141,7 @@ pf::Routine SetRockScreen::TileWaveAnim() {
 }
 
 pf::Routine SetRockScreen::TileUpAndDown(SceneObject* row) {
-    const int total = SkillTree::totalRocksToSpawn;
+    const int total = run::TileWaveShare::WaveCount(SkillTree::totalRocksToSpawn);
     SpawnRockCount(run::TileWaveShare::BaseShare(total));
     const float u = pf::Random::range(0.0f, 1.0f);
     if (run::TileWaveShare::WinsExtraRock(total, u, rocksLeftAdded)) SpawnRockCount(1);

@@ -7,6 +7,8 @@ namespace {
 float share(int total) { return static_cast<float>(total) / static_cast<float>(kTileRows); }
 }  // namespace
 
+int TileWaveShare::WaveCount(int total) { return total > kMostRocks ? kMostRocks : total; }
+
 int TileWaveShare::BaseShare(int total) { return static_cast<int>(share(total)); }
 
 int TileWaveShare::Remainder(int total) { return total % kTileRows; }

@@ -10,6 +10,12 @@ inline constexpr int kTilesPerRow = 14;
 
 class TileWaveShare {
 public:
+    /// The most rocks a wave shares out: 14 rows of the field's cap of 450.
+    /// The cap ends the wave after its first rows anyway, and a hand-edited
+    /// save asking for billions would otherwise lay them all in one row.
+    static constexpr int kMostRocks = kTileRows * 450;
+    /// The count the wave shares out for the run's count.
+    static int WaveCount(int totalRocksToSpawn);
     /// Rocks every row places: the run's count over 14, truncated.
     static int BaseShare(int totalRocksToSpawn);
     /// Rocks left over after the base shares.

@@ -16,6 +16,7 @@ void ContactLedger::begin(std::uint32_t idA, Collider& a, std::uint32_t idB, Col
     std::uint64_t seq = nextSeq_++;
     pairs_.emplace(key, Pair{lo, hi, seq});
     order_.emplace_back(key, seq);
+    if (hearsStays(a) || hearsStays(b)) stayOrder_.emplace_back(key, seq);
     queue_.push_back(Event{Kind::Enter, key, seq, lo, hi, true, true});
 }
 
@@ -40,7 +41,23 @@ bool ContactLedger::touching(std::uint32_t idA, std::uint32_t idB) const { retur
 void ContactLedger::clear() {
     pairs_.clear();
     order_.clear();
+    stayOrder_.clear();
     queue_.clear();
+}
+
+bool ContactLedger::hearsStays(const Collider& c) {
+    for (const auto& comp : c.object().components())
+        if (comp->wantsContactStay()) return true;
+    return false;
+}
+
+void ContactLedger::forgetEnded(std::vector<Ordered>& list) const {
+    std::size_t w = 0;
+    for (auto& ks : list) {
+        auto it = pairs_.find(ks.first);
+        if (it != pairs_.end() && it->second.seq == ks.second) list[w++] = ks;
+    }
+    list.resize(w);
 }
 
 void ContactLedger::send(Kind kind, Collider& to, Collider& other) {
@@ -54,6 +71,7 @@ void ContactLedger::send(Kind kind, Collider& to, Collider& other) {
         if (!obj.activeInHierarchy()) return;
         Component* c = comps[i].get();
         if (!c->isCreated() || !c->isEnabled()) continue;
+        if (kind == Kind::Stay && !c->wantsContactStay()) continue;
         (c->*kCalls[static_cast<int>(kind)])(other);
     }
 }
@@ -88,10 +106,22 @@ void ContactLedger::deliver() {
     if (delivering_) return;
     delivering_ = true;
     drainQueue();
-    // Stays, for pairs announced in an earlier round, in begin order.
-    std::size_t n = order_.size();
-    for (std::size_t i = 0; i < n; ++i) {
-        auto [key, seq] = order_[i];
+    if (listenersDirty_) {
+        listenersDirty_ = false;
+        stayOrder_.clear();
+        for (auto& ks : order_) {
+            auto it = pairs_.find(ks.first);
+            if (it != pairs_.end() && it->second.seq == ks.second &&
+                (hearsStays(*it->second.a) || hearsStays(*it->second.b)))
+                stayOrder_.push_back(ks);
+        }
+    }
+    // Stays, for pairs announced in an earlier round, in begin order. The
+    // handlers may begin pairs (they go to the end of the list) or change the
+    // listeners: the pairs of this round are the ones listed now.
+    std::size_t n = stayOrder_.size();
+    for (std::size_t i = 0; i < n && i < stayOrder_.size(); ++i) {
+        auto [key, seq] = stayOrder_[i];
         auto it = pairs_.find(key);
         if (it == pairs_.end() || it->second.seq != seq) continue;
         if (it->second.announcedAt == 0 || it->second.announcedAt == round_) continue;
@@ -102,15 +132,9 @@ void ContactLedger::deliver() {
         if (it != pairs_.end() && it->second.seq == seq) send(Kind::Stay, *b, *a);
     }
     drainQueue();
-    // Forget ended pairs from the order list now and then.
-    if (order_.size() > 2 * pairs_.size() + 64) {
-        std::size_t w = 0;
-        for (auto& ks : order_) {
-            auto it = pairs_.find(ks.first);
-            if (it != pairs_.end() && it->second.seq == ks.second) order_[w++] = ks;
-        }
-        order_.resize(w);
-    }
+    // Forget ended pairs from the order lists now and then.
+    if (order_.size() > 2 * pairs_.size() + 64) forgetEnded(order_);
+    if (stayOrder_.size() > 2 * pairs_.size() + 64) forgetEnded(stayOrder_);
     ++round_;
     delivering_ = false;
 }

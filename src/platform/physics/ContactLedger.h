@@ -28,6 +28,10 @@ public:
     /// themselves (a collider switched off) are delivered in the same call.
     void deliver();
 
+    /// A component that hears stays was switched on: pairs of its object that
+    /// nobody heard stays of so far are looked at again at the next delivery.
+    void listenersChanged() { listenersDirty_ = true; }
+
     bool touching(std::uint32_t idA, std::uint32_t idB) const;
     std::size_t touchingCount() const { return pairs_.size(); }
     /// Drops everything without delivering (the world is going away).
@@ -41,6 +45,7 @@ private:
         std::uint64_t seq;
         std::uint64_t announcedAt = 0;  ///< delivery round of the enter; 0: not yet
     };
+    using Ordered = std::pair<std::uint64_t, std::uint64_t>;  ///< (key, seq)
     struct Event {
         Kind kind;
         std::uint64_t key;
@@ -55,9 +60,16 @@ private:
     }
     void send(Kind kind, Collider& to, Collider& other);
     void drainQueue();
+    static bool hearsStays(const Collider& c);
+    void forgetEnded(std::vector<Ordered>& list) const;
 
     std::unordered_map<std::uint64_t, Pair> pairs_;
-    std::vector<std::pair<std::uint64_t, std::uint64_t>> order_;  ///< (key, seq) in begin order
+    std::vector<Ordered> order_;  ///< every pair in begin order
+    // The pairs one of whose objects has a component that hears stays, in
+    // begin order: a field of resting rocks costs nothing per step when no
+    // one listens to their stays.
+    std::vector<Ordered> stayOrder_;
+    bool listenersDirty_ = false;
     std::vector<Event> queue_;
     std::uint64_t nextSeq_ = 1;
     std::uint64_t round_ = 1;

@@ -84,9 +84,18 @@ struct PhysicsWorld::Impl : b2ContactListener, b2ContactFilter {
     std::vector<std::unique_ptr<ColliderRec>> recs;
     std::unordered_map<const SceneObject*, Entry*> byObject;
     std::unordered_map<const Collider*, ColliderRec*> byCollider;
+    // Static bodies pushed since the last step: whatever they touch is woken
+    // once their new pairs are known (the engine updates no pair of a static
+    // body and a sleeping one).
+    std::vector<Entry*> pushedStatics;
+    StepCounts counts;
+    StepCounts pending;
 
     Impl() {
-        world.SetAllowSleeping(false);  // a sleeping pair stops reporting
+        // A pair of sleeping bodies stops reporting, so nothing falls asleep on
+        // its own; only bodies frozen in every axis are put to sleep, by hand
+        // (see writeBack), and woken by anything pushed into them.
+        world.SetAllowSleeping(false);
         // Nothing on the field is fast or thin enough to tunnel, and triggers
         // take no part in it anyway; it would cost a tenth of every step.
         world.SetContinuousPhysics(false);
@@ -109,6 +118,20 @@ struct PhysicsWorld::Impl : b2ContactListener, b2ContactFilter {
         ColliderRec* a = recOf(c->GetFixtureA());
         ColliderRec* b = recOf(c->GetFixtureB());
         if (a && b) ledger.end(a->id, *a->collider, b->id, *b->collider);
+    }
+    // A body frozen in every axis is put back where it was after each step.
+    // Left to the solver, two such bodies that overlap (or one against a
+    // static or kinematic collider) push each other every step, only to be
+    // put back, and every push re-enters them in the broad phase: with rocks
+    // lying in heaps that is most of a step. Their contact does nothing else,
+    // so it sits out the solver; it still begins, stays and ends as before.
+    static bool immovable(b2Body* body) {
+        if (body->GetType() != b2_dynamicBody) return true;
+        const auto* e = reinterpret_cast<const Entry*>(body->GetUserData().pointer);
+        return e && body == e->core && (e->frozen & Freeze::All) == Freeze::All;
+    }
+    void PreSolve(b2Contact* c, const b2Manifold*) override {
+        if (immovable(c->GetFixtureA()->GetBody()) && immovable(c->GetFixtureB()->GetBody())) c->SetEnabled(false);
     }
     bool ShouldCollide(b2Fixture* fa, b2Fixture* fb) override {
         ColliderRec* a = recOf(fa);
@@ -272,12 +295,26 @@ struct PhysicsWorld::Impl : b2ContactListener, b2ContactFilter {
     }
 
     // ---- pushing the scene into the world ----
+    void place(b2Body* body, b2Vec2 pos, float angle) {
+        body->SetTransform(pos, angle);
+        ++pending.posesPushed;
+    }
+    /// After a change pushed into the entry's bodies: they take part in the
+    /// next step, and so does whatever a static one touches.
+    void pushed(Entry& e) {
+        if (e.core->GetType() == b2_staticBody)
+            pushedStatics.push_back(&e);
+        else
+            e.core->SetAwake(true);
+    }
     void sync() {
         if (!scanned) scanScene();
         if (matrixDirty) {
             matrixDirty = false;
             for (auto& r : recs)
                 if (r->fixture) r->fixture->Refilter();
+            for (auto& e : entries)
+                if (e->core) e->core->SetAwake(true);
         }
         for (std::size_t i = 0; i < awakeList.size(); ++i) syncEntry(*awakeList[i]);
         std::size_t kept = 0;
@@ -304,6 +341,7 @@ struct PhysicsWorld::Impl : b2ContactListener, b2ContactFilter {
         BodyType kind = e.rb ? e.rb->type() : BodyType::Static;
         if (e.core && kind != e.kind) destroyBodies(e);
         bool moved = o.transformVersion() != e.version;
+        bool changed = false;
         if (!e.core) {
             e.kind = kind;
             e.gravityScale = e.rb ? e.rb->gravityScale() : 1.0f;
@@ -312,10 +350,11 @@ struct PhysicsWorld::Impl : b2ContactListener, b2ContactFilter {
             e.velocityVersion = 0;
             moved = true;
         }
+        bool replace = false;  // the bodies must be placed even where they stand
         if (!e.core->IsEnabled()) {
             e.core->SetEnabled(true);
             if (e.carrier) e.carrier->SetEnabled(true);
-            moved = true;
+            moved = replace = true;
         }
         bool reshape = false;
         if (moved) {
@@ -323,8 +362,14 @@ struct PhysicsWorld::Impl : b2ContactListener, b2ContactFilter {
             float angle;
             Linear2 toBody;
             pose(o, pos, angle, toBody);
-            e.core->SetTransform(pos, angle);
-            if (e.carrier) e.carrier->SetTransform(pos, angle);
+            // Objects are touched far more often than they really move (a
+            // parent set where it was, a depth change): only a real move goes
+            // to the engine, which re-enters the body's shapes in its broad phase.
+            if (replace || pos != e.core->GetPosition() || angle != e.core->GetAngle()) {
+                place(e.core, pos, angle);
+                if (e.carrier) place(e.carrier, pos, angle);
+                changed = true;
+            }
             if (!(toBody == e.toBody)) {
                 e.toBody = toBody;
                 reshape = true;
@@ -339,6 +384,7 @@ struct PhysicsWorld::Impl : b2ContactListener, b2ContactFilter {
             if (!live) continue;
             if (!r->fixture) {
                 createFixture(e, *r);
+                changed = true;
                 continue;
             }
             if (reshape || r->shapeVersion != c.shapeVersion()) {
@@ -350,25 +396,34 @@ struct PhysicsWorld::Impl : b2ContactListener, b2ContactFilter {
             if (r->layer != o.layer()) {
                 r->layer = o.layer();
                 r->fixture->Refilter();
+                changed = true;
             }
         }
         if (reshaped) {
             // Refreshes the broad-phase boxes of the changed shapes.
-            e.core->SetTransform(e.core->GetPosition(), e.core->GetAngle());
-            if (e.carrier) e.carrier->SetTransform(e.carrier->GetPosition(), e.carrier->GetAngle());
+            place(e.core, e.core->GetPosition(), e.core->GetAngle());
+            if (e.carrier) place(e.carrier, e.carrier->GetPosition(), e.carrier->GetAngle());
+            changed = true;
         }
-        if (e.rb) syncBodySettings(e, *e.rb);
-        if (e.massDirty) applyMass(e);
+        if (e.rb && syncBodySettings(e, *e.rb)) changed = true;
+        if (e.massDirty) {
+            applyMass(e);
+            changed = true;
+        }
+        if (changed) pushed(e);
         if (e.carrier && e.kind == BodyType::Kinematic) {
             e.carrier->SetLinearVelocity(e.core->GetLinearVelocity());
             e.carrier->SetAngularVelocity(e.core->GetAngularVelocity());
         }
     }
 
-    void syncBodySettings(Entry& e, RigidBody& rb) {
+    /// True when anything changed.
+    bool syncBodySettings(Entry& e, RigidBody& rb) {
+        bool changed = false;
         if (rb.gravityScale() != e.gravityScale) {
             e.gravityScale = rb.gravityScale();
             e.core->SetGravityScale(e.gravityScale);
+            changed = true;
         }
         Freeze f = rb.constraints();
         if (f != e.frozen) {
@@ -376,12 +431,14 @@ struct PhysicsWorld::Impl : b2ContactListener, b2ContactFilter {
             if (rot != ((e.frozen & Freeze::Rotation) != Freeze::None)) e.core->SetFixedRotation(rot);
             e.frozen = f;
             e.massDirty = true;
+            changed = true;
         }
-        if (e.kind == BodyType::Static) return;
+        if (e.kind == BodyType::Static) return changed;
         if (rb.velocityVersion() != e.velocityVersion) {
             e.velocityVersion = rb.velocityVersion();
             Vec2 v = rb.velocity();
             e.core->SetLinearVelocity(b2Vec2(v.x, v.y));
+            changed = true;
         }
         if (e.frozen != Freeze::None) {
             b2Vec2 v = e.core->GetLinearVelocity();
@@ -391,6 +448,7 @@ struct PhysicsWorld::Impl : b2ContactListener, b2ContactFilter {
             if (w.x != v.x || w.y != v.y) e.core->SetLinearVelocity(w);
             if ((e.frozen & Freeze::Rotation) != Freeze::None) e.core->SetAngularVelocity(0);
         }
+        return changed;
     }
 
     // ---- stepping and writing back ----
@@ -404,6 +462,10 @@ struct PhysicsWorld::Impl : b2ContactListener, b2ContactFilter {
         // Pairs of shapes added or moved since the last step begin in this
         // step, not the one after.
         const_cast<b2ContactManager&>(world.GetContactManager()).FindNewContacts();
+        for (Entry* e : pushedStatics)
+            if (e->core)
+                for (b2ContactEdge* ce = e->core->GetContactList(); ce; ce = ce->next) ce->other->SetAwake(true);
+        pushedStatics.clear();
         world.Step(dt, kVelocityIterations, kPositionIterations);
     }
 
@@ -428,11 +490,16 @@ struct PhysicsWorld::Impl : b2ContactListener, b2ContactFilter {
                 v.y = 0;
             }
             if (restore) {
-                e.core->SetTransform(p, angle);
+                place(e.core, p, angle);
                 e.core->SetLinearVelocity(v);
             }
             if (e.rb) storeVelocity(*e.rb, {v.x, v.y});
-            if (p.x == e.prePos.x && p.y == e.prePos.y && angle == e.preAngle) continue;
+            if (p.x == e.prePos.x && p.y == e.prePos.y && angle == e.preAngle) {
+                // Nothing moved it and nothing can: it sleeps until something
+                // is pushed into it or a body that can move wakes it.
+                if (!restore && (e.frozen & Freeze::All) == Freeze::All && e.core->IsAwake()) e.core->SetAwake(false);
+                continue;
+            }
             Vec3 wp = o.worldPosition();
             o.setWorldPosition({p.x, p.y, wp.z});
             if (angle != e.preAngle) {
@@ -440,7 +507,14 @@ struct PhysicsWorld::Impl : b2ContactListener, b2ContactFilter {
                 o.setLocalRotation(angle / kDegToRad - parentRot);
             }
             e.version = o.transformVersion();
-            if (e.carrier) e.carrier->SetTransform(p, angle);
+            if (e.carrier) place(e.carrier, p, angle);
+        }
+        counts = pending;
+        pending = {};
+        for (Entry* ep : awakeList) {
+            if (ep->core && ep->core->IsEnabled() && ep->core->GetType() != b2_staticBody && ep->core->IsAwake())
+                ++counts.bodiesAwake;
+            if (ep->carrier && ep->carrier->IsEnabled()) ++counts.bodiesAwake;
         }
     }
 };
@@ -477,6 +551,9 @@ bool PhysicsWorld::isTouching(const Collider& a, const Collider& b) const {
 }
 std::size_t PhysicsWorld::touchingPairs() const { return impl_->ledger.touchingCount(); }
 std::size_t PhysicsWorld::bodyCount() const { return static_cast<std::size_t>(impl_->world.GetBodyCount()); }
+PhysicsWorld::StepCounts PhysicsWorld::lastStepCounts() const { return impl_->counts; }
+
+void PhysicsWorld::stepEngineOnly(float dt) { impl_->world.Step(dt, kVelocityIterations, kPositionIterations); }
 
 void PhysicsWorld::beforePhysicsStep() { impl_->sync(); }
 void PhysicsWorld::physicsStep(float dt) { impl_->step(dt); }
@@ -486,6 +563,7 @@ void PhysicsWorld::afterPhysicsStep() {
 }
 
 void PhysicsWorld::onComponentEnabled(Component& c, bool enabled) {
+    if (enabled && c.wantsContactStay()) impl_->ledger.listenersChanged();
     if (enabled) {
         // Fixtures are made at the next step, from the transform of that moment.
         if (dynamic_cast<Collider*>(&c) || dynamic_cast<RigidBody*>(&c)) impl_->registerComponent(c);

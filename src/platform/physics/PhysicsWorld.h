@@ -68,6 +68,24 @@ public:
     /// trigger carriers of non-dynamic objects).
     std::size_t bodyCount() const;
 
+    /// What the last step asked of the physics engine.
+    struct StepCounts {
+        /// Bodies placed by hand (moved by code, reshaped, or put back on a
+        /// frozen axis); each re-enters its shapes in the engine's broad phase.
+        std::size_t posesPushed = 0;
+        /// Moving bodies the engine solved (awake dynamic and kinematic ones,
+        /// trigger carriers included); bodies frozen in every axis that nothing
+        /// moves sleep and are not counted.
+        std::size_t bodiesAwake = 0;
+    };
+    StepCounts lastStepCounts() const;
+
+    /// Steps the physics engine's world alone: nothing is pushed into it before
+    /// and nothing written back after, and no event goes out (what begins or
+    /// ends is delivered with the next step). For benchmarks: the engine's own
+    /// cost for the bodies as they stand.
+    void stepEngineOnly(float dt);
+
     // ---- module hooks ----
     void beforePhysicsStep() override;
     void physicsStep(float dt) override;

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "game/localization/Languages.h"
+#include "game/localization/LocalizationScript.h"
 #include "game/localization/TextTable.h"
 #include "platform/Log.h"
 #include "platform/text/FontChain.h"
@@ -170,34 +171,39 @@ TEST_F(TextTableChecks, EveryKeyHasItsEnglishText) {
         EXPECT_TRUE(texts::has(key, 1) && !texts::get(key, 1).empty()) << key << " has no English text";
 }
 
-TEST_F(TextTableChecks, ATranslatedKeyIsTranslatedIntoEveryLanguage) {
-    for (const std::string& key : texts::keys()) {
-        bool translated = false;
-        for (int language = 2; language <= texts::kLanguageCount; ++language) translated |= texts::has(key, language);
-        if (!translated) continue;
-        for (int language = 1; language <= texts::kLanguageCount; ++language)
-            EXPECT_TRUE(texts::has(key, language) && !texts::get(key, language).empty())
-                << where(key, language) << " is missing";
-    }
+/// The languages a key has no text in.
+std::vector<int> missingLanguages(const std::string& key) {
+    std::vector<int> out;
+    for (int language = 1; language <= texts::kLanguageCount; ++language)
+        if (!texts::has(key, language) || texts::get(key, language).empty()) out.push_back(language);
+    return out;
 }
 
-TEST_F(TextTableChecks, KeysStillAwaitingTheirTranslationsAreListed) {
-    // New English texts arrive before their translations: they are listed
-    // here so nothing is forgotten; a partly translated key fails above.
-    std::vector<std::string> waiting;
-    for (const std::string& key : texts::keys()) {
-        bool translated = false;
-        for (int language = 2; language <= texts::kLanguageCount; ++language) translated |= texts::has(key, language);
-        if (!translated) waiting.push_back(key);
-    }
-    std::string list;
-    for (const std::string& k : waiting) list += " " + k;
+TEST_F(TextTableChecks, EveryTextTheLanguageChoiceWritesIsInEveryLanguage) {
+    std::vector<std::string> keys;
+    for (const auto& t : LocalizationScript::SharedTexts()) keys.emplace_back(t.key);
+#define CHOICE_KEY(field, ...) keys.emplace_back(#field);
+    LOCALIZATION_FIXED_LABELS(CHOICE_KEY)
+    LOCALIZATION_STATS_HEADINGS(CHOICE_KEY)
+    LOCALIZATION_STATS_LABELS(CHOICE_KEY)
+#undef CHOICE_KEY
+    EXPECT_EQ(keys.size(), 42u + 3u + 3u + 47u);
+    for (const std::string& key : keys)
+        for (int language : missingLanguages(key)) ADD_FAILURE() << where(key, language) << " is missing";
+}
+
+TEST_F(TextTableChecks, KeysStillAwaitingTranslationsAreListed) {
+    // Screens add their English texts (and the few translations they are given)
+    // before the other languages follow: such keys are listed here, by language,
+    // so none is forgotten. A player meanwhile sees the English text.
+    std::map<std::string, std::vector<int>> waiting;
+    for (const std::string& key : texts::keys())
+        if (auto missing = missingLanguages(key); !missing.empty()) waiting[key] = missing;
     RecordProperty("awaitingTranslation", static_cast<int>(waiting.size()));
-    if (!waiting.empty()) std::printf("%zu keys await their translations:%s\n", waiting.size(), list.c_str());
-    // Every key the language choice itself writes is translated.
-    for (const KnownText& k : kKnownTexts) {
-        if (!k.required) continue;
-        EXPECT_EQ(std::find(waiting.begin(), waiting.end(), k.key), waiting.end()) << k.key;
+    for (const auto& [key, missing] : waiting) {
+        std::string codes;
+        for (int language : missing) codes += " " + std::string(texts::languageCode(language));
+        std::printf("awaiting translation: %s:%s\n", key.c_str(), codes.c_str());
     }
 }
 

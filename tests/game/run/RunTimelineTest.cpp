@@ -321,4 +321,17 @@ TEST_F(DeveloperModeTest, WaveStartsRightAfterTheFieldIsLaid) {
     MobileAndTesting::testingRequested = false;
 }
 
+// A hand-edited save asking for every rock an int holds: the wave lays what
+// it lays for 6,300 (its first two rows of 450, then the cap) and the run goes on.
+TEST_F(DeveloperModeTest, AbsurdRockCountLaysWhatTheMostSharedOutLays) {
+    MobileAndTesting::testingRequested = true;
+    scene::buildGameScene(engine);
+    driver.start();
+    SkillTree::totalRocksToSpawn = 2147483647;
+    ASSERT_TRUE(driver.runUntil([] { return SetRockScreen::tileWaveNumber == 14; }, 3.0));
+    EXPECT_EQ(AllStats::totalRocksSpawned, 900);
+    EXPECT_EQ(SetRockScreen::totalRocksOnScreen, 900);
+    MobileAndTesting::testingRequested = false;
+}
+
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <climits>
 #include <functional>
 
 #include "platform/Random.h"
@@ -61,6 +62,17 @@ TEST(TileWaveShareTest, MultiplesOfFourteenAndSmallRuns) {
     for (int r = 0; r < 13; ++r) EXPECT_EQ(rows[r], 0);
     EXPECT_EQ(rows[13], 5);
     EXPECT_EQ(TileWaveShare::LastRowTopUp(25, 12, 0), 0);
+}
+
+TEST(TileWaveShareTest, WaveSharesOutAtMostFourteenRowsOfTheCap) {
+    struct Case {
+        int asked, shared;
+    };
+    for (Case c : {Case{0, 0}, Case{25, 25}, Case{334, 334}, Case{6300, 6300}, Case{6301, 6300},
+                   Case{INT_MAX, 6300}}) {
+        EXPECT_EQ(TileWaveShare::WaveCount(c.asked), c.shared) << c.asked;
+    }
+    EXPECT_EQ(TileWaveShare::BaseShare(TileWaveShare::WaveCount(INT_MAX)), 450);
 }
 
 }  // namespace

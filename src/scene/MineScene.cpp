@@ -19,6 +19,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectArea.h"
 #include "platform/ui/Slider.h"
+#include "platform/ui/UiCanvas.h"
 #include "scene/SceneParts.h"
 
 namespace scene {
@@ -226,13 +227,16 @@ TheMine& buildMineScreen(pf::Scene& s, SceneObject& screen) {
     }
 
     // ---- where the bar pop-ups start: the entrance ----
+    // The pop-ups' parent is a canvas of its own over the hub, laid over the
+    // entrance, so a pop-up taken from the pool is live wherever it is.
     if (SceneObject* o = s.findAny("ObjectPool")) {
         if (ObjectPool* pool = o->getComponent<ObjectPool>()) {
-            if (pool->theMineMaterialParent) {
-                pool->theMineMaterialParent->setParent(&entrance, false);
-                pool->theMineMaterialParent->addComponent<pf::RectArea>(Vec2{1, 1});
-                pool->theMineMaterialParent->setLocalPosition({0, 0, 0});
-                pool->theMineMaterialParent->setLocalScale({1, 1, 1});
+            if (SceneObject* parent = pool->theMineMaterialParent) {
+                parent->addComponent<pf::UiCanvas>(33);
+                parent->addComponent<pf::RectArea>(Vec2{1, 1});
+                const pf::Vec3 at = entrance.worldPosition();
+                parent->setLocalScale(screen.lossyScale());
+                parent->setWorldPosition({at.x, at.y, 0});
             }
             buildBarPopUpTemplate(s, *pool);
         }

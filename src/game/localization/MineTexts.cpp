@@ -19,7 +19,9 @@ void LocalizationScript::TheMineTexts(bool isMineSpeed) {
     } else {
         const int bars = TheMine::barsMined;
         write(materialsMined, "materialsMined", bars);
-        write(materialsMinedUpgraded, "materialsMinedUpgraded", bars + TheMine::bersMinedIncrease);
+        // Wide enough for any two counts a save file can hold.
+        write(materialsMinedUpgraded, "materialsMinedUpgraded",
+              static_cast<long long>(bars) + TheMine::bersMinedIncrease);
     }
 }
 

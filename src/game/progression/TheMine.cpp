@@ -1,6 +1,7 @@
 #include "game/progression/TheMine.h"
 
 #include <algorithm>
+#include <limits>
 #include <string>
 
 #include "game/Scripts/Audio/AudioManager.h"
@@ -285,11 +286,12 @@ pf::Routine TheMine::Mining() {
 }
 
 int TheMine::BatchSize() {
-    int n = barsMined;
+    // Counted wide: a damaged save's counts must not overflow.
+    long long n = barsMined;
     bool doubled = false;
     if (LevelMechanics::skilledMiners_chosen &&
         pf::Random::range(0.0f, 100.0f) < LevelMechanics::skilledMinersDoubleChance) {
-        n = 2 * barsMined;
+        n = 2LL * barsMined;
         doubled = true;
         ++AllStats::theMineDoubleTriggers;
     }
@@ -298,7 +300,7 @@ int TheMine::BatchSize() {
         const float roll = pf::Random::range(0.0f, 100.0f);
         if (roll < static_cast<float>(LevelMechanics::signDoubleMaterialsChance) && !doubled) n *= 2;
     }
-    return n;
+    return static_cast<int>(std::clamp<long long>(n, 0, std::numeric_limits<int>::max()));
 }
 
 int TheMine::RollMetal() {

@@ -73,9 +73,9 @@ public:
         /// Bodies placed by hand (moved by code, reshaped, or put back on a
         /// frozen axis); each re-enters its shapes in the engine's broad phase.
         std::size_t posesPushed = 0;
-        /// Moving bodies the engine solved (awake dynamic and kinematic ones,
-        /// trigger carriers included); bodies frozen in every axis that nothing
-        /// moves sleep and are not counted.
+        /// Moving bodies the engine solves as things stand (awake dynamic and
+        /// kinematic ones, trigger carriers included); bodies frozen in every
+        /// axis that nothing moves sleep and are not counted.
         std::size_t bodiesAwake = 0;
     };
     StepCounts lastStepCounts() const;

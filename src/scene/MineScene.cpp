@@ -48,8 +48,9 @@ pf::Image& image(pf::Scene& s, const std::string& name, SceneObject* parent, Vec
 }
 
 pf::Text& text(pf::Scene& s, const std::string& name, SceneObject* parent, Vec2 at, Vec2 size, float fontSize,
-               Color color = Color::white(), pf::HAlign align = pf::HAlign::Center) {
+               Color color = Color::white(), pf::HAlign align = pf::HAlign::Center, bool wrap = false) {
     pf::Text& t = rect(s, name, parent, at, size).addComponent<pf::Text>(std::string(), fontSize);
+    t.wordWrap = wrap;
     t.hAlign = align;
     t.vAlign = pf::VAlign::Middle;
     t.color = color;
@@ -121,7 +122,8 @@ TheMine& buildMineScreen(pf::Scene& s, SceneObject& screen) {
     m.lockedMine = &image(s, "LockedMine", &entrance, {0, 0}, {560, 380}, "mine/locked").object();
     m.purchaseMineBtn = &button(s, "PurchaseMineBtn", &panel, {-170, -190}, {420, 120}, "ui/buttonSelected",
                                 [mine] { mine->PurchaseTheMine(); });
-    pf::Text& unlockLabel = text(s, "unlockTheMine", m.purchaseMineBtn, {0, 22}, {400, 50}, 34, kDark);
+    pf::Text& unlockLabel =
+        text(s, "unlockTheMine", m.purchaseMineBtn, {0, 22}, {400, 60}, 30, kDark, pf::HAlign::Center, true);
     m.theMinePriceText = &text(s, "theMinePriceText", m.purchaseMineBtn, {0, -28}, {400, 44}, 30, kDark);
     m.purchaseMineBtn->setActive(false);
 
@@ -162,13 +164,13 @@ TheMine& buildMineScreen(pf::Scene& s, SceneObject& screen) {
         const std::string n = u.name;
         // The panel sits before the button among their siblings, so the touch
         // layout's move of the panel keeps it under the button.
-        SceneObject& describe = rect(s, n + "_tooltip", &panel, {u.x + 125, -220}, {360, 110});
+        SceneObject& describe = rect(s, n + "_tooltip", &panel, {u.x + 125, -215}, {440, 100});
         describe.addComponent<pf::Image>("ui/tooltip").raycastTarget = false;
         auto& panelAnim = describe.addComponent<pf::Animation>();
         panelAnim.playOnEnable = false;
         m.*u.panelAnim = &panelAnim;
-        pf::Text& line1 = text(s, n + "_line1", &describe, {0, 24}, {340, 40}, 26, Color::white());
-        pf::Text& line2 = text(s, n + "_line2", &describe, {0, -24}, {340, 40}, 26, Color{0.55f, 0.95f, 0.5f, 1});
+        pf::Text& line1 = text(s, n + "_line1", &describe, {0, 22}, {420, 40}, 22, Color::white());
+        pf::Text& line2 = text(s, n + "_line2", &describe, {0, -22}, {420, 40}, 22, Color{0.55f, 0.95f, 0.5f, 1});
         if (texts) {
             texts->*u.line1 = &line1;
             texts->*u.line2 = &line2;
@@ -188,10 +190,10 @@ TheMine& buildMineScreen(pf::Scene& s, SceneObject& screen) {
     }
 
     // ---- chances per metal ----
-    SceneObject& chances = rect(s, "MineChances", &panel, {470, 60}, {340, 520});
+    SceneObject& chances = rect(s, "MineChances", &panel, {490, 95}, {300, 470});
     chances.addComponent<pf::Image>("ui/panel", Color{0.12f, 0.11f, 0.14f, 0.9f}).raycastTarget = false;
     for (int i = 0; i < 8; ++i) {
-        const float y = 210.0f - 60.0f * static_cast<float>(i);
+        const float y = 196.0f - 56.0f * static_cast<float>(i);
         image(s, std::string("MineChance_") + kMetalArt[i] + "_icon", &chances, {-90, y}, {48, 48},
               std::string("icon/") + kMetalArt[i]);
         pf::Text& t = text(s, std::string(kMetalArt[i]) + "Chance_text", &chances, {40, y}, {180, 50}, 30,
@@ -213,7 +215,8 @@ TheMine& buildMineScreen(pf::Scene& s, SceneObject& screen) {
     auto& tipAnim = tip.addComponent<pf::Animation>();
     tipAnim.playOnEnable = false;
     m.infoTooltipAnim = &tipAnim;
-    pf::Text& tipText = text(s, "theMineTooltipText", &tip, {0, 0}, {280, 110}, 15, Color::white());
+    pf::Text& tipText =
+        text(s, "theMineTooltipText", &tip, {0, 0}, {280, 110}, 15, Color::white(), pf::HAlign::Center, true);
     m.infoTooltip = &tip;
     tip.setActive(false);
     m.closeInfoTooltip = &button(s, "TheMineInfoClose", &screen, {0, -130}, {220, 70}, "ui/button",

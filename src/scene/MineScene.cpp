@@ -5,6 +5,7 @@
 #include <string>
 
 #include "game/Scripts/Audio/AudioManager.h"
+#include "game/front/MainMenu.h"
 #include "game/localization/LocalizationScript.h"
 #include "game/progression/TheMine.h"
 #include "game/run/MineMaterialMechanics.h"
@@ -94,6 +95,12 @@ void buildBarPopUpTemplate(pf::Scene& s, ObjectPool& pool) {
     pool.mineMaterialTemplate = &bar;
 }
 
+template <class T>
+T* componentOn(pf::Scene& s, const char* name) {
+    SceneObject* o = s.findAny(name);
+    return o ? o->getComponent<T>() : nullptr;
+}
+
 }  // namespace
 
 TheMine& buildMineScreen(pf::Scene& s, SceneObject& screen) {
@@ -119,9 +126,11 @@ TheMine& buildMineScreen(pf::Scene& s, SceneObject& screen) {
     bounce.playOnEnable = false;
     bounce.addClip(minedBounce());
     m.mineMinedAnim = &bounce;
-    m.lockedMine = &image(s, "LockedMine", &entrance, {0, 0}, {560, 380}, "mine/locked").object();
     m.purchaseMineBtn = &button(s, "PurchaseMineBtn", &panel, {-170, -190}, {420, 120}, "ui/buttonSelected",
                                 [mine] { mine->PurchaseTheMine(); });
+    // The locked look goes with the buy button, which the hub shows only while
+    // the Mine is not bought (a loaded Mine is never shown locked).
+    m.lockedMine = &image(s, "LockedMine", m.purchaseMineBtn, {0, 310}, {560, 380}, "mine/locked").object();
     pf::Text& unlockLabel =
         text(s, "unlockTheMine", m.purchaseMineBtn, {0, 22}, {400, 60}, 30, kDark, pf::HAlign::Center, true);
     m.theMinePriceText = &text(s, "theMinePriceText", m.purchaseMineBtn, {0, -28}, {400, 44}, 30, kDark);
@@ -205,7 +214,8 @@ TheMine& buildMineScreen(pf::Scene& s, SceneObject& screen) {
     }
 
     // ---- info button and tooltip ----
-    button(s, "TheMineInfoBtn", &panel, {620, 330}, {64, 64}, "mine/info", [mine] { mine->OpenTooltip(); });
+    SceneObject& info =
+        button(s, "TheMineInfoBtn", &panel, {620, 330}, {64, 64}, "mine/info", [mine] { mine->OpenTooltip(); });
     SceneObject& dark = rect(s, "TheMineInfoDark", &screen, {0, 0}, {3200, 1200});
     dark.addComponent<pf::Image>("ui/white", Color{0, 0, 0, 0.6f});
     m.infoTooltipDark = &dark;
@@ -243,6 +253,17 @@ TheMine& buildMineScreen(pf::Scene& s, SceneObject& screen) {
             }
             buildBarPopUpTemplate(s, *pool);
         }
+    }
+    // The hub's Mine tab shows the buy button, or the bar and the upgrades.
+    if (MainMenu* hub = componentOn<MainMenu>(s, "MainMenu")) {
+        hub->unlockTheMineBtn = m.purchaseMineBtn;
+        hub->theMineProgressBar = m.mineProgressBar;
+        hub->theMineMiningSpeedUpgrade = m.mineSpeedBtn;
+        hub->theMineOreUpgrade = m.mineOreBtn;
+        hub->theMineTooltip1 = m.tooltipSpeed;
+        hub->theMineTooltip2 = m.tooltipBars;
+        hub->theMineInfoHover = &info;
+        hub->theMineScript = &m;
     }
     return m;
 }

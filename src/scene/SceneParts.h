@@ -8,6 +8,7 @@ class ObjectPool;
 class AudioManager;
 class AudioOptionsManager;
 class SetRockScreen;
+class MainMenu;
 class LocalizationScript;
 class TheAnvil;
 class TheMine;
@@ -58,4 +59,7 @@ TheAnvil& buildAnvilScreen(pf::Scene& s, SceneObject& screen);
 /// the Mine component and the services; its bar pop-ups start from the mine's
 /// entrance. After the pool, the save objects and the localization.
 TheMine& buildMineScreen(pf::Scene& s, SceneObject& screen);
+/// The hub, the start screen, the settings, statistics, credits and reset
+/// frames, the tutorial frames and the transition circle over them all; last.
+MainMenu& buildFrontScreens(pf::Scene& s);
 }  // namespace scene

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "game/localization/Languages.h"
+#include "game/localization/LocalizationScreenTexts.h"
 #include "platform/Component.h"
 
 class AudioManager;
@@ -228,11 +229,6 @@ public:
     std::string artifactDescName;
     pf::Text* potionTooltipName = nullptr;
     pf::Text* potionTooltipDesc = nullptr;
-    /// Fixed labels of the Mine screen and the finale, looked up under their own name.
-#define LOCALIZATION_MINE_AND_FINALE_LABELS(X) X(unlockTheMine) X(theMineTooltipText) X(mineTheBigRock)
-#define LOCALIZATION_DECLARE_LABEL_FIELD(field) pf::Text* field = nullptr;
-    LOCALIZATION_MINE_AND_FINALE_LABELS(LOCALIZATION_DECLARE_LABEL_FIELD)
-#undef LOCALIZATION_DECLARE_LABEL_FIELD
 #define LOCALIZATION_ENDING_TEXTS(X)                                                                        \
     X(craftPickaxe) X(youCraftedDiamond) X(thankYOuForPlaying) X(developedByEnd) X(musicByEnd)              \
         X(customArtByEnd) X(againThankYou) X(aSteamReview) X(alsoJoin) X(whatWouldDoNext) X(exitGameCredits) \
@@ -254,8 +250,6 @@ public:
     void PotionText(const std::string& potionName);
     /// The finale's craft button and the credits.
     void EndingTexts();
-    /// The Mine screen's and the finale's fixed labels.
-    void MineAndFinaleLabels();
 
     /// Chooses the language: the stored "language", or the device's region on
     /// the first start; every text is built before any component starts.
@@ -304,6 +298,28 @@ public:
     /// Writes the English texts into every shared text (tests of screens that
     /// show them, without a language refresh).
     static void SetSharedTextsEnglish();
+
+    // ---- text elements of the screens (wired in the scene) ----
+#define LOCALIZATION_TEXT_ELEMENT(name) pf::Text* name = nullptr;
+    LOCALIZATION_OTHER_TEXT_FIELDS(LOCALIZATION_TEXT_ELEMENT)
+    LOCALIZATION_TUTORIAL_TEXT_FIELDS(LOCALIZATION_TEXT_ELEMENT)
+    LOCALIZATION_TUTORIAL_OK_FIELDS(LOCALIZATION_TEXT_ELEMENT)
+#undef LOCALIZATION_TEXT_ELEMENT
+#define LOCALIZATION_TITLE_ELEMENT(name, key) pf::Text* name = nullptr;
+    LOCALIZATION_TITLE_TEXT_FIELDS(LOCALIZATION_TITLE_ELEMENT)
+#undef LOCALIZATION_TITLE_ELEMENT
+    pf::Text* musicBy = nullptr;
+    pf::Text* resetYes = nullptr;
+    pf::Text* resetNo = nullptr;
+    pf::Text* levelUpSessionDone = nullptr;
+
+    /// The fixed labels of the screens without a builder of their own, in the
+    /// current language (English before a choice), and the composer's name,
+    /// the reset's answer words and four shared texts.
+    void SetOtherTexts();
+    /// The texts and OK labels of the six tutorial frames; the touch layout
+    /// has its own wording of two of them.
+    void TutText();
 
 private:
     /// Every text builder, in its fixed order (every choice ends with it).

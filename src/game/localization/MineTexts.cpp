@@ -24,12 +24,3 @@ void LocalizationScript::TheMineTexts(bool isMineSpeed) {
               static_cast<long long>(bars) + TheMine::bersMinedIncrease);
     }
 }
-
-void LocalizationScript::MineAndFinaleLabels() {
-    const int language = SetFlagLanguage();
-    if (language == 0) return;
-#define LOCALIZATION_WRITE_LABEL(field) \
-    if (field) field->setText(TextOf(#field, language));
-    LOCALIZATION_MINE_AND_FINALE_LABELS(LOCALIZATION_WRITE_LABEL)
-#undef LOCALIZATION_WRITE_LABEL
-}

@@ -61,11 +61,13 @@ protected:
         scene::buildGameScene(engine);
         SceneObject* loc = scene().findAny("LocalizationScript");
         EXPECT_NE(loc, nullptr);
-        if (!copy) {
+        // The start screen and the settings frame carry the two language buttons.
+        copy = scene().findAny("SettingsLanguageButton");
+        if (!scene().findAny("LanguageButton"))
             scene::buildLanguageButton(scene(), nullptr, "LanguageButton", {0, 0}, scene::LanguageFlags::Owner);
+        if (!copy)
             copy = &scene::buildLanguageButton(scene(), nullptr, "SettingsLanguageButton", {0, 200},
                                                scene::LanguageFlags::Copy);
-        }
         driver.start();
         return *loc->getComponent<LocalizationScript>();
     }

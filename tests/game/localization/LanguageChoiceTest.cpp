@@ -7,6 +7,7 @@
 #include "game/localization/Languages.h"
 #include "game/localization/LocalizationScript.h"
 #include "game/localization/TextTable.h"
+#include "game/progression/TheAnvil.h"
 #include "platform/Settings.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/text/Text.h"
@@ -201,6 +202,23 @@ TEST_F(LanguageChoiceTest, EveryStepRewritesTheSharedTextsAndTheStatisticsLabels
         if (language == static_cast<int>(Language::Polish)) {
             EXPECT_EQ(loc.bardMinedTheMine->text(), "Sztabki z kopalni:");
         }
+    }
+}
+
+TEST_F(LanguageChoiceTest, AStepRewritesTheAnvilPanelAtOnce) {
+    LocalizationScript& loc = start();
+    driver.runSeconds(0.5);  // the anvil equips its saved pickaxe after its start wait
+    TheAnvil* anvil = loc.theAnvilScript;
+    ASSERT_NE(anvil, nullptr);
+    ASSERT_NE(anvil->equippedPickaxeName, nullptr);
+    EXPECT_EQ(anvil->equippedPickaxeName->text(), "Mr. Rusty");
+    for (int step = 0; step < 10; ++step) loc.ChooseLanguage(true);
+    ASSERT_EQ(LocalizationScript::languageChosen, static_cast<int>(Language::SimplifiedChinese));
+    // In the same call, not at the anvil's next frame.
+    EXPECT_EQ(anvil->equippedPickaxeName->text(), "锈先生");
+    if (anvil->holdToCraftText && !anvil->holdToCraftText->text().empty()) {
+        const std::string& hint = anvil->holdToCraftText->text();
+        EXPECT_TRUE(hint == texts::get("holdToCraft", 11) || hint == texts::get("clickToEquip", 11)) << hint;
     }
 }
 

@@ -216,10 +216,13 @@ TEST_F(LanguageChoiceTest, AStepRewritesTheAnvilPanelAtOnce) {
     ASSERT_EQ(LocalizationScript::languageChosen, static_cast<int>(Language::SimplifiedChinese));
     // In the same call, not at the anvil's next frame.
     EXPECT_EQ(anvil->equippedPickaxeName->text(), "锈先生");
-    if (anvil->holdToCraftText && !anvil->holdToCraftText->text().empty()) {
-        const std::string& hint = anvil->holdToCraftText->text();
-        EXPECT_TRUE(hint == texts::get("holdToCraft", 11) || hint == texts::get("clickToEquip", 11)) << hint;
-    }
+    // The panel shows pickaxe 2, not crafted yet: its hint follows the step too.
+    anvil->pickaxeNumber = 1;
+    loc.ChooseLanguage(true);
+    ASSERT_NE(anvil->holdToCraftText, nullptr);
+    EXPECT_EQ(anvil->holdToCraftText->text(), "Hold to craft");
+    loc.ChooseLanguage(true);
+    EXPECT_EQ(anvil->holdToCraftText->text(), texts::get("holdToCraft", 2));
 }
 
 TEST(SharedTextsTest, EmptyBeforeTheFirstRefreshAndWrittenOnlyForASetFlag) {

@@ -86,6 +86,9 @@ ScreenMap screenMapOf(SDL_Window* w, SDL_Renderer* r) {
 
 void applyMode(SDL_Window* w, SDL_Renderer* r, const PendingMode& mode) {
     if (mode.full) {
+        // At the display's size first, as a new full-screen window is made.
+        const Resolution display = Application::desktopResolution();
+        SDL_SetWindowSize(w, display.width, display.height);
         SDL_SetWindowFullscreen(w, SDL_WINDOW_FULLSCREEN_DESKTOP);
     } else {
         SDL_SetWindowFullscreen(w, 0);

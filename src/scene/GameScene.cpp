@@ -43,6 +43,7 @@ void buildGameScene(pf::Engine& engine, const SceneOptions& options) {
         hub.allTalentCardsChosenBlockBtn = levels.allTalentCardsChosenBlockBtn;
         if (SceneObject* title = hub.levelUpScreen->findChild("levelUpScreen_title")) title->setActive(false);
     }
+    if (hub.mineScreen) buildMineScreen(s, *hub.mineScreen);
     buildSkillTreeEconomy(s);
 }
 

@@ -15,6 +15,7 @@
 #include "game/front/MainMenu.h"
 #include "game/progression/LevelMechanics.h"
 #include "game/progression/TheAnvil.h"
+#include "game/progression/TheMine.h"
 #include "game/run/SpawnProjectiles.h"
 #include "game/state/AllStats.h"
 #include "game/state/GoldAndOreMechanics.h"
@@ -40,7 +41,10 @@ const OwnerReset kOwnerResets[] = {
      [](MainMenu& m) {
          if (m.levelScript) m.levelScript->ResetLevel();
      }},
-    // TheMine: TheMine::ResetTheMine
+    {"TheMine", "TheMine::ResetTheMine",
+     [](MainMenu& m) {
+         if (m.theMineScript) m.theMineScript->ResetTheMine();
+     }},
     {"TheAnvil", "TheAnvil::ResetAnvil",
      [](MainMenu& m) {
          if (m.anvilScript) m.anvilScript->ResetAnvil();

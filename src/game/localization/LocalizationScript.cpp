@@ -126,7 +126,9 @@ void LocalizationScript::RefreshAllTexts() {
     // The finale texts (EndingTexts) come here.
     StatsText();
     TalentCardsLeftText();
-    // Then the Mine's two tooltip texts (TheMineTexts true, then false).
+    // Then the Mine's two tooltip texts.
+    TheMineTexts(true);
+    TheMineTexts(false);
     if (theAnvilScript) {
         theAnvilScript->CheckSkin();
         theAnvilScript->CheckPickaxes();

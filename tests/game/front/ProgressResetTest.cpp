@@ -61,8 +61,7 @@ TEST_F(ProgressResetTest, TheSavedRecordIsANewGamesForEveryResetOwnerAndKeepsThe
     FileDataHandler file(dir.path() + "/data", "delvmoor-save.json");
     std::optional<GameData> written = file.Load("", false);
     ASSERT_TRUE(written.has_value());
-    // The reset deals a new hand at once: its three slots keep the talents it dealt.
-    const GameData fresh = savetest::newGameAsDealt();
+    const GameData fresh = savetest::newGameAsSaved();
     std::set<std::string_view> reset;
     for (const OwnerReset& r : OwnerResets()) reset.insert(r.owner);
     std::string differ, kept;

@@ -50,6 +50,19 @@ bool sameBits(const T& a, const T& b) {
     return std::memcmp(&a, &b, sizeof(T)) == 0;
 }
 
+/// What a new game writes once its start-up waits have run: the new record,
+/// except that the Mine has replaced its time step by miningTime / 18 and the
+/// talent deck has dealt its first hand.
+inline GameData newGameAsSaved() {
+    GameData d;
+    d.mineTimeDecrase = d.miningTime / 18.0f;
+    // The talent deck deals its first hand at start-up, and the three slots keep it.
+    d.talentCard1Picked = LevelMechanics::talentCard1Picked;
+    d.talentCard2Picked = LevelMechanics::talentCard2Picked;
+    d.talentCard3Picked = LevelMechanics::talentCard3Picked;
+    return d;
+}
+
 /// Names of the fields whose bits differ ("" when the records are identical).
 inline std::string differences(const GameData& a, const GameData& b) {
     std::string out;
@@ -60,16 +73,6 @@ inline std::string differences(const GameData& a, const GameData& b) {
 #undef GD_FIELD
 #undef GD_MEMBER
     return out;
-}
-
-/// A new game's record as a running game writes it: the talent deck has dealt its
-/// first hand, and the three slot fields keep the talents it dealt.
-inline GameData newGameAsDealt() {
-    GameData d;
-    d.talentCard1Picked = LevelMechanics::talentCard1Picked;
-    d.talentCard2Picked = LevelMechanics::talentCard2Picked;
-    d.talentCard3Picked = LevelMechanics::talentCard3Picked;
-    return d;
 }
 
 /// The nine owners, not placed in a scene.

@@ -783,6 +783,8 @@ void drawSign(Painter& p, const ArtBox& b) {
     const float r = radiusFor(b, 8);
     p.roundedRect({b.min.x, b.min.y + (b.max.y - b.min.y) * 0.2f}, b.max, r, {0.76f, 0.58f, 0.34f, 1});
     p.roundedRectOutline({b.min.x, b.min.y + (b.max.y - b.min.y) * 0.2f}, b.max, r, 3 * b.pixel, {0.45f, 0.3f, 0.14f, 1});
+}
+
 // ---- the Mine screen ----
 
 void drawMineEntrance(Painter& p, const ArtBox&) {

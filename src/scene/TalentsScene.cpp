@@ -206,17 +206,20 @@ LevelMechanics& buildTalentsScreen(pf::Scene& s, SceneObject& screen, SceneObjec
     SceneObject& unlock = rect(s, "unlockParent", &panel, {60, -340}, {480, 140});
     button(s, "RevealButton", &unlock, {0, 20}, {440, 84}, "ui/button", Color{0.55f, 0.3f, 0.85f, 1},
            [levels] { levels->UnlockTalents(); });
-    text(s, "revealTalentCards", &unlock, {0, 20}, {420, 70}, 30, Color::white());
+    pf::Text& revealLabel = text(s, "revealTalentCards", &unlock, {0, 20}, {420, 70}, 30, Color::white());
+    if (loc) loc->revealTalentCards = &revealLabel;
     lm.revealTalentsPriceText = &text(s, "revealTalentsPriceText", &unlock, {0, -48}, {400, 44}, 28, Color::white());
     lm.unlockParent = &unlock;
     SceneObject& choose = rect(s, "choose1Parent", &panel, {60, -340}, {480, 140});
-    text(s, "choose1", &choose, {0, 0}, {460, 90}, 52, kGold);
+    pf::Text& chooseLabel = text(s, "choose1", &choose, {0, 0}, {460, 90}, 52, kGold);
+    if (loc) loc->choose1 = &chooseLabel;
     choose.setActive(false);
     lm.choose1Parent = &choose;
     lm.blockBtn = &blocker(s, "blockBtn", &panel, {60, -340}, {480, 140});
     SceneObject& allChosen = rect(s, "allTalentCardsChosenBlockBtn", &panel, {60, -340}, {520, 150});
     allChosen.addComponent<pf::Image>("ui/tooltip");
-    text(s, "allCardsChosen", &allChosen, {0, 0}, {500, 130}, 30, kGold);
+    pf::Text& allChosenLabel = text(s, "allCardsChosen", &allChosen, {0, 0}, {500, 130}, 30, kGold);
+    if (loc) loc->allCardsChosen = &allChosenLabel;
     allChosen.setActive(false);
     lm.allTalentCardsChosenBlockBtn = &allChosen;
     // Hints: a golden cursor on a desktop, a golden circle on touch.

@@ -68,7 +68,7 @@ SceneObject& button(pf::Scene& s, const std::string& name, SceneObject* parent, 
 // and, for the shown pickaxe's table, its three comparison markers.
 pf::Text& statRow(pf::Scene& s, SceneObject* parent, const std::string& stem, float y, pf::SceneObject** markers,
                   pf::Text** label) {
-    pf::Text& l = text(s, stem + "_label", parent, {-70, y}, {300, 50}, 28, kLabel, pf::HAlign::Right);
+    pf::Text& l = text(s, stem + "_label", parent, {-120, y}, {400, 50}, 24, kLabel, pf::HAlign::Right);
     if (label) *label = &l;
     pf::Text& value = text(s, stem + "_value", parent, {150, y}, {140, 50}, 30, Color::white(), pf::HAlign::Left);
     if (markers) {
@@ -132,7 +132,7 @@ TheAnvil& buildAnvilScreen(pf::Scene& s, SceneObject& screen) {
     a.pcCursorImage = &image(s, "pcCursorImage", a.darkPickaxeParent, {-235, 0}, {50, 60}, "anvil/mouseRight").object();
 
     // ---- the equipped pickaxe: name and effective stats ----
-    SceneObject& equippedBox = rect(s, "EquippedStats", &panel, {-520, -230}, {460, 380});
+    SceneObject& equippedBox = rect(s, "EquippedStats", &panel, {-490, -230}, {560, 380});
     equippedBox.addComponent<pf::Image>("ui/frame").raycastTarget = false;
     LocalizationScript* loc = nullptr;
     if (SceneObject* o = s.findAny("LocalizationScript")) loc = o->getComponent<LocalizationScript>();

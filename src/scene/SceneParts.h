@@ -8,6 +8,7 @@ class ObjectPool;
 class AudioManager;
 class AudioOptionsManager;
 class SetRockScreen;
+class MainMenu;
 class LocalizationScript;
 class TheAnvil;
 class Tooltip;
@@ -62,4 +63,7 @@ SceneObject& buildTreeTooltip(pf::Scene& s);
 /// Gives a tree node (named as in the catalogue) its hover tooltip: its upgrade
 /// type, the metal it is paid in and the tree frame; after buildTreeTooltip.
 Tooltip& addTreeNodeTooltip(pf::Scene& s, SceneObject& node, int upgradeType, Metal metal, bool isFinalUpgrade);
+/// The hub, the start screen, the settings, statistics, credits and reset
+/// frames, the tutorial frames and the transition circle over them all; last.
+MainMenu& buildFrontScreens(pf::Scene& s);
 }  // namespace scene

@@ -13,6 +13,7 @@ class LocalizationScript;
 class TheAnvil;
 class Tooltip;
 enum class Metal : int;
+class TheMine;
 
 namespace scene {
 using pf::SceneObject;
@@ -63,6 +64,10 @@ SceneObject& buildTreeTooltip(pf::Scene& s);
 /// Gives a tree node (named as in the catalogue) its hover tooltip: its upgrade
 /// type, the metal it is paid in and the tree frame; after buildTreeTooltip.
 Tooltip& addTreeNodeTooltip(pf::Scene& s, SceneObject& node, int upgradeType, Metal metal, bool isFinalUpgrade);
+/// The Mine screen inside `screen` (its root, shown by the hub's Mine tab), wired to
+/// the Mine component and the services; its bar pop-ups start from the mine's
+/// entrance. After the pool, the save objects and the localization.
+TheMine& buildMineScreen(pf::Scene& s, SceneObject& screen);
 /// The hub, the start screen, the settings, statistics, credits and reset
 /// frames, the tutorial frames and the transition circle over them all; last.
 MainMenu& buildFrontScreens(pf::Scene& s);

@@ -15,6 +15,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectArea.h"
 #include "platform/ui/UiCanvas.h"
+#include "scene/FrontScreens.h"
 #include "scene/SceneParts.h"
 
 namespace scene {
@@ -53,7 +54,7 @@ constexpr const char* kIconNames[kMetalCount] = {"goldIcon",    "copperIcon",  "
 
 SceneObject& buildTreeTooltip(pf::Scene& s) {
     SceneObject& canvas = s.create("TreeTooltipCanvas");
-    canvas.addComponent<pf::UiCanvas>(40);
+    canvas.addComponent<pf::UiCanvas>(canvas_order::kTooltips);
     canvas.addComponent<pf::RectArea>(Vec2{1920, 1080});
     canvas.setLocalScale({10.0f / 1080.0f, 10.0f / 1080.0f, 1});
 

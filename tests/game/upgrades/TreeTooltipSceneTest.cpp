@@ -10,6 +10,8 @@
 #include "game/upgrades/CheckToolTipOffScreen.h"
 #include "game/upgrades/SkillTreeDrag.h"
 #include "game/upgrades/Tooltip.h"
+#include "game/upgrades/texts/UpgradeTexts.h"
+#include "game/localization/Languages.h"
 #include "platform/Camera.h"
 #include "platform/text/Culture.h"
 #include "platform/text/NumberFormat.h"
@@ -78,6 +80,28 @@ TEST_F(TreeTooltipSceneTest, AHoveredNodeFillsAndShowsTheFrameWhichStaysOnScreen
 
     t.onPointerExit(pf::PointerEvent{});
     EXPECT_FALSE(frame->activeSelf());
+}
+
+TEST_F(TreeTooltipSceneTest, EveryUpgradesTextsFitTheFrameInEveryLanguage) {
+    pf::Text* lines[] = {loc->skillTreeName_text, loc->skillTreeDesc_text, loc->skillTreePrice_text,
+                         loc->skillTreePurchased_text};
+    for (int language = 1; language <= languages::kCount; ++language) {
+        LocalizationScript::languageChosen = language;
+        loc->ChooseLanguage(false);
+        for (const UpgradeTextKey& row : upgradetexts::keys()) {
+            for (int count : {0, 3}) {
+                loc->SkillTreeText(std::string(row.key), row.type, 123456789, count, 3);
+                for (pf::Text* t : lines) {
+                    const pf::Vec2 box = t->object().getComponent<pf::RectArea>()->size();
+                    // The description's width follows its text; its height does not.
+                    if (t != loc->skillTreeDesc_text) {
+                        EXPECT_LE(t->preferredWidth(), box.x + 0.5f) << language << " " << row.key << ": " << t->text();
+                    }
+                    EXPECT_LE(t->preferredHeight(), box.y + 0.5f) << language << " " << row.key << ": " << t->text();
+                }
+            }
+        }
+    }
 }
 
 }  // namespace

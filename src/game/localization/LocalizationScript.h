@@ -143,6 +143,13 @@ public:
     LOCALIZATION_SHARED_TEXTS(LOCALIZATION_DECLARE_TEXT)
 #undef LOCALIZATION_DECLARE_TEXT
 
+    /// Keeps a hovered tree node's price (rounded half up: 1234.5 -> 1235,
+    /// 1234.49 -> 1234) and counts, then builds its tooltip and steps.
+    void SetSkillTreeTexts(const std::string& upgradeName, int upgradeType, double upgradePrice, int purchaseCount,
+                           int totalPurchaseCount);
+    /// The half-up rounding of a shown or charged tree price.
+    static double RoundHoverPrice(double upgradePrice);
+
     // ---- set in the scene ----
     LevelMechanics* levelScript = nullptr;
     TheAnvil* theAnvilScript = nullptr;

@@ -7,7 +7,6 @@
 
 #include "game/front/Tutorial.h"
 #include "game/progression/LevelMechanics.h"
-#include "game/run/PendingRunLinks.h"
 #include "game/upgrades/EconomyFixture.h"
 #include "platform/SceneObject.h"
 
@@ -203,31 +202,38 @@ TEST_F(PurchaseTest, RoundingOfShownAndChargedPrices) {
 }
 
 TEST_F(PurchaseTest, RefusalChangesNothingAndTriggersNoTutorial) {
-    std::vector<int> tutorials;
-    runlink::setTutorial = [&](int n) { tutorials.push_back(n); };
+    Tutorial* tutorial = tree->tutorialScript;
+    ASSERT_NE(tutorial, nullptr);
+    ASSERT_NE(tutorial->anvilExcl, nullptr);
+    tutorial->anvilExcl->setActive(false);
+    tutorial->mineExcl->setActive(false);
     SetAllBars(14);
     Hover(*FindUpgradeByStem("spawnMoreRocks_3"));  // 15 gold
     const GameData before = Snapshot();
     tree->PurchaseUpgrade("MoreRocks3");
     EXPECT_EQ(savetest::differences(before, Snapshot()), "");
     EXPECT_TRUE(Played("CantAfford"));
-    EXPECT_TRUE(tutorials.empty());
+    EXPECT_FALSE(tutorial->anvilExcl->activeSelf());
 
     Bars(Metal::Gold) = 15;
     tree->PurchaseUpgrade("MoreRocks3");
-    EXPECT_EQ(tutorials, std::vector<int>{3});
+    EXPECT_TRUE(tutorial->anvilExcl->activeSelf()) << "the anvil's tab is revealed";
     EXPECT_EQ(SkillTree::totalRocksToSpawn, 25 + 7);
     EXPECT_EQ(Bars(Metal::Gold), 0);
 
     // Confirmed tutorials are not triggered again; the copper unlock triggers the Mine's.
     Tutorial::pressedOkAnvil = true;
+    tutorial->anvilExcl->setActive(false);
     SetAllBars(1e9);
-    for (const char* stem : {"fullGold_1", "improvedPickaxe_1", "spawnCopper"}) {
+    for (const char* stem : {"fullGold_1", "improvedPickaxe_1"}) {
         Hover(*FindUpgradeByStem(stem));
         tree->PurchaseUpgrade(stem);
     }
-    EXPECT_EQ(tutorials, (std::vector<int>{3, 4}));
-    runlink::setTutorial = nullptr;
+    EXPECT_FALSE(tutorial->anvilExcl->activeSelf());
+    EXPECT_FALSE(tutorial->mineExcl->activeSelf());
+    Hover(*FindUpgradeByStem("spawnCopper"));
+    tree->PurchaseUpgrade("spawnCopper");
+    EXPECT_TRUE(tutorial->mineExcl->activeSelf());
 }
 
 TEST_F(PurchaseTest, NoCurrencyFlagMeansNoBarsAndAPriceOfZeroIsFree) {

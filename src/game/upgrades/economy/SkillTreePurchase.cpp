@@ -56,11 +56,6 @@ bool HoverBelongsTo(const EndlessEntry& e) {
            LocalizationScript::currentTotalPurchaseCount == kEndlessMaxLevel;
 }
 
-void TriggerTutorial(int tutorialNumber) {
-    const bool confirmed = tutorialNumber == 3 ? Tutorial::pressedOkAnvil : Tutorial::pressedOkMine;
-    if (!confirmed && runlink::setTutorial) runlink::setTutorial(tutorialNumber);
-}
-
 }  // namespace
 
 double LocalizationScript::RoundHoverPrice(double upgradePrice) {
@@ -139,7 +134,10 @@ void SkillTree::PurchaseUpgrade(const std::string& upgradeName) {
         ErrorSound();
         return;
     }
-    if (purchase->tutorialTrigger) TriggerTutorial(purchase->tutorialTrigger);
+    // 3 reveals the anvil's tab, 4 the Mine's, while their tutorial frame is unconfirmed.
+    const int trigger = purchase->tutorialTrigger;
+    const bool confirmed = trigger == 3 ? Tutorial::pressedOkAnvil : Tutorial::pressedOkMine;
+    if (trigger && !confirmed && tutorialScript) tutorialScript->SetTutorial(trigger);
 
     auto mark = [&] {
         *purchase->purchased = true;

@@ -7,6 +7,7 @@
 #include "game/front/Tutorial.h"
 #include "game/localization/LocalizationScript.h"
 #include "game/progression/TheAnvil.h"
+#include "game/progression/TheMine.h"
 #include "game/run/PendingRunLinks.h"
 #include "game/state/GoldAndOreMechanics.h"
 #include "game/state/MobileAndTesting.h"
@@ -216,7 +217,7 @@ void SkillTree::ClosePurchase() {
                                                    TheAnvil::equipped2XChance, TheAnvil::equippedMiningArea);
     // -> CheckUpgrades(): the tree's reveal of newly reachable nodes goes here.
     UpdateTooltipText();
-    // -> TheMine::UpdateChances() goes here, before the bar texts.
+    if (theMineScript) theMineScript->UpdateChances();
     if (goldAndOreScript) goldAndOreScript->SetTotalResourcesText();
     totalSkillTreeUpgradesPurchased += 1;
     if (runlink::checkAch) runlink::checkAch();

@@ -46,6 +46,7 @@ protected:
         GameData fresh;
         SkillTree tree;
         tree.LoadData(fresh);
+        SkillTree::SetFixedFeatureValues();  // as a running tree has them from its start-up
         LevelMechanics levels;
         levels.LoadData(fresh);
         // The feature strengths the texts show are the ones the tree's start-up sets.

@@ -36,6 +36,7 @@ void buildGameScene(pf::Engine& engine, const SceneOptions& options) {
         if (SceneObject* title = hub.anvilScreen->findChild("anvilScreen_title")) title->setActive(false);
     }
     if (hub.mineScreen) buildMineScreen(s, *hub.mineScreen);
+    if (hub.artifactScreen) buildArtifactsScreen(s, *hub.artifactScreen);
 }
 
 }  // namespace scene

@@ -18,6 +18,7 @@ class RigidBody;
 class SceneObject;
 class SpriteRenderer;
 }  // namespace pf
+class Artifacts;
 class GoldAndOreMechanics;
 class OverlappingSounds;
 class ScreenShake;
@@ -49,6 +50,8 @@ public:
     SetRockScreen* setRockScreenScript = nullptr;
     SpawnProjectiles* spawnProjectilesScript = nullptr;
     pf::SceneObject* originalArtifactParent = nullptr;
+    /// Shows a find on the artifacts screen at once.
+    Artifacts* artifactsScript = nullptr;
 
     /// A child visual with its renderer.
     struct Visual {

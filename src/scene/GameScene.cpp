@@ -29,6 +29,7 @@ void buildGameScene(pf::Engine& engine, const SceneOptions& options) {
     buildStatsScreen(s);
     buildRunField(s, pool);
     buildRunEffects(s, pool);
+    buildTreeTooltip(s);
     MainMenu& hub = buildFrontScreens(s);
     // A screen its own builder fills shows its own headings instead of the hub's title.
     if (hub.anvilScreen) {

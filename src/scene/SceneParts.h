@@ -11,6 +11,8 @@ class SetRockScreen;
 class MainMenu;
 class LocalizationScript;
 class TheAnvil;
+class Tooltip;
+enum class Metal : int;
 class TheMine;
 class Artifacts;
 
@@ -56,6 +58,13 @@ SceneObject& buildLanguageButton(pf::Scene& s, SceneObject* parent, const std::s
 /// The anvil screen inside `screen` (its root, shown by the hub's anvil tab), wired to
 /// the anvil component, the hand's colliders and the services; after the run field.
 TheAnvil& buildAnvilScreen(pf::Scene& s, SceneObject& screen);
+/// The upgrade tree's tooltip frame "skillTreeTooltip" (hidden until a node is
+/// hovered) with the lines the localization writes, the currency icons and the
+/// frame fitting; after the localization and the run field (its camera).
+SceneObject& buildTreeTooltip(pf::Scene& s);
+/// Gives a tree node (named as in the catalogue) its hover tooltip: its upgrade
+/// type, the metal it is paid in and the tree frame; after buildTreeTooltip.
+Tooltip& addTreeNodeTooltip(pf::Scene& s, SceneObject& node, int upgradeType, Metal metal, bool isFinalUpgrade);
 /// The Mine screen inside `screen` (its root, shown by the hub's Mine tab), wired to
 /// the Mine component and the services; its bar pop-ups start from the mine's
 /// entrance. After the pool, the save objects and the localization.

@@ -152,6 +152,13 @@ public:
     static inline int currentTotalPurchaseCount = 0;
     static inline double currentSkillTreePrice = 0;
 
+    /// Keeps a hovered tree node's price (rounded half up: 1234.5 -> 1235,
+    /// 1234.49 -> 1234) and counts, then builds its tooltip and steps.
+    void SetSkillTreeTexts(const std::string& upgradeName, int upgradeType, double upgradePrice, int purchaseCount,
+                           int totalPurchaseCount);
+    /// The half-up rounding of a shown or charged tree price.
+    static double RoundHoverPrice(double upgradePrice);
+
     // ---- what buying the hovered upgrade's next level adds to (or takes from) its run parameter ----
     static inline int rockSpawnIncrease = 0;
     static inline float xpIncrease = 0;

@@ -44,6 +44,7 @@ void buildGameScene(pf::Engine& engine, const SceneOptions& options) {
         if (SceneObject* title = hub.levelUpScreen->findChild("levelUpScreen_title")) title->setActive(false);
     }
     if (hub.mineScreen) buildMineScreen(s, *hub.mineScreen);
+    if (hub.artifactScreen) buildArtifactsScreen(s, *hub.artifactScreen);
     buildSkillTreeEconomy(s);
 }
 

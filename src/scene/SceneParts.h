@@ -15,6 +15,7 @@ class TheAnvil;
 class Tooltip;
 enum class Metal : int;
 class TheMine;
+class Artifacts;
 
 namespace scene {
 using pf::SceneObject;
@@ -62,6 +63,10 @@ TheAnvil& buildAnvilScreen(pf::Scene& s, SceneObject& screen);
 /// the Mine component and the services; its bar pop-ups start from the mine's
 /// entrance. After the pool, the save objects and the localization.
 TheMine& buildMineScreen(pf::Scene& s, SceneObject& screen);
+/// The artifacts screen inside `screen` (shown by the hub's artifacts tab), the
+/// found frame over the results frame and the run marker's flying icon, wired to
+/// the artifacts component and the run; after the run's parts and the localization.
+Artifacts& buildArtifactsScreen(pf::Scene& s, SceneObject& screen);
 /// The hub, the start screen, the settings, statistics, credits and reset
 /// frames, the tutorial frames and the transition circle over them all; last.
 MainMenu& buildFrontScreens(pf::Scene& s);

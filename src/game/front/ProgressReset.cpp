@@ -15,6 +15,7 @@
 #include "game/front/MainMenu.h"
 #include "game/progression/LevelMechanics.h"
 #include "game/progression/TheAnvil.h"
+#include "game/progression/Artifacts.h"
 #include "game/progression/TheMine.h"
 #include "game/run/SpawnProjectiles.h"
 #include "game/state/AllStats.h"
@@ -32,7 +33,10 @@ const OwnerReset kOwnerResets[] = {
      [](MainMenu& m) {
          if (m.statsScript) m.statsScript->ResetStats();
      }},
-    // Artifacts: Artifacts::ResetArtifacts
+    {"Artifacts", "Artifacts::ResetArtifacts",
+     [](MainMenu& m) {
+         if (m.artifactScript) m.artifactScript->ResetArtifacts();
+     }},
     {"GoldAndOreMechanics", "GoldAndOreMechanics::ResetBars",
      [](MainMenu& m) {
          if (m.goldAndOreScript) m.goldAndOreScript->ResetBars();

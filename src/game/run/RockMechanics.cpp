@@ -130,6 +130,7 @@ void RockMechanics::onCreate() {
     // Every rock, pooled or the big one, is known to the projectile spawner.
     SpawnProjectiles::AddRock(&object());
     originalArtifactParent = object().scene().find("OriginalArtifactParent");
+    if (SceneObject* o = object().scene().find("Artifacts")) artifactsScript = o->getComponent<Artifacts>();
     if (SceneObject* o = object().scene().find("OverlappingSounds")) overlappingScript = o->getComponent<OverlappingSounds>();
     if (SceneObject* o = object().scene().find("GoldAndOreMechanics")) goldScript = o->getComponent<GoldAndOreMechanics>();
     if (SceneObject* o = object().scene().find("LevelMechanics")) levelScript = o->getComponent<LevelMechanics>();
@@ -476,6 +477,10 @@ void RockMechanics::FindArtifactInRock() {
         *a.found = true;
         a.effect();
     }
+    if (artifactsScript)
+        artifactsScript->CheckFoundArtifacts();
+    else
+        Artifacts::artifactsFound = Artifacts::CountFound();
 }
 
 void RockMechanics::PlacePopUp(float scaleCode, bool drawMaterial) {

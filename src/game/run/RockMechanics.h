@@ -18,6 +18,7 @@ class RigidBody;
 class SceneObject;
 class SpriteRenderer;
 }  // namespace pf
+class Artifacts;
 class GoldAndOreMechanics;
 class LevelMechanics;
 class OverlappingSounds;
@@ -51,6 +52,8 @@ public:
     SetRockScreen* setRockScreenScript = nullptr;
     SpawnProjectiles* spawnProjectilesScript = nullptr;
     pf::SceneObject* originalArtifactParent = nullptr;
+    /// Shows a find on the artifacts screen at once.
+    Artifacts* artifactsScript = nullptr;
 
     /// A child visual with its renderer.
     struct Visual {

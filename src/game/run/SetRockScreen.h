@@ -8,6 +8,7 @@
 #include "platform/Math.h"
 #include "platform/Routine.h"
 
+class Artifacts;
 class AudioManager;
 class GoldAndOreMechanics;
 class MainMenu;
@@ -111,6 +112,8 @@ public:
     MainMenu* mainMenuScript = nullptr;
     /// The anvil, which recomputes the effective pickaxe stats at every run transition.
     TheAnvil* anvilScript = nullptr;
+    /// The artifacts, whose drop roll runs for every spawned rock.
+    Artifacts* artifactsScript = nullptr;
 
     // ================= working fields =================
     pf::Vec2 startPos{1160.0f, 330.0f};

@@ -42,6 +42,13 @@ inline GameData randomRecord(std::uint64_t seed) {
 #include "game/Scripts/Saving/GameDataFields.def"
 #undef GD_FIELD
 #undef GD_MEMBER
+    // The count of finds is the count of the found flags in any record the game
+    // writes (it is derived from them at load).
+    d.artifactsFound = 0;
+    for (bool found : {d.horn_found, d.ancientDevice_found, d.bone_found, d.meteorieOre_found, d.book_found,
+                       d.goldStack_found, d.goldRing_found, d.purpleRing_found, d.ancientDice_found, d.cheese_found,
+                       d.wolfClaw_found, d.axe_found, d.rune_found, d.skull_found})
+        d.artifactsFound += found ? 1 : 0;
     return d;
 }
 

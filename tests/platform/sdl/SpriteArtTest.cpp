@@ -57,6 +57,10 @@ std::vector<std::string> promisedIds() {
                            "anvil/mouseRight", "anvil/craftButton"})
         ids.push_back(id);
     for (const char* id : {"mine/entrance", "mine/locked", "mine/speed", "mine/bars", "mine/info"}) ids.push_back(id);
+    for (const char* id : {"horn", "ancientDevice", "bone", "meteorieOre", "book", "goldStack", "goldRing", "purpleRing",
+                           "ancientDice", "cheese", "wolfClaw", "axe", "rune", "skull", "slot", "shadow", "unknown",
+                           "excl"})
+        ids.push_back(std::string("artifact/") + id);
     // Language buttons.
     for (const char* code : {"en", "fr", "it", "de", "es", "ja", "ko", "pl", "pt", "ru", "zh"})
         ids.push_back(std::string("flag/") + code);

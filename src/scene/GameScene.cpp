@@ -33,6 +33,7 @@ void buildGameScene(pf::Engine& engine, const SceneOptions& options) {
     if (hub.anvilScreen) buildAnvilScreen(s, *hub.anvilScreen);
     if (hub.levelUpScreen) buildTalentsScreen(s, *hub.levelUpScreen, *s.findAny("RunCanvas"));
     buildSkillTreeEconomy(s);
+    if (hub.skillTreeScreen) buildTreeScreen(s, *hub.skillTreeScreen);
 }
 
 }  // namespace scene

@@ -172,8 +172,8 @@ void buildHubButtons(pf::Scene& s, MainMenu& m, LocalizationScript& texts, Scene
     ButtonLook run;
     run.sprite = "ui/buttonSelected";
     run.runButton = true;
-    SceneObject& runButton = Button(s, "DelvmoorBtn", &hub, {570, -385}, {270, 96}, [menu] { menu->DelvmoorBtn(); }, run);
-    texts.delvmoor_MainMenu = &Label(s, "DelvmoorBtn_text", &runButton, {0, 3}, {260, 80}, 36, kDarkText);
+    SceneObject& runButton = Button(s, "DelvmoorBtn", &hub, {530, -385}, {370, 96}, [menu] { menu->DelvmoorBtn(); }, run);
+    texts.delvmoor_MainMenu = &Label(s, "DelvmoorBtn_text", &runButton, {0, 3}, {356, 80}, 32, kDarkText);
     ButtonLook icon;
     icon.sprite = "ui/button";
     SceneObject& settings =

@@ -6,6 +6,7 @@
 #include "game/front/MainMenu.h"
 #include "game/front/Tutorial.h"
 #include "game/localization/LocalizationScript.h"
+#include "game/localization/TextTable.h"
 #include "platform/SceneObject.h"
 #include "platform/text/Text.h"
 #include "platform/ui/Image.h"
@@ -26,6 +27,16 @@ struct FrameSpec {
     Field title;
     std::vector<Field> lines;
     Field ok;
+};
+
+// The keys of the frames' texts, frame by frame, as listed above.
+const char* const kLineKeys[6][4] = {
+    {"theGameIsSimple", "onceThe", "aCircle"},
+    {"youWill", "thereAre", "normalRocks", "oresWillBe"},
+    {"everyMined", "youWillReceive", "youCanSpend", "talentCardsProvide"},
+    {"hereYouCan", "eachPickaxe", "eachNew"},
+    {"onceYouHave", "theMineWill", "thePercentage"},
+    {"hereYouCanView", "artifactsHave", "everyArtifact"},
 };
 
 }  // namespace
@@ -53,21 +64,31 @@ void buildTutorialFrames(FrontParts& p) {
     for (int n = 0; n < 6; ++n) {
         const FrameSpec& f = frames[n];
         SceneObject& frame =
-            Picture(s, f.name, n == 0 ? &firstRunCanvas : &canvas, {0, 0}, {1160, 760}, "ui/frame").object();
-        p.texts.*f.title = &Label(s, std::string(f.name) + "_title", &frame, {0, 310}, {1080, 70}, 46, kGold);
-        // The texts share the room between the title and the button, top down.
-        const float top = 230, bottom = -250;
-        const float step = (top - bottom) / static_cast<float>(f.lines.size());
+            Picture(s, f.name, n == 0 ? &firstRunCanvas : &canvas, {0, 0}, {1160, 840}, "ui/frame").object();
+        p.texts.*f.title = &Label(s, std::string(f.name) + "_title", &frame, {0, 350}, {1080, 70}, 46, kGold);
+        // The texts share the room between the title and the button, top down,
+        // each by the length of its English wording (translations run longer alike).
+        const float top = 300, bottom = -290;
+        std::vector<float> weights;
+        float total = 0;
         for (std::size_t i = 0; i < f.lines.size(); ++i) {
-            pf::Text& t = Label(s, std::string(f.name) + "_text" + std::to_string(i + 1), &frame,
-                                {0, top - step * (static_cast<float>(i) + 0.5f)}, {1060, step - 8}, 28);
+            const std::string& english = texts::get(kLineKeys[n][i], 1);
+            weights.push_back(1.0f + static_cast<float>(english.size()) / 70.0f);
+            total += weights.back();
+        }
+        float y = top;
+        for (std::size_t i = 0; i < f.lines.size(); ++i) {
+            const float h = (top - bottom) * weights[i] / total;
+            pf::Text& t = Label(s, std::string(f.name) + "_text" + std::to_string(i + 1), &frame, {0, y - h * 0.5f},
+                                {1070, h - 6}, 27);
             t.wordWrap = true;
             p.texts.*f.lines[i] = &t;
+            y -= h;
         }
         ButtonLook look;
         look.sprite = "ui/buttonSelected";
         SceneObject& ok = Button(
-            s, std::string(f.name) + "_ok", &frame, {0, -310}, {220, 80},
+            s, std::string(f.name) + "_ok", &frame, {0, -350}, {220, 80},
             [tutorial, n] {
                 if (tutorial) tutorial->TurotialOkBtn(n);
             },

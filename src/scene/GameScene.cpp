@@ -1,6 +1,7 @@
 #include "scene/GameScene.h"
 
 #include "game/front/MainMenu.h"
+#include "game/progression/LevelMechanics.h"
 #include "game/state/MobileAndTesting.h"
 #include "platform/audio/AudioModule.h"
 #include "platform/ui/UiModule.h"
@@ -36,9 +37,17 @@ void buildGameScene(pf::Engine& engine, const SceneOptions& options) {
         buildAnvilScreen(s, *hub.anvilScreen);
         if (SceneObject* title = hub.anvilScreen->findChild("anvilScreen_title")) title->setActive(false);
     }
-    if (hub.levelUpScreen) buildTalentsScreen(s, *hub.levelUpScreen, *s.findAny("RunCanvas"));
+    if (hub.levelUpScreen) {
+        LevelMechanics& levels = buildTalentsScreen(s, *hub.levelUpScreen, *s.findAny("RunCanvas"));
+        hub.blockRevealTalent = levels.blockBtn;
+        hub.allTalentCardsChosenBlockBtn = levels.allTalentCardsChosenBlockBtn;
+        if (SceneObject* title = hub.levelUpScreen->findChild("levelUpScreen_title")) title->setActive(false);
+    }
     buildSkillTreeEconomy(s);
-    if (hub.skillTreeScreen) buildTreeScreen(s, *hub.skillTreeScreen);
+    if (hub.skillTreeScreen) {
+        buildTreeScreen(s, *hub.skillTreeScreen);
+        if (SceneObject* title = hub.skillTreeScreen->findChild("skillTreeScreen_title")) title->setActive(false);
+    }
 }
 
 }  // namespace scene

@@ -162,10 +162,11 @@ LevelMechanics& buildTalentsScreen(pf::Scene& s, SceneObject& screen, SceneObjec
                                            pf::Vec3 p = o.localPosition();
                                            o.setLocalPosition({p.x, 14.6f - 700.0f * t * t, 0});
                                        }});
-        image(s, "Icon", &card, {0, 110}, {170, 170}, "talent/" + std::to_string(n));
+        image(s, "Icon", &card, {0, 120}, {150, 150}, "talent/" + std::to_string(n));
         const int textNumber = kTextNumbers[i];
-        pf::Text& name = text(s, "Name", &card, {0, -10}, {290, 60}, 30, kGold);
-        pf::Text& desc = text(s, "Description", &card, {0, -130}, {290, 170}, 19, Color::white());
+        // Two lines for the longest names; the descriptions take the card's lower half.
+        pf::Text& name = text(s, "Name", &card, {0, -5}, {300, 84}, 26, kGold);
+        pf::Text& desc = text(s, "Description", &card, {0, -138}, {304, 184}, 16, Color::white());
         if (loc) {
             loc->cardNameTexts[static_cast<std::size_t>(textNumber - 1)] = &name;
             loc->cardDescTexts[static_cast<std::size_t>(textNumber - 1)] = &desc;

@@ -94,6 +94,8 @@ public:
 
     /// Sets the 146 prices from the base prices and the steam-sale discount.
     static void SkillTreePrices();
+    /// The start-up values of the feature upgrades.
+    static void SetFixedFeatureValues();
     /// Buys one level of the upgrade with this purchase name, or one endless purchase.
     void PurchaseUpgrade(const std::string& upgradeName);
     /// Charges the hovered price to the flagged currency.
@@ -118,6 +120,4 @@ private:
     void BuyEndless(const EndlessEntry& e);
     /// After every successful purchase: sound, stats, texts, counters, the pop-up check.
     void ClosePurchase();
-    /// The start-up values of the feature upgrades.
-    static void SetFixedFeatureValues();
 };

@@ -61,7 +61,8 @@ TEST_F(ProgressResetTest, TheSavedRecordIsANewGamesForEveryResetOwnerAndKeepsThe
     FileDataHandler file(dir.path() + "/data", "delvmoor-save.json");
     std::optional<GameData> written = file.Load("", false);
     ASSERT_TRUE(written.has_value());
-    const GameData fresh;
+    // The reset deals a new hand at once: its three slots keep the talents it dealt.
+    const GameData fresh = savetest::newGameAsDealt();
     std::set<std::string_view> reset;
     for (const OwnerReset& r : OwnerResets()) reset.insert(r.owner);
     std::string differ, kept;

@@ -62,6 +62,16 @@ inline std::string differences(const GameData& a, const GameData& b) {
     return out;
 }
 
+/// A new game's record as a running game writes it: the talent deck has dealt its
+/// first hand, and the three slot fields keep the talents it dealt.
+inline GameData newGameAsDealt() {
+    GameData d;
+    d.talentCard1Picked = LevelMechanics::talentCard1Picked;
+    d.talentCard2Picked = LevelMechanics::talentCard2Picked;
+    d.talentCard3Picked = LevelMechanics::talentCard3Picked;
+    return d;
+}
+
 /// The nine owners, not placed in a scene.
 struct Owners {
     Tutorial tutorial;

@@ -203,19 +203,30 @@ TEST_F(PurchaseTest, RoundingOfShownAndChargedPrices) {
 }
 
 TEST_F(PurchaseTest, RefusalChangesNothingAndTriggersNoTutorial) {
-    std::vector<int> tutorials;
-    runlink::setTutorial = [&](int n) { tutorials.push_back(n); };
+    // The tutorials a purchase triggers show up as the hub's tab buttons they reveal.
+    Tutorial* tutorial = tree->tutorialScript;
+    ASSERT_NE(tutorial, nullptr);
+    ASSERT_TRUE(tutorial->theAnvilButton && tutorial->theMineButton);
+    tutorial->theAnvilButton->setActive(false);
+    tutorial->theMineButton->setActive(false);
+    auto revealed = [&] {
+        std::vector<int> v;
+        if (tutorial->theAnvilButton->activeSelf()) v.push_back(3);
+        if (tutorial->theMineButton->activeSelf()) v.push_back(4);
+        return v;
+    };
     SetAllBars(14);
     Hover(*FindUpgradeByStem("spawnMoreRocks_3"));  // 15 gold
     const GameData before = Snapshot();
     tree->PurchaseUpgrade("MoreRocks3");
     EXPECT_EQ(savetest::differences(before, Snapshot()), "");
     EXPECT_TRUE(Played("CantAfford"));
-    EXPECT_TRUE(tutorials.empty());
+    EXPECT_TRUE(revealed().empty());
 
     Bars(Metal::Gold) = 15;
     tree->PurchaseUpgrade("MoreRocks3");
-    EXPECT_EQ(tutorials, std::vector<int>{3});
+    EXPECT_EQ(revealed(), std::vector<int>{3});
+    tutorial->theAnvilButton->setActive(false);
     EXPECT_EQ(SkillTree::totalRocksToSpawn, 25 + 7);
     EXPECT_EQ(Bars(Metal::Gold), 0);
 
@@ -226,8 +237,7 @@ TEST_F(PurchaseTest, RefusalChangesNothingAndTriggersNoTutorial) {
         Hover(*FindUpgradeByStem(stem));
         tree->PurchaseUpgrade(stem);
     }
-    EXPECT_EQ(tutorials, (std::vector<int>{3, 4}));
-    runlink::setTutorial = nullptr;
+    EXPECT_EQ(revealed(), std::vector<int>{4});
 }
 
 TEST_F(PurchaseTest, NoCurrencyFlagMeansNoBarsAndAPriceOfZeroIsFree) {

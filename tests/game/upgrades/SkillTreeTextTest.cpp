@@ -48,6 +48,8 @@ protected:
         tree.LoadData(fresh);
         LevelMechanics levels;
         levels.LoadData(fresh);
+        // The feature strengths the texts show are the ones the tree's start-up sets.
+        SkillTree::SetFixedFeatureValues();
         zeroSteps();
         L::currentSkillTreePrice = 0;
         L::price = "Price:";

@@ -77,7 +77,9 @@ TEST_F(TooltipFrameTest, SizesFollowTheDescriptionAndThePanelShowsAfterAShortWai
         const float w = desc->preferredWidth();
         ASSERT_GT(w, 320);
         // The width is read before the resize: the scene's width on the very first frame.
-        if (!touch) EXPECT_FLOAT_EQ(fitting->skillTreeWidth, 200);
+        if (!touch) {
+            EXPECT_FLOAT_EQ(fitting->skillTreeWidth, 200);
+        }
         EXPECT_EQ(desc->object().getComponent<pf::RectArea>()->size(), (pf::Vec2{w, 67}));
         EXPECT_EQ(frame->getComponent<pf::RectArea>()->size(), (pf::Vec2{w + 100, 220}));
         EXPECT_EQ(panelRect->size(), (pf::Vec2{w - 320, 67}));

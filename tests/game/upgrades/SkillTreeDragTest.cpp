@@ -31,7 +31,11 @@ protected:
         ASSERT_NE(drag, nullptr);
         ASSERT_NE(drag->skillTreeTooltip, nullptr);
         ASSERT_NE(drag->zoomSliderMobile, nullptr);
+        // The view wakes with the hub.
+        scene().findAny("Hub")->setActive(true);
         MainMenu::isInUpgrades = true;
+        MobileAndTesting::isMobile = false;
+        driver.runSeconds(0.3);
     }
     void TearDown() override { MobileAndTesting::isMobile = false; }
     void SetView(float scale) {

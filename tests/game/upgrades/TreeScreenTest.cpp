@@ -295,7 +295,9 @@ TEST_F(TreeScreenTest, MarkersFollowCountUnlockAndUnroundedPrice) {
         SkillTree::spawnCopper_purchased = c.unlocked;
         driver.runFrames(1);
         EXPECT_EQ(Shown(tree->plusMarkers[copper]), c.marker);
-        if (c.unlocked) EXPECT_EQ(Shown(tree->plusMarkers[root]), c.marker);
+        if (c.unlocked) {
+            EXPECT_EQ(Shown(tree->plusMarkers[root]), c.marker);
+        }
     }
     // With the tree closed the markers keep their state.
     const bool before = Shown(tree->plusMarkers[root]);

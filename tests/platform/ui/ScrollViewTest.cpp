@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/ui/ScrollView.h"
-#include "ui/UiTestScene.h"
+#include "UiTestScene.h"
 
 namespace {
 

@@ -176,12 +176,12 @@ void buildConfirmation(pf::Scene& s, SkillTree& tree, LocalizationScript* texts)
         return;
     }
     SkillTree* t = &tree;
-    SceneObject& buy = Button(s, "tooltipPurchase", frame, {-100, -120}, {180, 60}, [t] { t->PurchaseMobileBTN(); },
+    SceneObject& buy = Button(s, "tooltipPurchase", frame, {-100, -120}, {190, 60}, [t] { t->PurchaseMobileBTN(); },
                               ButtonLook{"ui/button", Color{0.45f, 0.8f, 0.4f, 1}});
-    SceneObject& close = Button(s, "tooltipClose", frame, {100, -120}, {180, 60}, [t] { t->CloseTooltip(); },
+    SceneObject& close = Button(s, "tooltipClose", frame, {100, -120}, {190, 60}, [t] { t->CloseTooltip(); },
                                 ButtonLook{"ui/button", Color{0.85f, 0.4f, 0.35f, 1}});
-    pf::Text& buyText = Label(s, "tooltipPurchase_text", &buy, {0, 0}, {170, 54}, 28, kDarkText);
-    pf::Text& closeText = Label(s, "tooltipClose_text", &close, {0, 0}, {170, 54}, 28, kDarkText);
+    pf::Text& buyText = Label(s, "tooltipPurchase_text", &buy, {0, 0}, {184, 54}, 24, kDarkText);
+    pf::Text& closeText = Label(s, "tooltipClose_text", &close, {0, 0}, {184, 54}, 24, kDarkText);
     if (texts) {
         texts->purchaseText = &buyText;
         texts->skillTreeClose = &closeText;

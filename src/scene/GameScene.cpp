@@ -46,6 +46,10 @@ void buildGameScene(pf::Engine& engine, const SceneOptions& options) {
     if (hub.mineScreen) buildMineScreen(s, *hub.mineScreen);
     if (hub.artifactScreen) buildArtifactsScreen(s, *hub.artifactScreen);
     buildSkillTreeEconomy(s);
+    if (hub.skillTreeScreen) {
+        buildTreeScreen(s, *hub.skillTreeScreen);
+        if (SceneObject* title = hub.skillTreeScreen->findChild("skillTreeScreen_title")) title->setActive(false);
+    }
 }
 
 }  // namespace scene

@@ -73,6 +73,11 @@ MainMenu& buildFrontScreens(pf::Scene& s);
 /// The upgrade tree's references, its endless pop-up, the endless nodes' group
 /// and the falling-ore decorations; after every other part.
 void buildSkillTreeEconomy(pf::Scene& s);
+/// The upgrade tree's screen inside `screen` (the hub's tree root): the zoomed
+/// view, the panned content with the nodes, connectors and bar frames of the
+/// generated layout, the endless nodes, the finale button, the touch zoom slider
+/// and the touch confirmation; after buildSkillTreeEconomy and buildTreeTooltip.
+void buildTreeScreen(pf::Scene& s, SceneObject& screen);
 /// The upgrade tree's tooltip frame "skillTreeTooltip" (hidden until a node is
 /// hovered) with the lines the localization writes, the currency icons and the
 /// frame fitting; after the localization and the run field (its camera).

@@ -69,8 +69,28 @@ public:
     pf::SceneObject* endingButton = nullptr;
     /// The tree tooltip frame's animation, switched off on touch devices.
     pf::Animation* skillTreeTooltipAnim = nullptr;
+    /// The touch confirmation: the dark overlay, the tree tooltip frame and its
+    /// purchase and close buttons.
+    pf::SceneObject* skillTreeDark = nullptr;
+    pf::SceneObject* skillTreeTooltip = nullptr;
+    pf::SceneObject* tooltipPurchase = nullptr;
+    pf::SceneObject* tooltipClose = nullptr;
 
     void onStart() override;
+    /// While the tree is shown: the affordability markers and the coloured price line.
+    void onFrame() override;
+
+    /// Shows every node, connector and frame that the bought upgrades reveal,
+    /// closes maxed nodes and shows the finale button.
+    void CheckUpgrades();
+    /// Enables every node's button (touch devices: maxed nodes still open their tooltip).
+    void SetButtonsActive();
+    /// The touch confirmation's purchase button: buys one level of its node.
+    void PurchaseMobileBTN();
+    /// The touch confirmation's close button.
+    void CloseTooltip();
+    /// Shows and places the confirmation's buttons for the hovered node's count.
+    void CheckPosOfBnts();
 
     /// Sets the 146 prices from the base prices and the steam-sale discount.
     static void SkillTreePrices();

@@ -956,6 +956,81 @@ void drawArtifactExcl(Painter& p, const ArtBox&) {
     p.circle({0, -0.24f}, 0.07f, Color::white());
 }
 
+// ---- the upgrade tree ----
+
+void drawTreeNode(Painter& p, const ArtBox& b) {
+    // A round socket in the metal's colour with a dark inner disc for the icon.
+    const Color m = kMetalColors[b.variant];
+    p.circle({0, -0.03f}, 0.49f, {0, 0, 0, 0.35f});
+    p.circle({0, 0}, 0.48f, shade(m, 0.7f));
+    p.ring({0, 0}, 0.44f, 0.07f, shade(m, 1.15f));
+    p.circle({0, 0}, 0.36f, {0.14f, 0.14f, 0.19f, 1});
+}
+
+void drawTreeRing(Painter& p, const ArtBox& b) {
+    const Color m = kMetalColors[b.variant];
+    p.ring({0, 0}, 0.46f, 0.08f, alpha(m, 0.9f));
+    p.ring({0, 0}, 0.38f, 0.03f, alpha(shade(m, 1.2f), 0.6f));
+}
+
+void drawTreeLocked(Painter& p, const ArtBox&) {
+    // A dim veil with a small padlock: revealed, not complete.
+    p.circle({0, 0}, 0.48f, {0.02f, 0.02f, 0.05f, 0.45f});
+    p.ring({0.2f, -0.1f}, 0.07f, 0.035f, {0.85f, 0.85f, 0.9f, 0.9f});
+    p.rect({0.11f, -0.34f}, {0.29f, -0.17f}, {0.85f, 0.85f, 0.9f, 0.9f});
+}
+
+void drawTreePlus(Painter& p, const ArtBox&) {
+    p.circle({0, 0}, 0.48f, {0.22f, 0.7f, 0.3f, 1});
+    p.line({-0.26f, 0}, {0.26f, 0}, 0.14f, Color::white());
+    p.line({0, -0.26f}, {0, 0.26f}, 0.14f, Color::white());
+}
+
+void drawTreeFinale(Painter& p, const ArtBox&) {
+    // A cut gem on a glowing disc.
+    p.glow({0, 0}, 0.5f, {1, 0.6f, 0.95f, 0.8f}, {1, 0.6f, 0.95f, 0});
+    Vec2 crown[4] = {{-0.3f, 0.1f}, {0.3f, 0.1f}, {0.18f, 0.28f}, {-0.18f, 0.28f}};
+    Vec2 body[3] = {{-0.3f, 0.1f}, {0.3f, 0.1f}, {0, -0.34f}};
+    p.polygon(body, {0.6f, 0.9f, 1, 1});
+    p.polygon(crown, {0.85f, 0.97f, 1, 1});
+}
+
+void drawTreeIcon(Painter& p, const ArtBox& b) {
+    const Color light{0.98f, 0.92f, 0.55f, 1};
+    switch (b.variant) {
+        case 0: rockBody(p, kRock, false); break;
+        case 1: drawIcon(p, ArtBox{b.min, b.max, b.pixel, 0}); break;
+        case 2: {  // lightning: a zigzag bolt
+            Vec2 bolt[6] = {{0.1f, 0.46f}, {-0.22f, -0.02f}, {0.02f, -0.02f}, {-0.1f, -0.46f}, {0.24f, 0.08f}, {0.0f, 0.08f}};
+            p.polygon(bolt, light);
+            break;
+        }
+        case 3: drawDynamite(p, b); break;
+        case 4: drawPlasmaBall(p, b); break;
+        case 5: drawPickaxe(p, ArtBox{b.min, b.max, b.pixel, 4}); break;
+        case 6:  // time: a clock face
+            p.circle({0, 0}, 0.42f, {0.9f, 0.9f, 0.95f, 1});
+            p.ring({0, 0}, 0.42f, 0.06f, {0.35f, 0.35f, 0.45f, 1});
+            p.line({0, 0}, {0, 0.3f}, 0.07f, {0.2f, 0.2f, 0.25f, 1});
+            p.line({0, 0}, {0.2f, -0.08f}, 0.07f, {0.2f, 0.2f, 0.25f, 1});
+            break;
+        case 7: {  // economy: a five-pointed star
+            Vec2 star[10];
+            for (int i = 0; i < 10; ++i) {
+                const float a = kPi / 2 + static_cast<float>(i) * kPi / 5;
+                const float r = i % 2 == 0 ? 0.46f : 0.2f;
+                star[i] = {r * std::cos(a), r * std::sin(a)};
+            }
+            p.polygon(star, light);
+            break;
+        }
+        default:  // endless: two linked loops
+            p.ring({-0.2f, 0}, 0.18f, 0.08f, light);
+            p.ring({0.2f, 0}, 0.18f, 0.08f, light);
+            break;
+    }
+}
+
 std::vector<SpriteArtEntry> buildTable() {
     std::vector<SpriteArtEntry> t;
     auto add = [&](std::string id, Vec2 size, void (*fn)(Painter&, const ArtBox&), int variant = 0,
@@ -992,6 +1067,19 @@ std::vector<SpriteArtEntry> buildTable() {
     add("ui/buttonSelected", {1, 1}, drawUiButtonSelected, 0, true);
     add("ui/tooltip", {1, 1}, drawUiTooltip, 0, true);
     add("ui/bar", {1, 1}, drawUiBar, 0, true);
+    // The upgrade tree's screen.
+    for (int m = 0; m < SpriteArt::kMetalCount; ++m) {
+        add(std::string("tree/node/") + kMetalNames[m], {0.5f, 0.5f}, drawTreeNode, m);
+        add(std::string("tree/ring/") + kMetalNames[m], {0.5f, 0.5f}, drawTreeRing, m);
+    }
+    {
+        const char* const families[9] = {"Rocks",  "Metals",  "Lightning", "Dynamite", "Plasma",
+                                         "Pickaxe", "Time",   "Economy",   "Endless"};
+        for (int i = 0; i < 9; ++i) add(std::string("tree/icon/") + families[i], {0.5f, 0.5f}, drawTreeIcon, i);
+    }
+    add("tree/locked", {0.5f, 0.5f}, drawTreeLocked);
+    add("tree/plus", {0.3f, 0.3f}, drawTreePlus);
+    add("tree/finale", {0.8f, 0.8f}, drawTreeFinale);
     // The talents screen.
     for (int n = 1; n <= 20; ++n) add("talent/" + std::to_string(n), {1, 1}, drawTalentIcon, n - 1);
     add("talent/card", {1, 1}, drawTalentCard, 0, true);

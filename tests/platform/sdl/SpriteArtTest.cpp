@@ -61,6 +61,12 @@ std::vector<std::string> promisedIds() {
                            "ancientDice", "cheese", "wolfClaw", "axe", "rune", "skull", "slot", "shadow", "unknown",
                            "excl"})
         ids.push_back(std::string("artifact/") + id);
+    // The upgrade tree's screen.
+    for (const char* m : {"gold", "copper", "iron", "cobalt", "uranium", "ismium", "iridium", "painite"})
+        for (const char* kind : {"tree/node/", "tree/ring/"}) ids.push_back(std::string(kind) + m);
+    for (const char* f : {"Rocks", "Metals", "Lightning", "Dynamite", "Plasma", "Pickaxe", "Time", "Economy", "Endless"})
+        ids.push_back(std::string("tree/icon/") + f);
+    for (const char* id : {"tree/locked", "tree/plus", "tree/finale"}) ids.push_back(id);
     // Language buttons.
     for (const char* code : {"en", "fr", "it", "de", "es", "ja", "ko", "pl", "pt", "ru", "zh"})
         ids.push_back(std::string("flag/") + code);

@@ -119,7 +119,13 @@ void SkillTree::PurchaseUpgrade(const std::string& upgradeName) {
     if (MobileAndTesting::isMobile) {
         if (audioManager) audioManager->Play("UI_Click1");
         upgradeNameMobile = upgradeName;
-        // -> the touch confirmation opens here (overlay, tooltip frame, its buttons).
+        SetShown(skillTreeDark, true);
+        SetShown(skillTreeTooltip, true);
+        if (skillTreeTooltip) {
+            skillTreeTooltip->setLocalPosition({0, 50, 0});
+            skillTreeTooltip->setLocalScale({1.69f, 1.69f, 0});
+        }
+        CheckPosOfBnts();
         if (!pressedPurchaseMobile) return;
     }
 
@@ -216,7 +222,7 @@ void SkillTree::ClosePurchase() {
     if (theAnvilScript)
         theAnvilScript->DisplayEquippedAndSetStats(TheAnvil::equippedMineTime, TheAnvil::equippedMinePower,
                                                    TheAnvil::equipped2XChance, TheAnvil::equippedMiningArea);
-    // -> CheckUpgrades(): the tree's reveal of newly reachable nodes goes here.
+    CheckUpgrades();
     UpdateTooltipText();
     // -> TheMine::UpdateChances() goes here, before the bar texts.
     if (goldAndOreScript) goldAndOreScript->SetTotalResourcesText();

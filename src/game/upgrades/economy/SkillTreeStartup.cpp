@@ -71,7 +71,7 @@ pf::Routine SkillTree::Wait() {
     // the prices computed here include it.
     co_await pf::Wait{0.1f};
     SkillTreePrices();
-    // -> CheckUpgrades(): the tree's reveal of the loaded purchases goes here.
+    CheckUpgrades();
     SetFixedFeatureValues();
 }
 

@@ -42,23 +42,29 @@ pf::Text& popUpText(pf::Scene& s, const std::string& name, SceneObject* parent, 
     return t;
 }
 
-void buildEndlessPopUp(pf::Scene& s, SkillTree& tree) {
+void buildEndlessPopUp(pf::Scene& s, SkillTree& tree, LocalizationScript& loc) {
     SceneObject& canvas = s.create("EndlessUpgradesCanvas");
     canvas.addComponent<pf::UiCanvas>(40);
     canvas.addComponent<pf::RectArea>(pf::Vec2{1920, 1080});
     canvas.setLocalScale({10.0f / 1080.0f, 10.0f / 1080.0f, 1});
 
     SceneObject& popUp = s.create("endlessUpgradesPopUp", &canvas);
-    popUp.addComponent<pf::RectArea>(pf::Vec2{900, 520});
+    popUp.addComponent<pf::RectArea>(pf::Vec2{1000, 640});
     popUp.addComponent<pf::Image>("ui/panel", pf::Color{0.12f, 0.11f, 0.17f, 0.97f});
-    popUpText(s, "endlessUpgradesPopUp_title", &popUp, {0, 170}, {820, 90}, "endless.popUpTitle", 46)
-        .color = pf::Color{0.98f, 0.82f, 0.35f, 1};
-    popUpText(s, "endlessUpgradesPopUp_text", &popUp, {0, 20}, {800, 200}, "endless.popUpText", 28);
+    // The language refresh rewrites every label of the pop-up, shown or not.
+    loc.COMPLETION = &popUpText(s, "endlessUpgradesPopUp_title", &popUp, {0, 255}, {920, 80}, "COMPLETION", 52);
+    loc.COMPLETION->color = pf::Color{0.98f, 0.82f, 0.35f, 1};
+    loc.allSkillTree = &popUpText(s, "endlessUpgradesPopUp_allSkillTree", &popUp, {0, 190}, {920, 60}, "allSkillTree", 30);
+    loc.byHaving = &popUpText(s, "endlessUpgradesPopUp_byHaving", &popUp, {0, 110}, {920, 100}, "byHaving", 27);
+    loc.theseUpgrades =
+        &popUpText(s, "endlessUpgradesPopUp_theseUpgrades", &popUp, {0, 25}, {920, 72}, "theseUpgrades", 27);
+    loc.theseUpgradesCanBe = &popUpText(s, "endlessUpgradesPopUp_theseUpgradesCanBe", &popUp, {0, -80}, {920, 130},
+                                        "theseUpgradesCanBe", 27);
     SceneObject& ok = s.create("endlessUpgradesPopUp_OK", &popUp);
-    ok.addComponent<pf::RectArea>(pf::Vec2{260, 90}).setAnchoredPosition({0, -170});
+    ok.addComponent<pf::RectArea>(pf::Vec2{260, 90}).setAnchoredPosition({0, -245});
     ok.addComponent<pf::Image>("ui/button", pf::Color{0.3f, 0.5f, 0.85f, 1});
     ok.addComponent<pf::Button>().onClick.add([&tree] { tree.PressOkEndless(); });
-    popUpText(s, "endlessUpgradesPopUp_OK_text", &ok, {0, 0}, {240, 80}, "endless.ok", 36);
+    loc.ok_EndlessOpoUP = &popUpText(s, "endlessUpgradesPopUp_OK_text", &ok, {0, 0}, {240, 80}, "ok", 36);
     popUp.setActive(false);
     tree.endlessUpgradesPopUp = &popUp;
 }
@@ -79,7 +85,7 @@ void buildSkillTreeEconomy(pf::Scene& s) {
     tree->locScript = componentOn<LocalizationScript>(s, "LocalizationScript");
     if (!tree->locScript) tree->locScript = &s.create("LocalizationScript").addComponent<LocalizationScript>();
 
-    buildEndlessPopUp(s, *tree);
+    buildEndlessPopUp(s, *tree, *tree->locScript);
     SceneObject& endless = s.create("endlessUpgradesParent");
     endless.setActive(false);
     tree->endlessUpgradesParent = &endless;

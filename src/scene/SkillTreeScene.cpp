@@ -19,17 +19,14 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectArea.h"
 #include "platform/ui/UiCanvas.h"
+#include "scene/BuildParts.h"
 #include "scene/SceneParts.h"
 
 namespace scene {
 
 namespace {
 
-template <class T>
-T* componentOn(pf::Scene& s, const char* name) {
-    SceneObject* o = s.findAny(name);
-    return o ? o->getComponent<T>() : nullptr;
-}
+using parts::componentOn;
 
 pf::Text& popUpText(pf::Scene& s, const std::string& name, SceneObject* parent, pf::Vec2 at, pf::Vec2 size,
                     const char* key, float fontSize) {
@@ -48,19 +45,25 @@ void buildEndlessPopUp(pf::Scene& s, SkillTree& tree, LocalizationScript& loc) {
     canvas.addComponent<pf::RectArea>(pf::Vec2{1920, 1080});
     canvas.setLocalScale({10.0f / 1080.0f, 10.0f / 1080.0f, 1});
 
+    // The pop-up can open over the start screen (at start-up) or the tree: a dim
+    // layer over the whole screen and an opaque panel keep it readable over either.
+    // The layer lets clicks through, so only what the pop-up itself blocks is blocked.
     SceneObject& popUp = s.create("endlessUpgradesPopUp", &canvas);
-    popUp.addComponent<pf::RectArea>(pf::Vec2{1000, 640});
-    popUp.addComponent<pf::Image>("ui/panel", pf::Color{0.12f, 0.11f, 0.17f, 0.97f});
+    popUp.addComponent<pf::RectArea>(pf::Vec2{1920, 1080});
+    popUp.addComponent<pf::Image>("ui/white", pf::Color{0, 0, 0, 0.6f}).raycastTarget = false;
+    SceneObject& panel = s.create("endlessUpgradesPopUp_panel", &popUp);
+    panel.addComponent<pf::RectArea>(pf::Vec2{1000, 640});
+    panel.addComponent<pf::Image>("ui/panel", pf::Color{0.12f, 0.11f, 0.17f, 1});
     // The language refresh rewrites every label of the pop-up, shown or not.
-    loc.COMPLETION = &popUpText(s, "endlessUpgradesPopUp_title", &popUp, {0, 255}, {920, 80}, "COMPLETION", 52);
+    loc.COMPLETION = &popUpText(s, "endlessUpgradesPopUp_title", &panel, {0, 255}, {920, 80}, "COMPLETION", 52);
     loc.COMPLETION->color = pf::Color{0.98f, 0.82f, 0.35f, 1};
-    loc.allSkillTree = &popUpText(s, "endlessUpgradesPopUp_allSkillTree", &popUp, {0, 190}, {920, 60}, "allSkillTree", 30);
-    loc.byHaving = &popUpText(s, "endlessUpgradesPopUp_byHaving", &popUp, {0, 110}, {920, 100}, "byHaving", 27);
+    loc.allSkillTree = &popUpText(s, "endlessUpgradesPopUp_allSkillTree", &panel, {0, 190}, {920, 60}, "allSkillTree", 30);
+    loc.byHaving = &popUpText(s, "endlessUpgradesPopUp_byHaving", &panel, {0, 110}, {920, 100}, "byHaving", 27);
     loc.theseUpgrades =
-        &popUpText(s, "endlessUpgradesPopUp_theseUpgrades", &popUp, {0, 25}, {920, 72}, "theseUpgrades", 27);
-    loc.theseUpgradesCanBe = &popUpText(s, "endlessUpgradesPopUp_theseUpgradesCanBe", &popUp, {0, -80}, {920, 130},
+        &popUpText(s, "endlessUpgradesPopUp_theseUpgrades", &panel, {0, 25}, {920, 72}, "theseUpgrades", 27);
+    loc.theseUpgradesCanBe = &popUpText(s, "endlessUpgradesPopUp_theseUpgradesCanBe", &panel, {0, -80}, {920, 130},
                                         "theseUpgradesCanBe", 27);
-    SceneObject& ok = s.create("endlessUpgradesPopUp_OK", &popUp);
+    SceneObject& ok = s.create("endlessUpgradesPopUp_OK", &panel);
     ok.addComponent<pf::RectArea>(pf::Vec2{260, 90}).setAnchoredPosition({0, -245});
     ok.addComponent<pf::Image>("ui/button", pf::Color{0.3f, 0.5f, 0.85f, 1});
     ok.addComponent<pf::Button>().onClick.add([&tree] { tree.PressOkEndless(); });

@@ -60,27 +60,70 @@ void SceneDrawer::draw(Engine& engine, const ScreenMap& screen) {
     stats_ = {};
     const long long callsBefore = painter_->drawCalls();
     const long long blitsBefore = painter_->pixelBlits();
+    const std::size_t madeBefore = cache_.made() + text_.made();
     unscaledTime_ = static_cast<float>(engine.clock().unscaledTime);
     painter_->beginFrame();
+    const long long sprites = cache_.atlas().generation(), texts = text_.atlas().generation();
+    plan(engine, screen);
+    if (cache_.atlas().generation() != sprites || text_.atlas().generation() != texts) {
+        // An atlas started over while the frame was planned: what was looked
+        // up before that is gone. Once more, now that there is room.
+        stats_ = {};
+        plan(engine, screen);
+    }
     Camera* cam = Camera::main();
     Color bg = cam ? cam->background : Color{0.08f, 0.09f, 0.12f, 1};
     bg.a = 1;
     painter_->clear(bg);
-    if (cam) {
-        Affine w2p = worldToPixels(*cam, screen.screenWidth, screen.screenHeight);
-        for (const DrawItem& item : collectDrawList(engine.scene())) drawItem(item, w2p, screen);
-        if (UiModule* ui = engine.module<UiModule>()) {
-            for (const UiDrawItem& item : ui->drawList()) {
-                if (item.image) drawImage(*item.image, *item.object, w2p, screen);
-                else if (item.text) drawText(*item.text, *item.object, w2p, screen);
-            }
-        }
-    }
-    painter_->setTint(Color::white());
+    paint();
     painter_->flush();
     stats_.drawCalls = static_cast<int>(painter_->drawCalls() - callsBefore);
     stats_.pixelBlits = static_cast<int>(painter_->pixelBlits() - blitsBefore);
+    stats_.picturesMade = static_cast<int>(cache_.made() + text_.made() - madeBefore);
     text_.endFrame();
+}
+
+void SceneDrawer::plan(Engine& engine, const ScreenMap& screen) {
+    commands_.clear();
+    Camera* cam = Camera::main();
+    if (!cam) return;
+    Affine w2p = worldToPixels(*cam, screen.screenWidth, screen.screenHeight);
+    for (const DrawItem& item : collectDrawList(engine.scene())) drawItem(item, w2p, screen);
+    if (UiModule* ui = engine.module<UiModule>()) {
+        for (const UiDrawItem& item : ui->drawList()) {
+            if (item.image) drawImage(*item.image, *item.object, w2p, screen);
+            else if (item.text) drawText(*item.text, *item.object, w2p, screen);
+        }
+    }
+}
+
+void SceneDrawer::paint() {
+    for (const Command& c : commands_) {
+        switch (c.kind) {
+            case Command::Kind::Picture: painter_->image(c.image, c.tl, c.tr, c.bl, c.tint); break;
+            case Command::Kind::Fill: painter_->fillRect(c.rect, c.tint); break;
+            case Command::Kind::Clip: painter_->setClip(&c.clip); break;
+            case Command::Kind::Unclip: painter_->setClip(nullptr); break;
+            case Command::Kind::Art: {
+                // Art too large for the atlas, drawn as shapes.
+                painter_->setTint(c.tint);
+                const SpriteArtEntry* entry = SpriteArt::find(*c.id);
+                const Affine& a = c.art;
+                if (entry && entry->stretchable && axisAligned(a)) {
+                    // Big interface art straight in pixels, so its corners keep their size.
+                    painter_->setTransform({1, 0, 0, -1, 0, 0});
+                    Vec2 p0 = a.apply({-0.5f, -0.5f}), p1 = a.apply({0.5f, 0.5f});
+                    SpriteArt::drawInBox(*painter_, *c.id, {std::min(p0.x, p1.x), -std::max(p0.y, p1.y)},
+                                         {std::max(p0.x, p1.x), -std::min(p0.y, p1.y)}, 1.0f);
+                } else {
+                    painter_->setTransform(a);
+                    SpriteArt::draw(*painter_, *c.id);
+                }
+                painter_->setTint(Color::white());
+                break;
+            }
+        }
+    }
 }
 
 // ---------------------------------------------------------------- sprites
@@ -127,8 +170,10 @@ void SceneDrawer::drawArt(const std::string& id, const Affine& a, Color tint, co
     if (id == kPlainRect && axisAligned(a)) {
         // Plain rectangles (most of the interface) get exact, hard edges.
         Vec2 p0 = a.apply({-0.5f, -0.5f}), p1 = a.apply({0.5f, 0.5f});
-        SDL_FRect r{std::min(p0.x, p1.x), std::min(p0.y, p1.y), std::fabs(p1.x - p0.x), std::fabs(p1.y - p0.y)};
-        painter_->fillRect(r, tint);
+        Command c(Command::Kind::Fill);
+        c.rect = {std::min(p0.x, p1.x), std::min(p0.y, p1.y), std::fabs(p1.x - p0.x), std::fabs(p1.y - p0.y)};
+        c.tint = tint;
+        commands_.push_back(c);
         return;
     }
     float w = std::sqrt(a.a * a.a + a.c * a.c), h = std::sqrt(a.b * a.b + a.d * a.d);
@@ -139,25 +184,23 @@ void SceneDrawer::drawArt(const std::string& id, const Affine& a, Color tint, co
         }
         return;
     }
-    painter_->setTint(tint);
-    const SpriteArtEntry* entry = SpriteArt::find(id);
-    if (entry && entry->stretchable && axisAligned(a)) {
-        // Big interface art straight in pixels, so its corners keep their size.
-        painter_->setTransform({1, 0, 0, -1, 0, 0});
-        Vec2 p0 = a.apply({-0.5f, -0.5f}), p1 = a.apply({0.5f, 0.5f});
-        SpriteArt::drawInBox(*painter_, id, {std::min(p0.x, p1.x), -std::max(p0.y, p1.y)},
-                             {std::max(p0.x, p1.x), -std::min(p0.y, p1.y)}, 1.0f);
-    } else {
-        painter_->setTransform(a);
-        SpriteArt::draw(*painter_, id);
-    }
-    painter_->setTint(Color::white());
+    Command c(Command::Kind::Art);
+    c.id = &id;
+    c.art = a;
+    c.tint = tint;
+    commands_.push_back(c);
 }
 
 void SceneDrawer::drawPicture(const AtlasImage& pic, Vec2 artMin, Vec2 artMax, const Affine& a, Color tint) {
     // The picture's rows run top down: its top-left is the art box's top-left.
     const Vec2 tl = a.apply({artMin.x, artMax.y}), tr = a.apply(artMax), bl = a.apply(artMin);
-    painter_->image(pic, {tl.x, tl.y}, {tr.x, tr.y}, {bl.x, bl.y}, tint);
+    Command c(Command::Kind::Picture);
+    c.image = pic;
+    c.tl = {tl.x, tl.y};
+    c.tr = {tr.x, tr.y};
+    c.bl = {bl.x, bl.y};
+    c.tint = tint;
+    commands_.push_back(c);
 }
 
 // ---------------------------------------------------------------- interface
@@ -198,9 +241,11 @@ void SceneDrawer::drawImage(const Image& image, const SceneObject& object, const
     SDL_Rect clip{static_cast<int>(std::floor(x0)), static_cast<int>(std::floor(y0)),
                   static_cast<int>(std::ceil(x1) - std::floor(x0)), static_cast<int>(std::ceil(y1) - std::floor(y0))};
     if (clip.w <= 0 || clip.h <= 0) return;
-    painter_->setClip(&clip);
+    Command open(Command::Kind::Clip);
+    open.clip = clip;
+    commands_.push_back(open);
     drawArt(id, a, image.color, screen);
-    painter_->setClip(nullptr);
+    commands_.emplace_back(Command::Kind::Unclip);
 }
 
 void SceneDrawer::drawText(const Text& text, const SceneObject& object, const Affine& w2p, const ScreenMap& screen) {

@@ -14,8 +14,12 @@ constexpr int kPageSize = 2048;
 constexpr int kMaxPages = 4;
 }  // namespace
 
-SpriteCache::SpriteCache(SDL_Renderer* renderer, Atlas::Mode mode)
-    : renderer_(renderer), atlas_(renderer, mode, kPageSize, kMaxPages) {}
+SpriteCache::SpriteCache(SDL_Renderer* renderer, Atlas::Mode mode) : atlas_(renderer, mode, kPageSize, kMaxPages) {}
+
+SpriteCache::~SpriteCache() {
+    if (canvasRenderer_) SDL_DestroyRenderer(canvasRenderer_);
+    if (canvas_) SDL_FreeSurface(canvas_);
+}
 
 void SpriteCache::clear() {
     atlas_.clear();
@@ -52,53 +56,47 @@ const SpriteCache::Entry* SpriteCache::get(std::string_view id, float w, float h
     return made.shows ? &it->second.back().entry : nullptr;
 }
 
-// Draws the art into a target texture and reads it back: blending onto a
-// clear target leaves the colour multiplied by coverage, which is what the
-// atlas stores (premultiplied). Only the rectangle that holds anything (and
-// a clear pixel around it, so filtering at its edges matches a picture of its
-// own) goes into the atlas.
+// Paints the art onto a clear surface: blending onto clear leaves the colour
+// multiplied by coverage, which is what the atlas stores (premultiplied).
+// Only the rectangle that holds anything (and a clear pixel around it, so
+// filtering at its edges matches a picture of its own) goes into the atlas.
 bool SpriteCache::make(std::string_view id, int w, int h, Entry& out, bool& emptied) {
-    SDL_Texture* target = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
-    if (!target) return false;
-    SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
-    SDL_BlendMode previousBlend{};
-    SDL_GetRenderDrawBlendMode(renderer_, &previousBlend);
-    SDL_Rect previousClip{};
-    const bool clipped = SDL_RenderIsClipEnabled(renderer_);
-    if (clipped) SDL_RenderGetClipRect(renderer_, &previousClip);
-    scratch_.assign(static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4, 0);
-    std::uint8_t* px = scratch_.data();
-    bool ok = SDL_SetRenderTarget(renderer_, target) == 0;
-    if (ok) {
-        SDL_RenderSetClipRect(renderer_, nullptr);
-        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
-        SDL_RenderClear(renderer_);
-        {
-            Painter painter(renderer_);
-            float bw = static_cast<float>(w) / (1 + 2 * kMargin), bh = static_cast<float>(h) / (1 + 2 * kMargin);
-            const SpriteArtEntry* entry = SpriteArt::find(id);
-            if (entry && entry->stretchable) {
-                // Corners keep their size in pixels.
-                painter.setTransform({1, 0, 0, -1, static_cast<float>(w) * 0.5f, static_cast<float>(h) * 0.5f});
-                SpriteArt::drawInBox(painter, id, {-bw * 0.5f, -bh * 0.5f}, {bw * 0.5f, bh * 0.5f}, 1.0f);
-            } else {
-                painter.setTransform({bw, 0, 0, -bh, static_cast<float>(w) * 0.5f, static_cast<float>(h) * 0.5f});
-                SpriteArt::draw(painter, id);
-            }
-            painter.flush();
-        }
-        ok = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, px, w * 4) == 0;
+    ++made_;
+    if (!canvas_ || canvas_->w < w || canvas_->h < h) {
+        if (canvasRenderer_) SDL_DestroyRenderer(canvasRenderer_);
+        if (canvas_) SDL_FreeSurface(canvas_);
+        canvasRenderer_ = nullptr;
+        const int cw = std::max(w, canvas_ ? canvas_->w : 0), ch = std::max(h, canvas_ ? canvas_->h : 0);
+        canvas_ = SDL_CreateRGBSurfaceWithFormat(0, std::max(cw, 64), std::max(ch, 64), 32, SDL_PIXELFORMAT_ARGB8888);
+        if (canvas_) canvasRenderer_ = SDL_CreateSoftwareRenderer(canvas_);
+        if (!canvasRenderer_) return false;
     }
-    SDL_SetRenderTarget(renderer_, previous);
-    SDL_SetRenderDrawBlendMode(renderer_, previousBlend);
-    SDL_RenderSetClipRect(renderer_, clipped ? &previousClip : nullptr);
-    SDL_DestroyTexture(target);
-    if (!ok) return false;
+    SDL_Rect room{0, 0, w, h};
+    SDL_RenderSetViewport(canvasRenderer_, &room);
+    SDL_SetRenderDrawBlendMode(canvasRenderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(canvasRenderer_, 0, 0, 0, 0);
+    SDL_RenderFillRect(canvasRenderer_, nullptr);
+    {
+        Painter painter(canvasRenderer_);
+        float bw = static_cast<float>(w) / (1 + 2 * kMargin), bh = static_cast<float>(h) / (1 + 2 * kMargin);
+        const SpriteArtEntry* entry = SpriteArt::find(id);
+        if (entry && entry->stretchable) {
+            // Corners keep their size in pixels.
+            painter.setTransform({1, 0, 0, -1, static_cast<float>(w) * 0.5f, static_cast<float>(h) * 0.5f});
+            SpriteArt::drawInBox(painter, id, {-bw * 0.5f, -bh * 0.5f}, {bw * 0.5f, bh * 0.5f}, 1.0f);
+        } else {
+            painter.setTransform({bw, 0, 0, -bh, static_cast<float>(w) * 0.5f, static_cast<float>(h) * 0.5f});
+            SpriteArt::draw(painter, id);
+        }
+        painter.flush();
+    }
+    SDL_RenderFlush(canvasRenderer_);
+    const std::uint32_t* p32 = static_cast<const std::uint32_t*>(canvas_->pixels);
+    const int pitch = canvas_->pitch / 4;
     int x0 = w, y0 = h, x1 = -1, y1 = -1;
-    const std::uint32_t* p32 = reinterpret_cast<const std::uint32_t*>(px);
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x)
-            if (p32[static_cast<std::size_t>(y) * static_cast<std::size_t>(w) + static_cast<std::size_t>(x)] >> 24) {
+            if (p32[static_cast<std::size_t>(y) * static_cast<std::size_t>(pitch) + static_cast<std::size_t>(x)] >> 24) {
                 x0 = std::min(x0, x);
                 x1 = std::max(x1, x);
                 y0 = std::min(y0, y);
@@ -110,7 +108,7 @@ bool SpriteCache::make(std::string_view id, int w, int h, Entry& out, bool& empt
     x1 = std::min(w - 1, x1 + 1);
     y1 = std::min(h - 1, y1 + 1);
     const int rw = x1 - x0 + 1, rh = y1 - y0 + 1;
-    out.image = atlas_.add(p32 + static_cast<std::ptrdiff_t>(y0) * w + x0, rw, rh, w, Atlas::Alpha::Premultiplied, emptied);
+    out.image = atlas_.add(p32 + static_cast<std::ptrdiff_t>(y0) * pitch + x0, rw, rh, pitch, Atlas::Alpha::Premultiplied, emptied);
     if (!out.image) return false;
     // pixel -> art: x = (px - w/2) / bw, y = (h/2 - py) / bh
     const float bw = static_cast<float>(w) / (1 + 2 * kMargin), bh = static_cast<float>(h) / (1 + 2 * kMargin);

@@ -1,5 +1,5 @@
 #pragma once
-// Sprite art rendered once into an atlas, keyed by id and pixel size, so a
+// Sprite art painted once into an atlas, keyed by id and pixel size, so a
 // frame draws a few hundred quads from one texture instead of thousands of
 // triangles. Sizes are rounded to steps of about 6 %, so a sprite that grows
 // smoothly reuses a handful of pictures. Whatever id the art table holds (or
@@ -34,6 +34,7 @@ public:
     };
 
     SpriteCache(SDL_Renderer* renderer, Atlas::Mode mode);
+    ~SpriteCache();
     SpriteCache(const SpriteCache&) = delete;
     SpriteCache& operator=(const SpriteCache&) = delete;
 
@@ -45,6 +46,8 @@ public:
     static float stepPixels(int step);
     void clear();
     std::size_t size() const { return count_; }
+    /// Pictures made so far.
+    std::size_t made() const { return made_; }
     Atlas& atlas() { return atlas_; }
 
 private:
@@ -60,11 +63,15 @@ private:
     /// Renders the art at w x h pixels into the atlas.
     bool make(std::string_view id, int w, int h, Entry& out, bool& emptied);
 
-    SDL_Renderer* renderer_;
     Atlas atlas_;
+    // Pictures are painted on the processor, on a surface of their own: a
+    // renderer on a graphics card would have to finish the frame's queued
+    // drawing before it could hand one back.
+    SDL_Surface* canvas_ = nullptr;
+    SDL_Renderer* canvasRenderer_ = nullptr;
+    std::size_t made_ = 0;
     std::unordered_map<std::string, std::vector<Sized>, Hash, std::equal_to<>> entries_;
     std::size_t count_ = 0;
-    std::vector<std::uint8_t> scratch_;
 };
 
 }  // namespace pf::sdl

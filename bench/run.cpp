@@ -146,6 +146,65 @@ struct PeakField {
     }
 };
 
+/// A developer-mode run of a new game whose save asks for `rocks` rocks: the
+/// tile wave lays them right after the field is laid, as the game does, and
+/// nobody touches the field. 30 game seconds, every frame timed; then the bare
+/// step of the physics engine's world with the bodies where the run left them.
+/// Registered first: the other benchmarks leave game state behind that a new
+/// process would not have.
+void BM_WaveRun(benchmark::State& state) {
+    const int rocks = static_cast<int>(state.range(0));
+    constexpr double kGameSeconds = 30.0;
+    std::vector<double> frameUs, stepUs;
+    double wallSeconds = 0, gameSeconds = 0;
+    std::size_t bodies = 0, pairs = 0, onField = 0;
+    for (auto _ : state) {
+        useNewTempFolders();
+        pf::Random::seed(13);
+        // A new process starts the wave on the first row; an earlier run in
+        // this one left it past the last.
+        SetRockScreen::tileWaveNumber = 0;
+        MobileAndTesting::testingRequested = true;
+        pf::Engine engine;
+        pf::HeadlessDriver driver(engine);
+        scene::buildGameScene(engine);
+        driver.start();
+        SkillTree::totalRocksToSpawn = rocks;  // what the save holds; the wave reads it row by row
+        const double g0 = pf::Time::timePrecise();
+        while (pf::Time::timePrecise() - g0 < kGameSeconds) {
+            const auto t0 = Clock::now();
+            driver.step();
+            const auto t1 = Clock::now();
+            const double us = std::chrono::duration<double, std::micro>(t1 - t0).count();
+            frameUs.push_back(us);
+            wallSeconds += us * 1e-6;
+        }
+        gameSeconds += pf::Time::timePrecise() - g0;
+        onField = engine.scene().findAllWithTag("Rock").size();
+        auto* physics = engine.module<pf::PhysicsWorld>();
+        bodies = physics->bodyCount();
+        pairs = physics->touchingPairs();
+        for (int i = 0; i < 300; ++i) {
+            const auto t0 = Clock::now();
+            physics->stepEngineOnly(0.02f);
+            const auto t1 = Clock::now();
+            stepUs.push_back(std::chrono::duration<double, std::micro>(t1 - t0).count());
+        }
+        MobileAndTesting::testingRequested = false;
+    }
+    const double perGameSecond = gameSeconds > 0 ? 1000.0 * wallSeconds / gameSeconds : 0;
+    const double frame = median(frameUs), p99 = quantile(frameUs, 0.99), step = median(stepUs);
+    state.counters["wall_ms_per_game_s"] = perGameSecond;
+    state.counters["frame_median_us"] = frame;
+    state.counters["frame_p99_us"] = p99;
+    state.counters["bare_step_us"] = step;
+    state.counters["frame_per_step"] = step > 0 ? frame / step : 0;
+    std::printf("wave of %3d rocks (%zu on the field, %zu bodies, %zu touching pairs): %.2f wall ms per game s, "
+                "frame median %.1f us, 99th percentile %.1f us; bare engine step %.1f us (frame / step %.2f)\n",
+                rocks, onField, bodies, pairs, perGameSecond, frame, p99, step, step > 0 ? frame / step : 0.0);
+}
+BENCHMARK(BM_WaveRun)->Arg(25)->Arg(100)->Arg(200)->Arg(334)->Arg(450)->Iterations(1)->Unit(benchmark::kMillisecond);
+
 /// Default runs of a new game, each from its button (the hub's run button for
 /// the first, the results frame's "another run" for the rest) to the results
 /// frame, with a finger kept on a rock (the game starts in its touch layout).
@@ -235,63 +294,6 @@ void BM_PeakFrame(benchmark::State& state) {
                 step > 0 ? frame / step : 0.0);
 }
 BENCHMARK(BM_PeakFrame)->Iterations(3000)->Unit(benchmark::kMicrosecond);
-
-/// A developer-mode run of a new game whose save asks for `rocks` rocks: the
-/// tile wave lays them right after the field is laid, as the game does, and
-/// nobody touches the field. 30 game seconds, every frame timed; then the bare
-/// step of the physics engine's world with the bodies where the run left them.
-void BM_WaveRun(benchmark::State& state) {
-    const int rocks = static_cast<int>(state.range(0));
-    constexpr double kGameSeconds = 30.0;
-    std::vector<double> frameUs, stepUs;
-    double wallSeconds = 0, gameSeconds = 0;
-    std::size_t bodies = 0, pairs = 0, onField = 0;
-    for (auto _ : state) {
-        useNewTempFolders();
-        pf::Random::seed(13);
-        // A new process starts the wave on the first row; an earlier run in
-        // this one left it past the last.
-        SetRockScreen::tileWaveNumber = 0;
-        MobileAndTesting::testingRequested = true;
-        pf::Engine engine;
-        pf::HeadlessDriver driver(engine);
-        scene::buildGameScene(engine);
-        driver.start();
-        SkillTree::totalRocksToSpawn = rocks;  // what the save holds; the wave reads it row by row
-        const double g0 = pf::Time::timePrecise();
-        while (pf::Time::timePrecise() - g0 < kGameSeconds) {
-            const auto t0 = Clock::now();
-            driver.step();
-            const auto t1 = Clock::now();
-            const double us = std::chrono::duration<double, std::micro>(t1 - t0).count();
-            frameUs.push_back(us);
-            wallSeconds += us * 1e-6;
-        }
-        gameSeconds += pf::Time::timePrecise() - g0;
-        onField = engine.scene().findAllWithTag("Rock").size();
-        auto* physics = engine.module<pf::PhysicsWorld>();
-        bodies = physics->bodyCount();
-        pairs = physics->touchingPairs();
-        for (int i = 0; i < 300; ++i) {
-            const auto t0 = Clock::now();
-            physics->stepEngineOnly(0.02f);
-            const auto t1 = Clock::now();
-            stepUs.push_back(std::chrono::duration<double, std::micro>(t1 - t0).count());
-        }
-        MobileAndTesting::testingRequested = false;
-    }
-    const double perGameSecond = gameSeconds > 0 ? 1000.0 * wallSeconds / gameSeconds : 0;
-    const double frame = median(frameUs), p99 = quantile(frameUs, 0.99), step = median(stepUs);
-    state.counters["wall_ms_per_game_s"] = perGameSecond;
-    state.counters["frame_median_us"] = frame;
-    state.counters["frame_p99_us"] = p99;
-    state.counters["bare_step_us"] = step;
-    state.counters["frame_per_step"] = step > 0 ? frame / step : 0;
-    std::printf("wave of %3d rocks (%zu on the field, %zu bodies, %zu touching pairs): %.2f wall ms per game s, "
-                "frame median %.1f us, 99th percentile %.1f us; bare engine step %.1f us (frame / step %.2f)\n",
-                rocks, onField, bodies, pairs, perGameSecond, frame, p99, step, step > 0 ? frame / step : 0.0);
-}
-BENCHMARK(BM_WaveRun)->Arg(25)->Arg(100)->Arg(200)->Arg(334)->Arg(450)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

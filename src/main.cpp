@@ -25,6 +25,7 @@ struct Options {
     bool haveSeed = false;
     unsigned long long seed = 0;
     bool testing = false;
+    bool desktop = false;
     bool verbose = false;
     std::string screenshot;
 };
@@ -36,6 +37,7 @@ void usage() {
         "  --seconds N         stop after N seconds of game time\n"
         "  --seed N            fix the random generator\n"
         "  --testing           developer mode: skip the tutorials, show every tab\n"
+        "  --desktop           the desktop configuration (hover effects, mouse hand, window sizes)\n"
         "  --screenshot FILE   save a PNG of the window after --seconds and quit\n"
         "  --verbose           print information lines of the log\n"
         "  --help              this text");
@@ -60,6 +62,8 @@ bool parse(int argc, char** argv, Options& o) {
             o.headless = true;
         } else if (a == "--testing") {
             o.testing = true;
+        } else if (a == "--desktop") {
+            o.desktop = true;
         } else if (a == "--verbose") {
             o.verbose = true;
         } else if (a == "--seconds") {
@@ -93,6 +97,7 @@ int main(int argc, char** argv) {
     pf::Log::setVerbose(opt.verbose);
     if (opt.haveSeed) pf::Random::seed(opt.seed);
     MobileAndTesting::testingRequested = opt.testing;
+    MobileAndTesting::desktopRequested = opt.desktop;
 
     pf::Engine engine;
     scene::buildGameScene(engine);

@@ -17,7 +17,7 @@ namespace {
 struct AppState {
     int targetFps = -1;
     Resolution res{1280, 720};
-    bool full = false;
+    FullScreenMode mode = FullScreenMode::Windowed;
     Resolution desktop{1920, 1080};
     std::function<bool(const std::string&)> opener;
     std::function<void(Resolution, bool)> resListener;
@@ -84,13 +84,18 @@ int Application::targetFrameRate() { return g.targetFps; }
 void Application::setTargetFrameRate(int fps) { g.targetFps = fps; }
 
 Resolution Application::resolution() { return g.res; }
-bool Application::fullScreen() { return g.full; }
+bool Application::fullScreen() { return g.mode != FullScreenMode::Windowed; }
 void Application::setResolution(int w, int h, bool full) {
+    setResolution(w, h, full ? FullScreenMode::FullScreenWindow : FullScreenMode::Windowed);
+}
+void Application::setResolution(int w, int h, FullScreenMode mode) {
     if (w <= 0 || h <= 0) return;
     g.res = {w, h};
-    g.full = full;
-    if (g.resListener) g.resListener(g.res, full);
+    g.mode = mode;
+    if (g.resListener) g.resListener(g.res, mode != FullScreenMode::Windowed);
 }
+FullScreenMode Application::fullScreenMode() { return g.mode; }
+void Application::setFullScreenMode(FullScreenMode mode) { setResolution(g.res.width, g.res.height, mode); }
 Resolution Application::desktopResolution() { return g.desktop; }
 void Application::setDesktopResolution(Resolution r) { g.desktop = r; }
 void Application::setResolutionListener(std::function<void(Resolution, bool)> l) { g.resListener = std::move(l); }

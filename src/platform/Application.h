@@ -12,6 +12,10 @@ struct Resolution {
     bool operator==(const Resolution&) const = default;
 };
 
+/// How the game fills the display. The window backend shows both full-screen
+/// modes as a window covering the desktop, the game drawn at its resolution.
+enum class FullScreenMode { ExclusiveFullScreen, FullScreenWindow, Windowed };
+
 class Application {
 public:
     /// Persistent data folder: $DELVMOOR_DATA_DIR, else $XDG_DATA_HOME/delvmoor,
@@ -36,6 +40,11 @@ public:
     static Resolution resolution();
     static bool fullScreen();
     static void setResolution(int width, int height, bool fullScreen);
+    /// The same with the mode named; true above is the full-screen window.
+    static void setResolution(int width, int height, FullScreenMode mode);
+    static FullScreenMode fullScreenMode();
+    /// Changes the mode, keeping the resolution.
+    static void setFullScreenMode(FullScreenMode mode);
     /// The desktop's size, set by the window backend (1920x1080 headless).
     static Resolution desktopResolution();
     static void setDesktopResolution(Resolution r);

@@ -13,11 +13,12 @@
 
 namespace pf {
 namespace {
-// File format: one "key<TAB>i<TAB>value" or "key<TAB>f<TAB>value" a line, after
-// a first line "delvmoor-settings 1". Keys are free text without tab or newline.
+// File format: one "key<TAB>i<TAB>value", "key<TAB>f<TAB>value" or
+// "key<TAB>s<TAB>value" a line, after a first line "delvmoor-settings 1". Keys
+// are free text without tab or newline; texts have no control characters.
 constexpr const char* kHeader = "delvmoor-settings 1";
 
-using Values = std::map<std::string, std::variant<int, float>>;
+using Values = std::map<std::string, std::variant<int, float, std::string>>;
 
 struct Store {
     bool loaded = false;
@@ -26,6 +27,12 @@ struct Store {
 Store g;
 
 bool validKey(const std::string& k) { return !k.empty() && k.find_first_of("\t\n\r") == std::string::npos; }
+
+bool validText(const std::string& t) {
+    for (unsigned char ch : t)
+        if (ch < ' ' || ch == 0x7f) return false;
+    return true;
+}
 
 void ensureLoaded() {
     if (!g.loaded) Settings::reload();
@@ -55,6 +62,11 @@ bool parseLine(const std::string& line, Values& out) {
         auto r = std::from_chars(first, last, v);
         if (r.ec != std::errc() || r.ptr != last || !std::isfinite(v)) return false;
         out[key] = v;
+        return true;
+    }
+    if (kind == 's') {
+        if (!validText(val)) return false;
+        out[key] = val;
         return true;
     }
     return false;
@@ -113,9 +125,11 @@ bool Settings::flush() {
     for (auto& [k, v] : g.values) {
         if (std::holds_alternative<int>(v)) {
             out += k + "\ti\t" + std::to_string(std::get<int>(v)) + "\n";
-        } else {
+        } else if (std::holds_alternative<float>(v)) {
             auto r = std::to_chars(buf, buf + sizeof buf, std::get<float>(v));
             out += k + "\tf\t" + std::string(buf, r.ptr) + "\n";
+        } else {
+            out += k + "\ts\t" + std::get<std::string>(v) + "\n";
         }
     }
     std::string dir = Application::configPath();
@@ -147,6 +161,20 @@ float Settings::getFloat(const std::string& key, float fallback) {
     if (it == g.values.end()) return fallback;
     if (auto* f = std::get_if<float>(&it->second)) return *f;
     return fallback;
+}
+
+std::string Settings::getString(const std::string& key, const std::string& fallback) {
+    ensureLoaded();
+    auto it = g.values.find(key);
+    if (it == g.values.end()) return fallback;
+    if (auto* t = std::get_if<std::string>(&it->second)) return *t;
+    return fallback;
+}
+
+void Settings::setString(const std::string& key, const std::string& value) {
+    ensureLoaded();
+    if (!validKey(key) || !validText(value)) return;
+    if (store(key, value)) flush();
 }
 
 void Settings::setInt(const std::string& key, int value) {

@@ -1,7 +1,7 @@
 #pragma once
-// Stored settings: int and float values by key, kept apart from the save file
-// in one small file in the user's config folder, rewritten atomically when a
-// value changes (setting a value it already holds writes nothing).
+// Stored settings: int, float and text values by key, kept apart from the save
+// file in one small file in the user's config folder, rewritten atomically when
+// a value changes (setting a value it already holds writes nothing).
 #include <string>
 
 namespace pf {
@@ -13,6 +13,10 @@ public:
     static float getFloat(const std::string& key, float fallback = 0);
     static void setInt(const std::string& key, int value);
     static void setFloat(const std::string& key, float value);
+    /// A text value (an address, say); a key holding another kind reads as the fallback.
+    static std::string getString(const std::string& key, const std::string& fallback = "");
+    /// Texts with control characters (tab, newline ...) are refused.
+    static void setString(const std::string& key, const std::string& value);
     static void deleteKey(const std::string& key);
     static void deleteAll();
 

@@ -1,30 +1,13 @@
 #include "scene/GameScene.h"
 
+#include "game/front/MainMenu.h"
 #include "game/state/MobileAndTesting.h"
 #include "platform/audio/AudioModule.h"
 #include "platform/ui/UiModule.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "scene/SceneParts.h"
 
-#include "platform/SceneObject.h"
-#include "platform/ui/RectArea.h"
-#include "platform/ui/UiCanvas.h"
-
 namespace scene {
-
-namespace {
-// The anvil screen's root: its own canvas, hidden until the anvil tab shows it.
-SceneObject& anvilScreenRoot(pf::Scene& s) {
-    SceneObject& canvas = s.create("AnvilCanvas");
-    canvas.addComponent<pf::UiCanvas>(20);
-    canvas.addComponent<pf::RectArea>(pf::Vec2{1920, 1080});
-    canvas.setLocalScale({10.0f / 1080.0f, 10.0f / 1080.0f, 1});
-    SceneObject& screen = s.create("anvilScreen", &canvas);
-    screen.addComponent<pf::RectArea>(pf::Vec2{1920, 1080});
-    screen.setActive(false);
-    return screen;
-}
-}  // namespace
 
 void buildGameScene(pf::Engine& engine, const SceneOptions& options) {
     pf::AudioModule::install(engine);
@@ -45,7 +28,8 @@ void buildGameScene(pf::Engine& engine, const SceneOptions& options) {
     buildStatsScreen(s);
     buildRunField(s, pool);
     buildRunEffects(s, pool);
-    buildAnvilScreen(s, anvilScreenRoot(s));
+    MainMenu& hub = buildFrontScreens(s);
+    if (hub.anvilScreen) buildAnvilScreen(s, *hub.anvilScreen);
 }
 
 }  // namespace scene

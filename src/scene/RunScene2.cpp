@@ -282,6 +282,8 @@ void buildResultsFrame(pf::Scene& s, SetRockScreen* controller) {
     r.timeIsUpAnimFrame = &anim;
     const pf::Color gold{1, 0.84f, 0.35f, 1};
     r.miningSessionDoneText = &uiText(s, "MiningSessionDoneText", &frame, {0, 285}, "Mining session done!", 40, gold).object();
+    // The title runs the frame's width.
+    r.miningSessionDoneText->getComponent<pf::RectArea>()->setWidth(900);
     r.resourcesGatheredText = &uiText(s, "ResourcesGatheredText", &frame, {-370, 156}, "Ores Gathered", 26).object();
     r.resourcesCraftedText = &uiText(s, "ResourcesCraftedText", &frame, {0, 156}, "Bars Crafted", 26).object();
     r.totalResourcesText = &uiText(s, "TotalResourcesText", &frame, {370, 156}, "Total Bars", 26).object();

@@ -8,6 +8,7 @@ class ObjectPool;
 class AudioManager;
 class AudioOptionsManager;
 class SetRockScreen;
+class MainMenu;
 class LocalizationScript;
 class TheAnvil;
 
@@ -53,4 +54,7 @@ SceneObject& buildLanguageButton(pf::Scene& s, SceneObject* parent, const std::s
 /// The anvil screen inside `screen` (its root, shown by the hub's anvil tab), wired to
 /// the anvil component, the hand's colliders and the services; after the run field.
 TheAnvil& buildAnvilScreen(pf::Scene& s, SceneObject& screen);
+/// The hub, the start screen, the settings, statistics, credits and reset
+/// frames, the tutorial frames and the transition circle over them all; last.
+MainMenu& buildFrontScreens(pf::Scene& s);
 }  // namespace scene

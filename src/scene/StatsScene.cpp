@@ -142,10 +142,11 @@ SceneObject& buildStatsScreen(pf::Scene& s) {
     LocalizationScript* loc = locObject ? locObject->getComponent<LocalizationScript>() : nullptr;
 
     SceneObject& frame = s.create("StatsFrame");
-    frame.addComponent<pf::RectArea>(pf::Vec2{1500, 820});
+    frame.addComponent<pf::RectArea>(pf::Vec2{1800, 820});
     frame.addComponent<pf::Image>("", pf::Color{0.09f, 0.08f, 0.11f, 0.94f});
 
-    const float columnX[] = {-500, 0, 500};
+    // Wide columns: the labels run long in some languages.
+    const float columnX[] = {-600, 0, 600};
     pf::Text* LocalizationScript::*headings[] = {
 #define HEADING_FIELD(field, objectName) &LocalizationScript::field,
         LOCALIZATION_STATS_HEADINGS(HEADING_FIELD)
@@ -157,7 +158,7 @@ SceneObject& buildStatsScreen(pf::Scene& s) {
 #undef HEADING_NAME
     };
     for (int c = 0; c < 3; ++c) {
-        pf::Text& t = addText(s, headingNames[c], &frame, {columnX[c], 360}, {460, 44}, "", 32, pf::HAlign::Center);
+        pf::Text& t = addText(s, headingNames[c], &frame, {columnX[c], 360}, {560, 44}, "", 32, pf::HAlign::Center);
         if (loc) loc->*headings[c] = &t;
     }
 
@@ -170,14 +171,14 @@ SceneObject& buildStatsScreen(pf::Scene& s) {
         const std::string stem = RowStem(r.counter);
         SceneObject& row = s.create(stem + "_row", &frame);
         row.setLocalPosition({columnX[column], 300 - rowHeight * static_cast<float>(line), 0});
-        row.addComponent<pf::RectArea>(pf::Vec2{460, rowHeight});
-        pf::Text& label = addText(s, stem + "_leftText", &row, {-70, 0}, {320, rowHeight}, "", 20,
+        row.addComponent<pf::RectArea>(pf::Vec2{560, rowHeight});
+        pf::Text& label = addText(s, stem + "_leftText", &row, {-60, 0}, {440, rowHeight}, "", 20,
                                   pf::HAlign::Left);
         bindLabel(loc, stem, &label);
-        pf::Text& mark = addText(s, stem + "_questionmark", &row, {-70, 0}, {320, rowHeight}, "???", 20,
+        pf::Text& mark = addText(s, stem + "_questionmark", &row, {-60, 0}, {440, rowHeight}, "???", 20,
                                  pf::HAlign::Left);
         mark.color = pf::Color{0.6f, 0.6f, 0.65f, 1};
-        pf::Text& value = addText(s, std::string(r.counter) + "Text", &row, {170, 0}, {130, rowHeight}, "0", 20,
+        pf::Text& value = addText(s, std::string(r.counter) + "Text", &row, {215, 0}, {110, rowHeight}, "0", 20,
                                   pf::HAlign::Right);
         value.color = pf::Color{0.98f, 0.82f, 0.35f, 1};
         if (stats) bindRow(*stats, r.counter, &value, &label.object(), &mark.object());

@@ -1,6 +1,95 @@
 #include "game/front/Tutorial.h"
 
+#include "game/Scripts/Audio/AudioManager.h"
 #include "game/Scripts/Saving/GameData.h"
+#include "game/progression/LevelMechanics.h"
+#include "game/run/SetRockScreen.h"
+#include "game/run/ShowHide.h"
+#include "game/state/MobileAndTesting.h"
+#include "game/upgrades/SkillTree.h"
+#include "platform/SceneObject.h"
+#include "platform/ui/Cursor.h"
+
+using pf::SceneObject;
+using run::SetShown;
+
+void Tutorial::onCreate() {
+    SetShown(startScreen, true);
+    SetShown(startScreenBackground, true);
+}
+
+void Tutorial::onStart() { startRoutine(Wait()); }
+
+pf::Routine Tutorial::Wait() {
+    // By now the save manager has handed out the loaded record.
+    co_await pf::Wait{0.1f};
+    for (SceneObject* b : {talentButton, theAnvilButton, theMineButton, arifactButton}) SetShown(b, false);
+    if (MobileAndTesting::isTesting) {
+        for (SceneObject* b : {talentButton, theAnvilButton, theMineButton, arifactButton}) SetShown(b, true);
+    } else if (pressedOkMiningSession) {
+        SetShown(miningSessionTutorialFrame, false);
+        SetShown(mainMenu, true);
+        SetShown(mainMenuDark, true);
+    } else {
+        SetShown(miningSessionTutorialFrame, true);
+        SetShown(mainMenu, false);
+        SetShown(mainMenuDark, false);
+    }
+    if (pressedOkTalent) SetShown(talentButton, true);
+    if (pressedOkAnvil) SetShown(theAnvilButton, true);
+    if (pressedOkMine) SetShown(theMineButton, true);
+    if (pressedOkArtifact) SetShown(arifactButton, true);
+    // Tabs already earned before their frame was confirmed (the artifacts tab has no such rule).
+    if (LevelMechanics::level >= 2) SetShown(talentButton, true);
+    if (SkillTree::spawnMoreRocks_3_purchased || SkillTree::fullGold_1_purchased ||
+        SkillTree::improvedPickaxe_1_purchased)
+        SetShown(theAnvilButton, true);
+    if (SkillTree::spawnCopper_purchased) SetShown(theMineButton, true);
+}
+
+void Tutorial::SetTutorial(int tutorialNumber) {
+    if (MobileAndTesting::isTesting) return;
+    struct Reveal {
+        SceneObject* Tutorial::*mark;
+        SceneObject* Tutorial::*button;
+    };
+    static constexpr Reveal kReveals[] = {
+        {&Tutorial::talentExcl, &Tutorial::talentButton},
+        {&Tutorial::anvilExcl, &Tutorial::theAnvilButton},
+        {&Tutorial::mineExcl, &Tutorial::theMineButton},
+        {&Tutorial::arifactExcl, &Tutorial::arifactButton},
+    };
+    if (tutorialNumber == 1) {
+        SetShown(oreAndCraftingTurotialFrame, true);
+    } else if (tutorialNumber >= 2 && tutorialNumber <= 5) {
+        const Reveal& r = kReveals[tutorialNumber - 2];
+        SetShown(this->*r.mark, true);
+        SetShown(this->*r.button, true);
+    }
+}
+
+void Tutorial::TurotialOkBtn(int tutorialNumber) {
+    // The OK buttons click even during a transition.
+    if (audioManager) audioManager->Play("UI_Click1");
+    pf::Cursor::setDefault();
+    struct Frame {
+        SceneObject* Tutorial::*frame;
+        bool* flag;
+    };
+    static const Frame kFrames[] = {
+        {&Tutorial::miningSessionTutorialFrame, &pressedOkMiningSession},
+        {&Tutorial::oreAndCraftingTurotialFrame, &pressedOkCraftingTurotialFrame},
+        {&Tutorial::talentTurotialFrame, &pressedOkTalent},
+        {&Tutorial::theAnvilTutorialFrame, &pressedOkAnvil},
+        {&Tutorial::theMineTutorialFrame, &pressedOkMine},
+        {&Tutorial::artifactTutorialFrame, &pressedOkArtifact},
+    };
+    if (tutorialNumber < 0 || tutorialNumber > 5) return;
+    const Frame& f = kFrames[tutorialNumber];
+    SetShown(this->*f.frame, false);
+    *f.flag = true;
+    if (tutorialNumber == 0 && setRockScreenScript) setRockScreenScript->StartWaveTutorialBtn();
+}
 
 void Tutorial::LoadData(const GameData& data) {
 #define GD_FIELD_Tutorial GD_COPY_FROM_RECORD

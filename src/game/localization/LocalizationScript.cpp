@@ -116,9 +116,10 @@ void LocalizationScript::RefreshAllTexts() {
     // pickaxe names, the composer's name, the anvil hints): keep the order.
     NoChangeStrings();
     // The sign text and the level labels of the levels (SetSignText, SetTalentTexts)
-    // and the talent cards (TalentTexts 0..20) come here,
-    // then the screen texts (SetOtherTexts), the tutorial texts (TutText) and the
-    // finale texts (EndingTexts).
+    // and the talent cards (TalentTexts 0..20) come here.
+    SetOtherTexts();
+    TutText();
+    // The finale texts (EndingTexts) come here.
     StatsText();
     // Then the cards-left line (TalentCardsLeftText) and the Mine's two tooltip
     // texts (TheMineTexts true, then false).

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "game/localization/Languages.h"
+#include "game/localization/LocalizationScreenTexts.h"
 #include "platform/Component.h"
 
 class AudioManager;
@@ -264,6 +265,28 @@ public:
     /// Writes the English texts into every shared text (tests of screens that
     /// show them, without a language refresh).
     static void SetSharedTextsEnglish();
+
+    // ---- text elements of the screens (wired in the scene) ----
+#define LOCALIZATION_TEXT_ELEMENT(name) pf::Text* name = nullptr;
+    LOCALIZATION_OTHER_TEXT_FIELDS(LOCALIZATION_TEXT_ELEMENT)
+    LOCALIZATION_TUTORIAL_TEXT_FIELDS(LOCALIZATION_TEXT_ELEMENT)
+    LOCALIZATION_TUTORIAL_OK_FIELDS(LOCALIZATION_TEXT_ELEMENT)
+#undef LOCALIZATION_TEXT_ELEMENT
+#define LOCALIZATION_TITLE_ELEMENT(name, key) pf::Text* name = nullptr;
+    LOCALIZATION_TITLE_TEXT_FIELDS(LOCALIZATION_TITLE_ELEMENT)
+#undef LOCALIZATION_TITLE_ELEMENT
+    pf::Text* musicBy = nullptr;
+    pf::Text* resetYes = nullptr;
+    pf::Text* resetNo = nullptr;
+    pf::Text* levelUpSessionDone = nullptr;
+
+    /// The fixed labels of the screens without a builder of their own, in the
+    /// current language (English before a choice), and the composer's name,
+    /// the reset's answer words and four shared texts.
+    void SetOtherTexts();
+    /// The texts and OK labels of the six tutorial frames; the touch layout
+    /// has its own wording of two of them.
+    void TutText();
 
 private:
     /// Every text builder, in its fixed order (every choice ends with it).

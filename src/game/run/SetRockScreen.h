@@ -10,6 +10,7 @@
 
 class AudioManager;
 class GoldAndOreMechanics;
+class MainMenu;
 class SpawnProjectiles;
 class SpawnRocks;
 class TheAnvil;
@@ -134,6 +135,8 @@ public:
     TimeIsUpFrame* timeIsUpFrameScript = nullptr;
     /// The shared music fade.
     TheEnding* endingScript = nullptr;
+    /// The hub, whose tree screen the results frame's back button opens.
+    MainMenu* mainMenuScript = nullptr;
     /// The anvil, which recomputes the effective pickaxe stats at every run transition.
     TheAnvil* anvilScript = nullptr;
 

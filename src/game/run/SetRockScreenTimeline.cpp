@@ -105,8 +105,10 @@ void SetRockScreen::BackToUpgradesOrKeepMining(bool backToUpgrades) {
     pressEnding = false;
     startRoutine(ScaleCircleDownAgain(backToUpgrades));
     if (backToUpgrades) {
+        if (mainMenuScript) mainMenuScript->SetSkillTree();
         MainMenu::pressedDelvmoor = false;
         MainMenu::currentScreen = 0;
+        if (mainMenuScript) mainMenuScript->SelectScreen("Upgrades");
     }
 }
 

@@ -227,7 +227,7 @@ pf::Routine TimeIsUpFrame::OpenTimeIsOutFrame() {
     show(didLevelUpTalentPointsParent, levelUp);
     Pop();
     co_await pf::Wait{w};
-    if (!Tutorial::pressedOkCraftingTurotialFrame && runlink::setTutorial) runlink::setTutorial(1);
+    if (!Tutorial::pressedOkCraftingTurotialFrame && tutorialScript) tutorialScript->SetTutorial(1);
     show(upgradeButton, true);
     show(keepMiningButton, true);
     Pop();

@@ -16,6 +16,7 @@ class Text;
 class Animation;
 }  // namespace pf
 class GoldAndOreMechanics;
+class Tutorial;
 class AudioManager;
 
 class TimeIsUpFrame : public pf::ComponentOf<TimeIsUpFrame> {
@@ -49,6 +50,8 @@ public:
     pf::Text* D100text = nullptr;
     // ---- services ----
     GoldAndOreMechanics* goldAndOreScript = nullptr;
+    /// Shows the ores-and-bars tutorial frame after the first results.
+    Tutorial* tutorialScript = nullptr;
     AudioManager* audioManager = nullptr;
 
     /// Starts the frame's routine (the out-of-time banner calls this).

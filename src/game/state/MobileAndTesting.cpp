@@ -4,7 +4,7 @@
 
 void MobileAndTesting::onCreate() {
     isTesting = false;
-    isMobile = true;
+    isMobile = !desktopRequested;
     if (testingRequested) isTesting = true;
 }
 

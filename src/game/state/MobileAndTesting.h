@@ -13,6 +13,9 @@ public:
     /// Set by the executable's --testing option: turns isTesting on right after
     /// this component's creation (the shipped value stays false).
     static inline bool testingRequested = false;
+    /// Set by the executable's --desktop option: the desktop configuration
+    /// (isMobile false) from creation on, before any other component reads it.
+    static inline bool desktopRequested = false;
 
     void onCreate() override;
     void onStart() override;

@@ -88,8 +88,8 @@ struct PhysicsWorld::Impl : b2ContactListener, b2ContactFilter {
     // once their new pairs are known (the engine updates no pair of a static
     // body and a sleeping one).
     std::vector<Entry*> pushedStatics;
-    StepCounts counts;
-    StepCounts pending;
+    std::size_t posesPushed = 0;  ///< in the last step
+    std::size_t pendingPoses = 0;  ///< so far in this one
 
     Impl() {
         // A pair of sleeping bodies stops reporting, so nothing falls asleep on
@@ -297,7 +297,7 @@ struct PhysicsWorld::Impl : b2ContactListener, b2ContactFilter {
     // ---- pushing the scene into the world ----
     void place(b2Body* body, b2Vec2 pos, float angle) {
         body->SetTransform(pos, angle);
-        ++pending.posesPushed;
+        ++pendingPoses;
     }
     /// After a change pushed into the entry's bodies: they take part in the
     /// next step, and so does whatever a static one touches.
@@ -316,9 +316,10 @@ struct PhysicsWorld::Impl : b2ContactListener, b2ContactFilter {
             for (auto& e : entries)
                 if (e->core) e->core->SetAwake(true);
         }
-        for (std::size_t i = 0; i < awakeList.size(); ++i) syncEntry(*awakeList[i]);
         std::size_t kept = 0;
-        for (Entry* e : awakeList) {
+        for (std::size_t i = 0; i < awakeList.size(); ++i) {
+            Entry* e = awakeList[i];
+            syncEntry(*e);
             if (dormant(*e))
                 e->awake = false;
             else
@@ -440,7 +441,8 @@ struct PhysicsWorld::Impl : b2ContactListener, b2ContactFilter {
             e.core->SetLinearVelocity(b2Vec2(v.x, v.y));
             changed = true;
         }
-        if (e.frozen != Freeze::None) {
+        // A sleeping body stands still already.
+        if (e.frozen != Freeze::None && e.core->IsAwake()) {
             b2Vec2 v = e.core->GetLinearVelocity();
             b2Vec2 w = v;
             if ((e.frozen & Freeze::PositionX) != Freeze::None) w.x = 0;
@@ -472,7 +474,8 @@ struct PhysicsWorld::Impl : b2ContactListener, b2ContactFilter {
     void writeBack() {
         for (Entry* ep : awakeList) {
             Entry& e = *ep;
-            if (!e.core || e.kind == BodyType::Static || !e.core->IsEnabled()) continue;
+            // A body asleep after the step was not moved by it.
+            if (!e.core || e.kind == BodyType::Static || !e.core->IsEnabled() || !e.core->IsAwake()) continue;
             SceneObject& o = *e.object;
             if (!o.activeInHierarchy()) continue;
             b2Vec2 p = e.core->GetPosition();
@@ -509,13 +512,16 @@ struct PhysicsWorld::Impl : b2ContactListener, b2ContactFilter {
             e.version = o.transformVersion();
             if (e.carrier) place(e.carrier, p, angle);
         }
-        counts = pending;
-        pending = {};
-        for (Entry* ep : awakeList) {
-            if (ep->core && ep->core->IsEnabled() && ep->core->GetType() != b2_staticBody && ep->core->IsAwake())
-                ++counts.bodiesAwake;
-            if (ep->carrier && ep->carrier->IsEnabled()) ++counts.bodiesAwake;
+        posesPushed = pendingPoses;
+        pendingPoses = 0;
+    }
+    std::size_t bodiesAwake() const {
+        std::size_t n = 0;
+        for (const Entry* e : awakeList) {
+            if (e->core && e->core->IsEnabled() && e->core->GetType() != b2_staticBody && e->core->IsAwake()) ++n;
+            if (e->carrier && e->carrier->IsEnabled()) ++n;
         }
+        return n;
     }
 };
 
@@ -551,7 +557,7 @@ bool PhysicsWorld::isTouching(const Collider& a, const Collider& b) const {
 }
 std::size_t PhysicsWorld::touchingPairs() const { return impl_->ledger.touchingCount(); }
 std::size_t PhysicsWorld::bodyCount() const { return static_cast<std::size_t>(impl_->world.GetBodyCount()); }
-PhysicsWorld::StepCounts PhysicsWorld::lastStepCounts() const { return impl_->counts; }
+PhysicsWorld::StepCounts PhysicsWorld::lastStepCounts() const { return {impl_->posesPushed, impl_->bodiesAwake()}; }
 
 void PhysicsWorld::stepEngineOnly(float dt) { impl_->world.Step(dt, kVelocityIterations, kPositionIterations); }
 

@@ -22,6 +22,13 @@
 // Switching a collider or its object off ends its contacts at once: the exit
 // goes to the objects still active, never to a switched-off one.
 //
+// Resting bodies: an object touched by code without really moving keeps its
+// body where it is, and a body frozen in every axis that nothing moves sleeps:
+// it costs a step nothing until something is pushed into it (a move, a shape,
+// a layer, a setting) or a body that can move touches it, and its contacts
+// stay as they were meanwhile. Stays go only to pairs one of whose objects
+// has a component that hears them.
+//
 // Hazards:
 // - Colliders on a child object are not welded to a parent's rigid body: the
 //   child is its own (static) collider that follows the parent one step behind.
@@ -73,9 +80,9 @@ public:
         /// Bodies placed by hand (moved by code, reshaped, or put back on a
         /// frozen axis); each re-enters its shapes in the engine's broad phase.
         std::size_t posesPushed = 0;
-        /// Moving bodies the engine solved (awake dynamic and kinematic ones,
-        /// trigger carriers included); bodies frozen in every axis that nothing
-        /// moves sleep and are not counted.
+        /// Moving bodies the engine solves as things stand (awake dynamic and
+        /// kinematic ones, trigger carriers included); bodies frozen in every
+        /// axis that nothing moves sleep and are not counted.
         std::size_t bodiesAwake = 0;
     };
     StepCounts lastStepCounts() const;

@@ -16,7 +16,10 @@
 //   ui/white ui/circle ui/frame ui/panel ui/button ui/buttonSelected ui/tooltip ui/bar
 //   transition/circle
 //   particle/spark particle/dust particle/star
-//   cursor/arrow
+//   cursor/arrow cursor/hand
+//   hub/backdrop hub/overlay hub/startBackdrop hub/mark title/emblem  the hub and start screen
+//   ui/close ui/check icon/gear icon/stats icon/speaker icon/music
+//   link/video link/community link/store                 the settings frame
 // and the run field's own names (sized for its layout):
 //   tile_grass rock_plain rock_plain_broken rock_full_<metal> rock_chunk_<metal>
 //   rock_broken_<metal> chest_open golden_chest golden_chest_open rock_shard

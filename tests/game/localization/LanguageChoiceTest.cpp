@@ -61,6 +61,8 @@ protected:
         scene::buildGameScene(engine);
         SceneObject* loc = scene().findAny("LocalizationScript");
         EXPECT_NE(loc, nullptr);
+        // The start screen and the settings frame carry the two buttons.
+        if (!copy) copy = scene().findAny("SettingsLanguageButton");
         if (!copy) {
             scene::buildLanguageButton(scene(), nullptr, "LanguageButton", {0, 0}, scene::LanguageFlags::Owner);
             copy = &scene::buildLanguageButton(scene(), nullptr, "SettingsLanguageButton", {0, 200},

@@ -271,7 +271,10 @@ TEST_F(RunTimelineTest, BackToTheUpgradeTreeShowsTheHubAndClearsTheField) {
     const double t0 = pf::Time::timePrecise();
     controller->BackToUpgradesOrKeepMining(true);
     EXPECT_EQ(SetRockScreen::tileWaveNumber, 0);
-    EXPECT_EQ(MainMenu::currentScreen, 0);
+    // The hub's screen number went back to 0 and the tree tab was selected again at once.
+    EXPECT_EQ(MainMenu::currentScreen, 1);
+    EXPECT_TRUE(MainMenu::isInUpgrades);
+    EXPECT_FALSE(MainMenu::pressedDelvmoor);
     expectAt(timeWhen([&] { return controller->mainMenu->activeSelf(); }, 2), t0, 0.85, "hub shown");
     EXPECT_TRUE(controller->backgroundDark->activeSelf());
     EXPECT_TRUE(scene().findAllWithTag("Rock").empty());

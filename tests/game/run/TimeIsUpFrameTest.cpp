@@ -151,28 +151,33 @@ TEST_F(TimeIsUpFrameTest, ArtifactFrameOpensOnlyWhenItsRockWasBroken) {
 
 TEST_F(TimeIsUpFrameTest, LastStepOpensTheCraftingTutorialUntilConfirmedAndChecksAchievements) {
     build();
-    std::vector<int> tutorials;
+    // The tutorial component shows its ores-and-bars frame when asked for frame 1.
+    auto& tutorial = scene().create("Tutorial").addComponent<Tutorial>();
+    SceneObject& frame = scene().create("OreAndCraftingTurotialFrame");
+    frame.setActive(false);
+    tutorial.oreAndCraftingTurotialFrame = &frame;
+    results->tutorialScript = &tutorial;
     int checks = 0;
-    runlink::setTutorial = [&](int n) { tutorials.push_back(n); };
     runlink::checkAch = [&] { ++checks; };
     LevelMechanics::xpThisRound = 1.25f;
     LevelMechanics::didLevelUp = true;
     LevelMechanics::didLevelUpTotalTalentPoints = 2;
     secondsToButtons();
-    EXPECT_EQ(tutorials, std::vector<int>{1});
+    EXPECT_TRUE(frame.activeSelf());
     EXPECT_EQ(checks, 1);
     EXPECT_EQ(results->xpGainedThisRound_text->text(), "+125XP");
     EXPECT_EQ(results->levelUpTalentPoints->text(), "+2");
     EXPECT_TRUE(results->levelUpText->activeSelf());
     EXPECT_FLOAT_EQ(results->xpGathereredText->localPosition().x, -183.0f);
     Tutorial::pressedOkCraftingTurotialFrame = true;
+    frame.setActive(false);
     LevelMechanics::didLevelUp = false;
     secondsToButtons();
-    EXPECT_EQ(tutorials, std::vector<int>{1});
+    EXPECT_FALSE(frame.activeSelf()) << "a confirmed frame is not shown again";
     EXPECT_EQ(checks, 2);
     EXPECT_FALSE(results->levelUpText->activeSelf());
     EXPECT_FLOAT_EQ(results->xpGathereredText->localPosition().x, 0.0f);
-    runlink::setTutorial = nullptr;
+    Tutorial::pressedOkCraftingTurotialFrame = false;
     runlink::checkAch = nullptr;
 }
 

@@ -2,6 +2,7 @@
 // moving are not pushed, frozen heaps sleep, and whatever changes around a
 // sleeping body still begins and ends its contacts as before.
 #include <functional>
+#include <ostream>
 
 #include "PhysicsTestSupport.h"
 
@@ -84,6 +85,8 @@ struct WakeCase {
     void (*change)(Field&);
     Events expected;  ///< events of the next three steps, in order
 };
+
+void PrintTo(const WakeCase& c, std::ostream* os) { *os << c.what; }
 
 class SleepingPairTest : public PhysicsTest, public ::testing::WithParamInterface<WakeCase> {};
 

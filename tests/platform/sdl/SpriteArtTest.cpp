@@ -45,6 +45,10 @@ std::vector<std::string> promisedIds() {
     for (const char* m : {"gold", "copper", "iron", "cobalt", "uranium", "ismium", "iridium", "painite"})
         for (const char* kind : {"rock_full_", "rock_chunk_", "rock_broken_"}) ids.push_back(std::string(kind) + m);
     ids.push_back("flame");
+    for (const char* id : {"cursor/hand", "hub/backdrop", "hub/overlay", "hub/startBackdrop", "hub/mark",
+                           "title/emblem", "ui/close", "ui/check", "icon/gear", "icon/stats", "icon/speaker",
+                           "icon/music", "link/video", "link/community", "link/store"})
+        ids.push_back(id);
     for (const char* id : {"anvil/arrowLeft", "anvil/arrowRight", "anvil/equippedRing", "anvil/circleOutline",
                            "anvil/mouseRight", "anvil/craftButton"})
         ids.push_back(id);

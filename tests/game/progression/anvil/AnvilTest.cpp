@@ -50,7 +50,8 @@ protected:
     }
     void openAnvilTab() {
         MainMenu::isInTheAnvil = true;
-        scene().findAny("anvilScreen")->setActive(true);
+        // The screen and the hub it lies in.
+        for (pf::SceneObject* o = scene().findAny("anvilScreen"); o; o = o->parent()) o->setActive(true);
     }
     std::string text(pf::Text* t) const { return t ? t->text() : "<none>"; }
 

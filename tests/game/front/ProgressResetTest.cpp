@@ -1,0 +1,94 @@
+// The full progress reset: under its own circle every owner in the reset table
+// goes back to a new game's state, the finale flag clears, the tutorial flags
+// stay, and the start screen comes back over the tree.
+#include <set>
+#include <string_view>
+
+#include "FrontFixture.h"
+#include "game/Scripts/Saving/FileDataHandler.h"
+#include "game/front/ProgressReset.h"
+#include "../saving/SaveTestSupport.h"
+
+namespace {
+
+using fronttest::FrontTest;
+
+class ProgressResetTest : public FrontTest {};
+
+TEST_F(ProgressResetTest, TheTableRunsInItsOrder) {
+    std::vector<std::string_view> ops;
+    for (const OwnerReset& r : OwnerResets()) ops.push_back(r.operation);
+    // The rows that exist today, in their place among the owners' resets.
+    const std::vector<std::string_view> expected = {"AllStats::ResetStats", "GoldAndOreMechanics::ResetBars",
+                                                    "TheAnvil::ResetAnvil", "SpawnProjectiles::ResetSpanwProjeciles"};
+    std::vector<std::string_view> present;
+    for (std::string_view op : ops)
+        for (std::string_view e : expected)
+            if (op == e) present.push_back(op);
+    EXPECT_EQ(present, expected);
+}
+
+TEST_F(ProgressResetTest, TheSavedRecordIsANewGamesForEveryResetOwnerAndKeepsTheTutorial) {
+    Build();
+    FirstRunDone();
+    EnterHub();
+    GameData played = savetest::randomRecord(7);
+    for (double* bars : {&played.totalGoldBars, &played.totalCopperBars, &played.totalIronBars,
+                         &played.totalCobaltBars, &played.totalUraniumBars, &played.totalIsmiumBar,
+                         &played.totalIridiumBars, &played.totalPainiteBars})
+        *bars = std::fabs(*bars);
+    played.isEndingCompleted = true;
+    for (IDataPersistence* o : DataPersistenceManager::instance->dataPersistenceObjects) o->LoadData(played);
+    menu->SelectScreen("TheAnvilBtn");
+    menu->ResetBtn(true);
+
+    menu->ResetTheEntireGame();
+    EXPECT_FALSE(MainMenu::isInTransition) << "the reset circle leaves the settings free";
+    ASSERT_TRUE(driver.runUntil([&] { return Shown("StartScreenCanvas"); }, 1));
+    EXPECT_FALSE(Shown("ResetFrame"));
+    ASSERT_TRUE(driver.runUntil([&] { return !menu->circleObject->activeSelf(); }, 2));
+    engine.quit();  // the save on quitting writes the reset state
+
+    FileDataHandler file(dir.path() + "/data", "delvmoor-save.json");
+    std::optional<GameData> written = file.Load("", false);
+    ASSERT_TRUE(written.has_value());
+    const GameData fresh;
+    std::set<std::string_view> reset;
+    for (const OwnerReset& r : OwnerResets()) reset.insert(r.owner);
+    std::string differ, kept;
+#define GD_FIELD(owner, type, name, value)                                                          \
+    if (reset.count(#owner) && !savetest::sameBits(written->name, fresh.name)) differ += #name " "; \
+    if (std::string_view(#owner) == "Tutorial" && !savetest::sameBits(written->name, played.name)) kept += #name " ";
+#define GD_MEMBER GD_FIELD
+#include "game/Scripts/Saving/GameDataFields.def"
+#undef GD_FIELD
+#undef GD_MEMBER
+    EXPECT_EQ(differ, "") << "fields not back to a new game's";
+    EXPECT_EQ(kept, "") << "the tutorial flags are kept on purpose";
+    EXPECT_FALSE(written->isEndingCompleted);
+}
+
+TEST_F(ProgressResetTest, AfterTheResetTheHubShowsTheTreeUnderTheStartScreenAndPlayLeadsThere) {
+    Build();
+    FirstRunDone();
+    EnterHub();
+    menu->SelectScreen("TheMineBtn");
+    menu->OpenSettings();
+    MainMenu::pressedDelvmoor = false;
+    menu->ResetTheEntireGame();
+    ASSERT_TRUE(driver.runUntil([&] { return !menu->circleObject->activeSelf(); }, 3));
+    EXPECT_TRUE(Shown("StartScreenCanvas"));
+    EXPECT_FALSE(menu->settingsFrame->activeSelf());
+    EXPECT_FALSE(Shown("mineScreen"));
+    EXPECT_TRUE(menu->skillTreeScreen->activeSelf());
+    EXPECT_TRUE(menu->skillTreeBackground->activeSelf());
+    EXPECT_FALSE(MainMenu::isInUpgrades || MainMenu::isInTheMine);
+    EXPECT_EQ(MainMenu::currentScreen, 4) << "the number is left as it was";
+    EXPECT_FALSE(menu->hexagonColl->activeSelf());
+    EXPECT_TRUE(Tutorial::pressedOkMiningSession);
+    EnterHub();
+    EXPECT_TRUE(Shown("skillTreeScreen"));
+    EXPECT_FALSE(Shown("MiningSessionTutorialFrame")) << "no tutorial frame comes back";
+}
+
+}  // namespace

@@ -34,7 +34,6 @@
 #include "game/run/RockMechanics.h"
 #include "game/run/SetRockScreen.h"
 #include "game/run/SpawnProjectiles.h"
-#include "game/state/MobileAndTesting.h"
 #include "game/state/ObjectPool.h"
 #include "game/upgrades/SkillTree.h"
 #include "platform/Application.h"
@@ -228,11 +227,14 @@ struct RunField {
     explicit RunField(int rocks) {
         pf::Random::seed(11);
         pf::Application::setResolution(kWidth, kHeight, false);
-        MobileAndTesting::testingRequested = true;  // the run starts with the scene
         SkillTree::totalRocksToSpawn = rocks;
         scene::buildGameScene(engine);
         controller = engine.scene().find("SetRockScreen")->getComponent<SetRockScreen>();
         driver.start();
+        driver.runSeconds(1.5);
+        // From the hub's run button, as a player starts a run.
+        controller->SetUiStuff();
+        controller->Delvmoor_MainMenu();
         driver.runUntil([] { return SetRockScreen::isInMiningSession; }, 10.0);
         pf::Scene& s = engine.scene();
         // A finger sweeping over the rocks, as a player mines.
@@ -389,10 +391,18 @@ Figures treeScreen(const char* driver) {
 /// The game in its window for 20 s at its 60 fps target, as a player sees it.
 Figures framePacing(const char* driver) {
     pf::Random::seed(4);
-    MobileAndTesting::testingRequested = true;
     SDL_SetHintWithPriority(SDL_HINT_RENDER_DRIVER, driver, SDL_HINT_OVERRIDE);
     pf::Engine engine;
     scene::buildGameScene(engine);
+    {
+        // Into a run from the hub's run button; the window goes on from there.
+        pf::HeadlessDriver headless(engine);
+        headless.start();
+        headless.runSeconds(1.5);
+        SetRockScreen* controller = engine.scene().find("SetRockScreen")->getComponent<SetRockScreen>();
+        controller->SetUiStuff();
+        controller->Delvmoor_MainMenu();
+    }
     pf::sdl::WindowReport report;
     pf::sdl::WindowOptions options;
     options.seconds = 20;

@@ -119,7 +119,7 @@ AtlasImage Atlas::add(const std::uint32_t* argb, int w, int h, int pitchPixels, 
     if (w <= 0 || h <= 0) return {};
     SDL_Rect r{};
     if (w > pageSize_ || h > pageSize_) {
-        if (oversized_.size() >= 16) {
+        if (oversized_.size() >= 8) {
             clear();
             emptied = true;
         }

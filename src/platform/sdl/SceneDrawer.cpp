@@ -52,6 +52,7 @@ SceneDrawer::SceneDrawer(Painter& painter)
       text_(painter.renderer(), painter.drawsPixels() ? Atlas::Mode::Pixels : Atlas::Mode::Texture) {
     // Quads already queued must go out before an atlas page is drawn over.
     cache_.atlas().setBeforeReuse([p = painter_] { p->flush(); });
+    cache_.largeAtlas().setBeforeReuse([p = painter_] { p->flush(); });
     text_.atlas().setBeforeReuse([p = painter_] { p->flush(); });
     if (!painter.drawsPixels()) painter.setWhite(cache_.atlas().white());
 }
@@ -63,9 +64,12 @@ void SceneDrawer::draw(Engine& engine, const ScreenMap& screen) {
     const std::size_t madeBefore = cache_.made() + text_.made();
     unscaledTime_ = static_cast<float>(engine.clock().unscaledTime);
     painter_->beginFrame();
-    const long long sprites = cache_.atlas().generation(), texts = text_.atlas().generation();
+    auto generations = [this] {
+        return cache_.atlas().generation() + cache_.largeAtlas().generation() + text_.atlas().generation();
+    };
+    const long long before = generations();
     plan(engine, screen);
-    if (cache_.atlas().generation() != sprites || text_.atlas().generation() != texts) {
+    if (generations() != before) {
         // An atlas started over while the frame was planned: what was looked
         // up before that is gone. Once more, now that there is room.
         stats_ = {};

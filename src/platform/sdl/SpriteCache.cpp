@@ -12,9 +12,12 @@ namespace {
 constexpr float kStep = 1.06f;
 constexpr int kPageSize = 2048;
 constexpr int kMaxPages = 4;
+// Every large picture gets a page of its own; past this many the large atlas starts over.
+constexpr int kLargePageSize = 16;
 }  // namespace
 
-SpriteCache::SpriteCache(SDL_Renderer* renderer, Atlas::Mode mode) : atlas_(renderer, mode, kPageSize, kMaxPages) {}
+SpriteCache::SpriteCache(SDL_Renderer* renderer, Atlas::Mode mode)
+    : atlas_(renderer, mode, kPageSize, kMaxPages), large_(renderer, mode, kLargePageSize, 1) {}
 
 SpriteCache::~SpriteCache() {
     if (canvasRenderer_) SDL_DestroyRenderer(canvasRenderer_);
@@ -23,6 +26,7 @@ SpriteCache::~SpriteCache() {
 
 void SpriteCache::clear() {
     atlas_.clear();
+    large_.clear();
     entries_.clear();
     count_ = 0;
 }
@@ -34,20 +38,26 @@ int SpriteCache::sizeStep(float px) {
 float SpriteCache::stepPixels(int step) { return std::pow(kStep, static_cast<float>(step)); }
 
 const SpriteCache::Entry* SpriteCache::get(std::string_view id, float w, float h) {
-    const int sw = sizeStep(w), sh = sizeStep(h);
+    // Large pictures by their exact size (negative keys), small ones by size step.
+    const bool large = std::max(w, h) > kMaxSteppedPixels;
+    const int sw = large ? -static_cast<int>(std::lround(w)) : sizeStep(w);
+    const int sh = large ? -static_cast<int>(std::lround(h)) : sizeStep(h);
     auto it = entries_.find(id);
     if (it != entries_.end())
         for (const Sized& s : it->second)
             if (s.w == sw && s.h == sh) return s.shows ? &s.entry : nullptr;
-    const int tw = std::max(2, static_cast<int>(std::ceil(stepPixels(sw) * (1 + 2 * kMargin))));
-    const int th = std::max(2, static_cast<int>(std::ceil(stepPixels(sh) * (1 + 2 * kMargin))));
+    const float pw = large ? static_cast<float>(-sw) : stepPixels(sw), ph = large ? static_cast<float>(-sh) : stepPixels(sh);
+    const int tw = std::max(2, static_cast<int>(std::ceil(pw * (1 + 2 * kMargin))));
+    const int th = std::max(2, static_cast<int>(std::ceil(ph * (1 + 2 * kMargin))));
     Sized made{sw, sh, {}, false};
     bool emptied = false;
-    made.shows = make(id, tw, th, made.entry, emptied);
+    made.shows = make(id, tw, th, large ? large_ : atlas_, made.entry, emptied);
     if (emptied) {
-        // The atlas forgot every picture to make room: so do we.
-        entries_.clear();
+        // An atlas forgot its pictures to make room: so do we, of that atlas.
+        for (auto& [key, sizes] : entries_)
+            std::erase_if(sizes, [&](const Sized& e) { return (e.w < 0) == large; });
         count_ = 0;
+        for (auto& [key, sizes] : entries_) count_ += sizes.size();
     }
     it = entries_.find(id);
     if (it == entries_.end()) it = entries_.emplace(std::string(id), std::vector<Sized>{}).first;
@@ -60,13 +70,13 @@ const SpriteCache::Entry* SpriteCache::get(std::string_view id, float w, float h
 // multiplied by coverage, which is what the atlas stores (premultiplied).
 // Only the rectangle that holds anything (and a clear pixel around it, so
 // filtering at its edges matches a picture of its own) goes into the atlas.
-bool SpriteCache::make(std::string_view id, int w, int h, Entry& out, bool& emptied) {
+bool SpriteCache::make(std::string_view id, int w, int h, Atlas& atlas, Entry& out, bool& emptied) {
     ++made_;
     if (!canvas_ || canvas_->w < w || canvas_->h < h) {
+        const int cw = std::max(w, canvas_ ? canvas_->w : 0), ch = std::max(h, canvas_ ? canvas_->h : 0);
         if (canvasRenderer_) SDL_DestroyRenderer(canvasRenderer_);
         if (canvas_) SDL_FreeSurface(canvas_);
         canvasRenderer_ = nullptr;
-        const int cw = std::max(w, canvas_ ? canvas_->w : 0), ch = std::max(h, canvas_ ? canvas_->h : 0);
         canvas_ = SDL_CreateRGBSurfaceWithFormat(0, std::max(cw, 64), std::max(ch, 64), 32, SDL_PIXELFORMAT_ARGB8888);
         if (canvas_) canvasRenderer_ = SDL_CreateSoftwareRenderer(canvas_);
         if (!canvasRenderer_) return false;
@@ -108,7 +118,7 @@ bool SpriteCache::make(std::string_view id, int w, int h, Entry& out, bool& empt
     x1 = std::min(w - 1, x1 + 1);
     y1 = std::min(h - 1, y1 + 1);
     const int rw = x1 - x0 + 1, rh = y1 - y0 + 1;
-    out.image = atlas_.add(p32 + static_cast<std::ptrdiff_t>(y0) * pitch + x0, rw, rh, pitch, Atlas::Alpha::Premultiplied, emptied);
+    out.image = atlas.add(p32 + static_cast<std::ptrdiff_t>(y0) * pitch + x0, rw, rh, pitch, Atlas::Alpha::Premultiplied, emptied);
     if (!out.image) return false;
     // pixel -> art: x = (px - w/2) / bw, y = (h/2 - py) / bh
     const float bw = static_cast<float>(w) / (1 + 2 * kMargin), bh = static_cast<float>(h) / (1 + 2 * kMargin);

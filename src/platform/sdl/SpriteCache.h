@@ -23,8 +23,12 @@ public:
     /// Extra room around the unit box, as a fraction of its size, for glows
     /// and shadows that spill out of it.
     static constexpr float kMargin = 0.15f;
-    /// Sprites larger than this (pixels) are drawn as shapes each frame.
-    static constexpr float kMaxCachedPixels = 384;
+    /// Sprites up to this size (pixels) are made in size steps; larger ones
+    /// (backgrounds, big panels) at their exact size, in an atlas of their own
+    /// so they never push the small ones out.
+    static constexpr float kMaxSteppedPixels = 384;
+    /// Sprites larger than this are drawn as shapes each frame.
+    static constexpr float kMaxCachedPixels = 2048;
 
     struct Entry {
         /// The part of the page that holds pixels, and where it lies in the
@@ -49,6 +53,7 @@ public:
     /// Pictures made so far.
     std::size_t made() const { return made_; }
     Atlas& atlas() { return atlas_; }
+    Atlas& largeAtlas() { return large_; }
 
 private:
     struct Sized {
@@ -61,9 +66,10 @@ private:
         std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
     };
     /// Renders the art at w x h pixels into the atlas.
-    bool make(std::string_view id, int w, int h, Entry& out, bool& emptied);
+    bool make(std::string_view id, int w, int h, Atlas& atlas, Entry& out, bool& emptied);
 
     Atlas atlas_;
+    Atlas large_;
     // Pictures are painted on the processor, on a surface of their own: a
     // renderer on a graphics card would have to finish the frame's queued
     // drawing before it could hand one back.

@@ -5,6 +5,7 @@
 #include "platform/audio/AudioModule.h"
 #include "platform/ui/UiModule.h"
 #include "platform/physics/PhysicsWorld.h"
+#include "platform/SceneObject.h"
 #include "scene/SceneParts.h"
 
 namespace scene {
@@ -29,7 +30,11 @@ void buildGameScene(pf::Engine& engine, const SceneOptions& options) {
     buildRunField(s, pool);
     buildRunEffects(s, pool);
     MainMenu& hub = buildFrontScreens(s);
-    if (hub.anvilScreen) buildAnvilScreen(s, *hub.anvilScreen);
+    // A screen its own builder fills shows its own headings instead of the hub's title.
+    if (hub.anvilScreen) {
+        buildAnvilScreen(s, *hub.anvilScreen);
+        if (SceneObject* title = hub.anvilScreen->findChild("anvilScreen_title")) title->setActive(false);
+    }
 }
 
 }  // namespace scene

@@ -2,6 +2,8 @@
 // link buttons, the language flags' place, and the buttons back to the start
 // screen, out of the game and to the reset), the reset confirmation, and the
 // statistics frame placed among the frames with its close button.
+#include <algorithm>
+
 #include "game/Scripts/Audio/AudioManager.h"
 #include "game/front/MainMenu.h"
 #include "game/front/SettingsOptions.h"
@@ -161,8 +163,12 @@ void buildSettingsFrame(FrontParts& p) {
     if (SceneObject* stats = s.findAny("StatsFrame")) {
         stats->setParent(&canvas, false);
         stats->setLocalPosition({0, 0, 0});
-        stats->setLocalScale({0.92f, 0.92f, 1});
-        CloseButton(s, "StatsCloseBtn", stats, {715, 375}, [menu] { menu->OpenStats(); });
+        // Its three wide columns fit a 4:3 screen at this scale.
+        const pf::RectArea* area = stats->getComponent<pf::RectArea>();
+        const float width = area ? area->width() : 1800;
+        const float scale = std::min(1.0f, 1400.0f / width);
+        stats->setLocalScale({scale, scale, 1});
+        CloseButton(s, "StatsCloseBtn", stats, {width * 0.5f - 45, 365}, [menu] { menu->OpenStats(); });
         m.statsFrame = stats;
     }
 }

@@ -90,6 +90,9 @@ ScreenMap screenMapOf(SDL_Window* w, SDL_Renderer* r) {
 
 void applyMode(SDL_Window* w, SDL_Renderer* r, const PendingMode& mode) {
     if (mode.full) {
+        // At the display's size first, as a new full-screen window is made.
+        const Resolution display = Application::desktopResolution();
+        SDL_SetWindowSize(w, display.width, display.height);
         SDL_SetWindowFullscreen(w, SDL_WINDOW_FULLSCREEN_DESKTOP);
     } else {
         SDL_SetWindowFullscreen(w, 0);
@@ -163,6 +166,10 @@ int runWindow(Engine& engine, const WindowOptions& options) {
     if (SDL_GetDesktopDisplayMode(0, &desktop) == 0 && desktop.w > 0 && desktop.h > 0)
         Application::setDesktopResolution({desktop.w, desktop.h});
     chooseStartMode();
+    // The scene is created before the window, so the window opens in the mode
+    // the game's display settings choose at creation (switching a fresh window
+    // to full screen leaves some renderers drawing into the old size).
+    if (!engine.started()) engine.start();
     Resolution res = Application::resolution();
     bool full = Application::fullScreen();
 
@@ -170,8 +177,11 @@ int runWindow(Engine& engine, const WindowOptions& options) {
     {
         Window win;
         Uint32 flags = SDL_WINDOW_RESIZABLE | (full ? static_cast<Uint32>(SDL_WINDOW_FULLSCREEN_DESKTOP) : 0u);
-        win.window = SDL_CreateWindow("Delvmoor", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, res.width,
-                                      res.height, flags);
+        // A full-screen window is made at the display's size from the start: some
+        // renderers keep drawing into the size a window was created with.
+        const Resolution display = Application::desktopResolution();
+        win.window = SDL_CreateWindow("Delvmoor", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                      full ? display.width : res.width, full ? display.height : res.height, flags);
         if (win.window) win.renderer = createWindowRenderer(win.window);
         if (!win.window || !win.renderer) {
             std::fprintf(stderr, "delvmoor: cannot open a window (%s); try --headless --seconds N\n", SDL_GetError());

@@ -41,6 +41,7 @@ inline void NewHubState() {
     MainMenu::isInTransition = MainMenu::pressedDelvmoor = false;
     SetRockScreen::isInMiningSession = SetRockScreen::isInEnding = SetRockScreen::pressEnding = false;
     SetRockScreen::potionPickaxeStats_increase = 0;
+    SetRockScreen::tileWaveNumber = 0;  // a first run's wave counts its rows from 0
     AllStats::isInStats = false;
     SkillTree::isInEndlessPopUp = false;
     MobileAndTesting::testingRequested = false;

@@ -15,6 +15,11 @@ using fronttest::FrontTest;
 
 class ProgressResetTest : public FrontTest {};
 
+void Played(bool& v) { v = !v; }
+void Played(int& v) { v += 3; }
+void Played(float& v) { v += 1.5f; }
+void Played(double& v) { v += 250; }
+
 TEST_F(ProgressResetTest, TheTableRunsInItsOrder) {
     std::vector<std::string_view> ops;
     for (const OwnerReset& r : OwnerResets()) ops.push_back(r.operation);
@@ -32,11 +37,13 @@ TEST_F(ProgressResetTest, TheSavedRecordIsANewGamesForEveryResetOwnerAndKeepsThe
     Build();
     FirstRunDone();
     EnterHub();
-    GameData played = savetest::randomRecord(7);
-    for (double* bars : {&played.totalGoldBars, &played.totalCopperBars, &played.totalIronBars,
-                         &played.totalCobaltBars, &played.totalUraniumBars, &played.totalIsmiumBar,
-                         &played.totalIridiumBars, &played.totalPainiteBars})
-        *bars = std::fabs(*bars);
+    // A played game: every field moved off its new-game value, within what play reaches.
+    GameData played;
+#define GD_FIELD(owner, type, name, value) Played(played.name);
+#define GD_MEMBER GD_FIELD
+#include "game/Scripts/Saving/GameDataFields.def"
+#undef GD_FIELD
+#undef GD_MEMBER
     played.isEndingCompleted = true;
     for (IDataPersistence* o : DataPersistenceManager::instance->dataPersistenceObjects) o->LoadData(played);
     menu->SelectScreen("TheAnvilBtn");

@@ -29,6 +29,8 @@
 #include <string>
 #include <vector>
 
+#include "game/front/MainMenu.h"
+#include "game/front/Tutorial.h"
 #include "game/run/MineMaterialMechanics.h"
 #include "game/run/OrePopUpTable.h"
 #include "game/run/RockMechanics.h"
@@ -218,6 +220,25 @@ Figures drawFrames(const char* driver, const std::string& shotName, pf::Engine& 
     return f;
 }
 
+/// From the start screen through the hub into a run, as a returning player
+/// starts one: Play, then the hub's run button.
+void startRun(pf::Engine& engine, pf::HeadlessDriver& driver) {
+    driver.start();
+    driver.runSeconds(0.5);
+    pf::Scene& s = engine.scene();
+    Tutorial::pressedOkMiningSession = true;
+    if (pf::SceneObject* frame = s.findAny("MiningSessionTutorialFrame")) frame->setActive(false);
+    if (pf::SceneObject* m = s.find("MainMenu"))
+        if (MainMenu* menu = m->getComponent<MainMenu>()) {
+            menu->PlayGame();
+            driver.runUntil([] { return !MainMenu::isInTransition; }, 5.0);
+        }
+    driver.runSeconds(0.5);
+    SetRockScreen* controller = s.find("SetRockScreen")->getComponent<SetRockScreen>();
+    controller->SetUiStuff();
+    controller->Delvmoor_MainMenu();
+}
+
 /// The game scene in a run that has started mining, with a finger on the rocks.
 struct RunField {
     pf::Engine engine;
@@ -230,11 +251,7 @@ struct RunField {
         SkillTree::totalRocksToSpawn = rocks;
         scene::buildGameScene(engine);
         controller = engine.scene().find("SetRockScreen")->getComponent<SetRockScreen>();
-        driver.start();
-        driver.runSeconds(1.5);
-        // From the hub's run button, as a player starts a run.
-        controller->SetUiStuff();
-        controller->Delvmoor_MainMenu();
+        startRun(engine, driver);
         driver.runUntil([] { return SetRockScreen::isInMiningSession; }, 10.0);
         pf::Scene& s = engine.scene();
         // A finger sweeping over the rocks, as a player mines.
@@ -395,13 +412,9 @@ Figures framePacing(const char* driver) {
     pf::Engine engine;
     scene::buildGameScene(engine);
     {
-        // Into a run from the hub's run button; the window goes on from there.
+        // Into a run; the window goes on from there.
         pf::HeadlessDriver headless(engine);
-        headless.start();
-        headless.runSeconds(1.5);
-        SetRockScreen* controller = engine.scene().find("SetRockScreen")->getComponent<SetRockScreen>();
-        controller->SetUiStuff();
-        controller->Delvmoor_MainMenu();
+        startRun(engine, headless);
     }
     pf::sdl::WindowReport report;
     pf::sdl::WindowOptions options;

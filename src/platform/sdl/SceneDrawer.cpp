@@ -55,6 +55,14 @@ SceneDrawer::SceneDrawer(Painter& painter)
     cache_.largeAtlas().setBeforeReuse([p = painter_] { p->flush(); });
     text_.atlas().setBeforeReuse([p = painter_] { p->flush(); });
     if (!painter.drawsPixels()) painter.setWhite(cache_.atlas().white());
+    // A picture must fit a texture of the renderer; larger art is drawn as shapes.
+    maxPicturePixels_ = SpriteCache::kMaxCachedPixels;
+    SDL_RendererInfo info{};
+    if (!painter.drawsPixels() && SDL_GetRendererInfo(painter.renderer(), &info) == 0) {
+        const int most = std::min(info.max_texture_width > 0 ? info.max_texture_width : 4096,
+                                  info.max_texture_height > 0 ? info.max_texture_height : 4096);
+        maxPicturePixels_ = std::min(maxPicturePixels_, static_cast<float>(most) / (1 + 2 * SpriteCache::kMargin) - 2);
+    }
 }
 
 void SceneDrawer::draw(Engine& engine, const ScreenMap& screen) {
@@ -181,7 +189,7 @@ void SceneDrawer::drawArt(const std::string& id, const Affine& a, Color tint, co
         return;
     }
     float w = std::sqrt(a.a * a.a + a.c * a.c), h = std::sqrt(a.b * a.b + a.d * a.d);
-    if (std::max(w, h) <= SpriteCache::kMaxCachedPixels) {
+    if (std::max(w, h) <= maxPicturePixels_) {
         if (const SpriteCache::Entry* e = cache_.get(id, w, h)) {
             drawPicture(e->image, e->artMin, e->artMax, a, tint);
             ++stats_.cached;

@@ -79,6 +79,7 @@ private:
     TextCache text_;
     DrawStats stats_;
     float unscaledTime_ = 0;
+    float maxPicturePixels_ = 0;
 };
 
 }  // namespace pf::sdl

@@ -28,7 +28,7 @@ public:
     /// so they never push the small ones out.
     static constexpr float kMaxSteppedPixels = 384;
     /// Sprites larger than this are drawn as shapes each frame.
-    static constexpr float kMaxCachedPixels = 2048;
+    static constexpr float kMaxCachedPixels = 4096;
 
     struct Entry {
         /// The part of the page that holds pixels, and where it lies in the

@@ -58,6 +58,8 @@ public:
     int childCount() const { return static_cast<int>(children_.size()); }
     SceneObject* child(int index) const;
     int siblingIndex() const;
+    /// Moves the object to a place among its siblings. A place below 0 is the
+    /// first place and one past the end the last (places are clamped).
     void setSiblingIndex(int index);
     void setAsLastSibling();
     /// Moves the object under a new parent (nullptr: a root). With keepWorld the

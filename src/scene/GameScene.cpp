@@ -35,6 +35,7 @@ void buildGameScene(pf::Engine& engine, const SceneOptions& options) {
         buildAnvilScreen(s, *hub.anvilScreen);
         if (SceneObject* title = hub.anvilScreen->findChild("anvilScreen_title")) title->setActive(false);
     }
+    if (hub.mineScreen) buildMineScreen(s, *hub.mineScreen);
 }
 
 }  // namespace scene

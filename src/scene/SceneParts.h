@@ -11,6 +11,7 @@ class SetRockScreen;
 class MainMenu;
 class LocalizationScript;
 class TheAnvil;
+class TheMine;
 
 namespace scene {
 using pf::SceneObject;
@@ -54,6 +55,10 @@ SceneObject& buildLanguageButton(pf::Scene& s, SceneObject* parent, const std::s
 /// The anvil screen inside `screen` (its root, shown by the hub's anvil tab), wired to
 /// the anvil component, the hand's colliders and the services; after the run field.
 TheAnvil& buildAnvilScreen(pf::Scene& s, SceneObject& screen);
+/// The Mine screen inside `screen` (its root, shown by the hub's Mine tab), wired to
+/// the Mine component and the services; its bar pop-ups start from the mine's
+/// entrance. After the pool, the save objects and the localization.
+TheMine& buildMineScreen(pf::Scene& s, SceneObject& screen);
 /// The hub, the start screen, the settings, statistics, credits and reset
 /// frames, the tutorial frames and the transition circle over them all; last.
 MainMenu& buildFrontScreens(pf::Scene& s);

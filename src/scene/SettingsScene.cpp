@@ -112,7 +112,7 @@ void buildSettingsFrame(FrontParts& p) {
     SceneObject& fullscreen = Button(s, "FullscreenBtn", &panel, {120, -22}, {56, 56}, [settings] { settings->SetFullSCreen(); });
     SceneObject& check = Picture(s, "FullScreenCheckMark", &fullscreen, {0, 0}, {44, 44}, "ui/check").object();
     check.getComponent<pf::Image>()->raycastTarget = false;
-    texts.fullscreen = &Label(s, "FullscreenText", &fullscreen, {130, 0}, {190, 50}, 28, Color::white(), pf::HAlign::Left);
+    texts.fullscreen = &Label(s, "FullscreenText", &fullscreen, {152, 0}, {235, 50}, 28, Color::white(), pf::HAlign::Left);
     options.fullscreenBtn = &fullscreen;
     options.fullScreenCheckMark = &check;
 

@@ -182,6 +182,8 @@ void MainMenu::SelectScreen(std::string_view name) {
         SetSprite(this->*tab->image, selectedYellowBtn);
         SetShown(this->*tab->screenObject, true);
         *tab->flag = true;
+        // The Mine's chance texts show with its screen.
+        if (n == 4 && theMineScript) theMineScript->UpdateChances();
     }
 
     // The Mine's chances follow the tree's rock chances here once the Mine exists.

@@ -14,6 +14,7 @@
 
 #include "game/front/MainMenu.h"
 #include "game/progression/TheAnvil.h"
+#include "game/progression/TheMine.h"
 #include "game/run/SpawnProjectiles.h"
 #include "game/state/AllStats.h"
 #include "game/state/GoldAndOreMechanics.h"
@@ -32,7 +33,10 @@ const OwnerReset kOwnerResets[] = {
          if (m.goldAndOreScript) m.goldAndOreScript->ResetBars();
      }},
     // LevelMechanics: LevelMechanics::ResetLevel
-    // TheMine: TheMine::ResetTheMine
+    {"TheMine", "TheMine::ResetTheMine",
+     [](MainMenu& m) {
+         if (m.theMineScript) m.theMineScript->ResetTheMine();
+     }},
     {"TheAnvil", "TheAnvil::ResetAnvil",
      [](MainMenu& m) {
          if (m.anvilScript) m.anvilScript->ResetAnvil();

@@ -30,7 +30,11 @@
     X(talents)                            \
     X(theAnvil)                           \
     X(theMine)                            \
-    X(artifacts)
+    X(artifacts)                          \
+    /* the Mine screen and the finale */  \
+    X(unlockTheMine)                      \
+    X(theMineTooltipText)                 \
+    X(mineTheBigRock)
 
 /// The hub screens' titles: the tab's text under the tab's key.
 #define LOCALIZATION_TITLE_TEXT_FIELDS(X) \

@@ -121,8 +121,9 @@ void LocalizationScript::RefreshAllTexts() {
     TutText();
     // The finale texts (EndingTexts) come here.
     StatsText();
-    // Then the cards-left line (TalentCardsLeftText) and the Mine's two tooltip
-    // texts (TheMineTexts true, then false).
+    // Then the cards-left line (TalentCardsLeftText) and the Mine's two tooltip texts.
+    TheMineTexts(true);
+    TheMineTexts(false);
     if (theAnvilScript) {
         theAnvilScript->CheckSkin();
         theAnvilScript->CheckPickaxes();

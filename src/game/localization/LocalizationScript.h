@@ -215,6 +215,42 @@ public:
     LOCALIZATION_STATS_LABELS(LOCALIZATION_DECLARE_TEXT_FIELD)
 #undef LOCALIZATION_DECLARE_TEXT_FIELD
 
+    // ---- the Mine's two upgrade tooltips, the artifact and potion tooltips, the finale ----
+    pf::Text* timeToMine = nullptr;
+    pf::Text* timeToMineUpgraded = nullptr;
+    pf::Text* materialsMined = nullptr;
+    pf::Text* materialsMinedUpgraded = nullptr;
+    pf::Text* artifactName_text = nullptr;
+    pf::Text* artifactDesc_text = nullptr;
+    /// The 14 pictures inside the artifact tooltip, in artifact order.
+    std::array<pf::SceneObject*, 14> artifactTooltipImages{};
+    /// The last artifact name and description built (kept between calls).
+    std::string artifactTooltipName;
+    std::string artifactDescName;
+    pf::Text* potionTooltipName = nullptr;
+    pf::Text* potionTooltipDesc = nullptr;
+#define LOCALIZATION_ENDING_TEXTS(X)                                                                        \
+    X(craftPickaxe) X(youCraftedDiamond) X(thankYOuForPlaying) X(developedByEnd) X(musicByEnd)              \
+        X(customArtByEnd) X(againThankYou) X(aSteamReview) X(alsoJoin) X(whatWouldDoNext) X(exitGameCredits) \
+            X(delvmoorCredits)
+#define LOCALIZATION_DECLARE_ENDING_FIELD(field) pf::Text* field = nullptr;
+    LOCALIZATION_ENDING_TEXTS(LOCALIZATION_DECLARE_ENDING_FIELD)
+#undef LOCALIZATION_DECLARE_ENDING_FIELD
+
+    /// The Mine's time tooltip (true: the mining time now and after one more time
+    /// upgrade) or bars tooltip (false: the bars per cycle now and after one more
+    /// bars upgrade). The other pair is left as it is.
+    void TheMineTexts(bool isMineSpeed);
+    /// The artifact tooltip of artifact 1..14: its picture, name and description
+    /// with the artifact's current strength. Another number shows no picture and
+    /// the previous name and description.
+    void ArtifactsTooltipText(int artifactNumber);
+    /// The potion tooltip of "materialIncrease", "pickaxeIncrease", "xpIncrease" or
+    /// "doubleXpAndMaterialIncrease" with this run's strength; another id writes nothing.
+    void PotionText(const std::string& potionName);
+    /// The finale's craft button and the credits.
+    void EndingTexts();
+
     /// Chooses the language: the stored "language", or the device's region on
     /// the first start; every text is built before any component starts.
     void onCreate() override;
@@ -248,11 +284,8 @@ public:
     void SkillTreeText(const std::string& upgradeName, int upgradeType, double upgradePrice, int purchaseCount,
                        int totalPurchaseCount);
 
-    // The texts of the other tooltips, filled by the screens that own them.
+    // The texts of the talent cards' tooltips, filled by the talents screen.
     void TalentTexts(int talentNumber);
-    void TheMineTexts(bool isMiningTime);
-    void ArtifactsTooltipText(int artifactNumber);
-    void PotionText(const std::string& potionId);
 
     /// A shared text and its key in the text table.
     struct SharedText {

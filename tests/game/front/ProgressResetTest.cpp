@@ -59,7 +59,7 @@ TEST_F(ProgressResetTest, TheSavedRecordIsANewGamesForEveryResetOwnerAndKeepsThe
     FileDataHandler file(dir.path() + "/data", "delvmoor-save.json");
     std::optional<GameData> written = file.Load("", false);
     ASSERT_TRUE(written.has_value());
-    const GameData fresh;
+    const GameData fresh = savetest::newGameAsSaved();
     std::set<std::string_view> reset;
     for (const OwnerReset& r : OwnerResets()) reset.insert(r.owner);
     std::string differ, kept;

@@ -7,6 +7,7 @@
 #include "game/localization/Languages.h"
 #include "game/localization/LocalizationScript.h"
 #include "game/localization/TextTable.h"
+#include "game/progression/TheAnvil.h"
 #include "platform/Settings.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/text/Text.h"
@@ -61,13 +62,13 @@ protected:
         scene::buildGameScene(engine);
         SceneObject* loc = scene().findAny("LocalizationScript");
         EXPECT_NE(loc, nullptr);
-        // The start screen and the settings frame carry the two buttons.
-        if (!copy) copy = scene().findAny("SettingsLanguageButton");
-        if (!copy) {
+        // The start screen and the settings frame carry the two language buttons.
+        copy = scene().findAny("SettingsLanguageButton");
+        if (!scene().findAny("LanguageButton"))
             scene::buildLanguageButton(scene(), nullptr, "LanguageButton", {0, 0}, scene::LanguageFlags::Owner);
+        if (!copy)
             copy = &scene::buildLanguageButton(scene(), nullptr, "SettingsLanguageButton", {0, 200},
                                                scene::LanguageFlags::Copy);
-        }
         driver.start();
         return *loc->getComponent<LocalizationScript>();
     }
@@ -202,6 +203,26 @@ TEST_F(LanguageChoiceTest, EveryStepRewritesTheSharedTextsAndTheStatisticsLabels
             EXPECT_EQ(loc.bardMinedTheMine->text(), "Sztabki z kopalni:");
         }
     }
+}
+
+TEST_F(LanguageChoiceTest, AStepRewritesTheAnvilPanelAtOnce) {
+    LocalizationScript& loc = start();
+    driver.runSeconds(0.5);  // the anvil equips its saved pickaxe after its start wait
+    TheAnvil* anvil = loc.theAnvilScript;
+    ASSERT_NE(anvil, nullptr);
+    ASSERT_NE(anvil->equippedPickaxeName, nullptr);
+    EXPECT_EQ(anvil->equippedPickaxeName->text(), "Mr. Rusty");
+    for (int step = 0; step < 10; ++step) loc.ChooseLanguage(true);
+    ASSERT_EQ(LocalizationScript::languageChosen, static_cast<int>(Language::SimplifiedChinese));
+    // In the same call, not at the anvil's next frame.
+    EXPECT_EQ(anvil->equippedPickaxeName->text(), "锈先生");
+    // The panel shows pickaxe 2, not crafted yet: its hint follows the step too.
+    anvil->pickaxeNumber = 1;
+    loc.ChooseLanguage(true);
+    ASSERT_NE(anvil->holdToCraftText, nullptr);
+    EXPECT_EQ(anvil->holdToCraftText->text(), "Hold to craft");
+    loc.ChooseLanguage(true);
+    EXPECT_EQ(anvil->holdToCraftText->text(), texts::get("holdToCraft", 2));
 }
 
 TEST(SharedTextsTest, EmptyBeforeTheFirstRefreshAndWrittenOnlyForASetFlag) {

@@ -179,6 +179,15 @@ std::vector<int> missingLanguages(const std::string& key) {
     return out;
 }
 
+// Texts only English reads: the touch wording of the talent-level hint (the
+// other languages keep their one hover-worded text on both layouts).
+constexpr const char* kEnglishOnly[] = {"talentCardsProvideMobile"};
+bool englishOnly(const std::string& key) {
+    for (const char* k : kEnglishOnly)
+        if (key == k) return true;
+    return false;
+}
+
 TEST_F(TextTableChecks, EveryTextTheLanguageChoiceWritesIsInEveryLanguage) {
     std::vector<std::string> keys;
     for (const auto& t : LocalizationScript::SharedTexts()) keys.emplace_back(t.key);
@@ -197,8 +206,13 @@ TEST_F(TextTableChecks, KeysStillAwaitingTranslationsAreListed) {
     // before the other languages follow: such keys are listed here, by language,
     // so none is forgotten. A player meanwhile sees the English text.
     std::map<std::string, std::vector<int>> waiting;
-    for (const std::string& key : texts::keys())
+    for (const std::string& key : texts::keys()) {
+        if (englishOnly(key)) {
+            EXPECT_EQ(missingLanguages(key).size(), 10u) << key << " is read in English only";
+            continue;
+        }
         if (auto missing = missingLanguages(key); !missing.empty()) waiting[key] = missing;
+    }
     RecordProperty("awaitingTranslation", static_cast<int>(waiting.size()));
     for (const auto& [key, missing] : waiting) {
         std::string codes;

@@ -214,7 +214,7 @@ TEST_F(DamagedSaveInGame, BadFileAndBadBackupStartANewGameThatIsSaved) {
     EXPECT_EQ(LevelMechanics::level, 1);
     EXPECT_EQ(Files::readAll(p + ".unreadable"), "{\"level\": [");
     driver.runSeconds(10.1);
-    EXPECT_EQ(savetest::differences(GameDataFromJson(*Files::readAll(p)), GameData{}), "");
+    EXPECT_EQ(savetest::differences(GameDataFromJson(*Files::readAll(p)), savetest::newGameAsSaved()), "");
     EXPECT_EQ(Files::readAll(p), Files::readAll(p + ".bak"));
 }
 

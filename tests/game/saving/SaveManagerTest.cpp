@@ -50,7 +50,7 @@ TEST_F(SaveManagerTest, FreshInstallWritesAtFiveAndBacksUpAtTen) {
     driver.runSeconds(5.0);
     ASSERT_TRUE(Files::exists(backupPath()));
     EXPECT_EQ(read(savePath()), read(backupPath()));
-    EXPECT_EQ(savetest::differences(fileRecord(), GameData{}), "");
+    EXPECT_EQ(savetest::differences(fileRecord(), savetest::newGameAsSaved()), "");
     EXPECT_EQ(DataPersistenceManager::saveIncrement, 0);
 }
 
@@ -103,7 +103,7 @@ TEST_F(SaveManagerTest, LoneBraceWithoutBackupStartsNewGameAndKeepsTheFileAside)
     EXPECT_TRUE(Log::contains("Kept the unreadable save file at: " + savePath() + ".unreadable", LogLevel::Warning));
     EXPECT_EQ(read(savePath() + ".unreadable"), "{");
     driver.runSeconds(5.1);
-    EXPECT_EQ(savetest::differences(fileRecord(), GameData{}), "");
+    EXPECT_EQ(savetest::differences(fileRecord(), savetest::newGameAsSaved()), "");
 }
 
 TEST_F(SaveManagerTest, UnreadableFileWithGoodBackupLoadsTheBackup) {
@@ -131,7 +131,7 @@ TEST_F(SaveManagerTest, DeletedSaveFileBesideBackupStartsOver) {
     EXPECT_FALSE(Log::contains("Had to roll back"));
     EXPECT_EQ(GoldAndOreMechanics::totalGoldBars, GameData{}.totalGoldBars);
     driver.runSeconds(10.1);  // written, then verified and backed up
-    EXPECT_EQ(savetest::differences(GameDataFromJson(*read(backupPath())), GameData{}), "");
+    EXPECT_EQ(savetest::differences(GameDataFromJson(*read(backupPath())), savetest::newGameAsSaved()), "");
 }
 
 TEST_F(SaveManagerTest, InfiniteCounterDoesNotStopSaving) {

@@ -50,6 +50,14 @@ bool sameBits(const T& a, const T& b) {
     return std::memcmp(&a, &b, sizeof(T)) == 0;
 }
 
+/// What a new game writes once its start-up waits have run: the new record,
+/// except that the Mine has replaced its time step by miningTime / 18.
+inline GameData newGameAsSaved() {
+    GameData d;
+    d.mineTimeDecrase = d.miningTime / 18.0f;
+    return d;
+}
+
 /// Names of the fields whose bits differ ("" when the records are identical).
 inline std::string differences(const GameData& a, const GameData& b) {
     std::string out;

@@ -52,6 +52,7 @@ std::vector<std::string> promisedIds() {
     for (const char* id : {"anvil/arrowLeft", "anvil/arrowRight", "anvil/equippedRing", "anvil/circleOutline",
                            "anvil/mouseRight", "anvil/craftButton"})
         ids.push_back(id);
+    for (const char* id : {"mine/entrance", "mine/locked", "mine/speed", "mine/bars", "mine/info"}) ids.push_back(id);
     // Language buttons.
     for (const char* code : {"en", "fr", "it", "de", "es", "ja", "ko", "pl", "pt", "ru", "zh"})
         ids.push_back(std::string("flag/") + code);

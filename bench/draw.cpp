@@ -4,8 +4,8 @@
 //   - the normal run field (a default run with a finger on the rocks),
 //   - the busiest run field (450 rocks, about 430 ore pop-ups in flight,
 //     35 dynamite, beams, plasma balls and the particles of breaking rocks),
-//   - the fully revealed upgrade tree (a stand-in screen of the same size
-//     until the tree screen exists: 146 nodes, 198 connectors, 8 frames),
+//   - the fully revealed upgrade tree of the game (146 nodes, 198 connectors,
+//     8 frames, a tooltip),
 // each the median of many frames from the start of drawing to the end of the
 // present, with the draw calls of a frame; and the frame pacing of the game in
 // its window over 20 s (the interval between presents).
@@ -37,7 +37,10 @@
 #include "game/run/SetRockScreen.h"
 #include "game/run/SpawnProjectiles.h"
 #include "game/state/ObjectPool.h"
+#include "game/front/MainMenu.h"
+#include "game/front/Tutorial.h"
 #include "game/upgrades/SkillTree.h"
+#include "game/upgrades/economy/UpgradeCatalogue.h"
 #include "platform/Application.h"
 #include "platform/Camera.h"
 #include "platform/Engine.h"
@@ -327,81 +330,33 @@ Figures busyField(const char* driver) {
     return drawFrames(driver, "busy-field", field.engine, field.driver, [&] { field.topUp(); });
 }
 
-/// A stand-in for the fully revealed upgrade tree, in the interface as the
-/// tree screen draws: 146 nodes (a button with an icon), 198 connector lines
-/// between them, and 8 frames with their texts.
-void buildTreeStandIn(pf::Engine& engine) {
-    pf::Scene& s = engine.scene();
-    engine.addModule<pf::UiModule>();
-    pf::SceneObject& camObject = s.create("Main Camera");
-    camObject.setLocalPosition({0, 0, -10});
-    camObject.addComponent<pf::Camera>();
-    pf::SceneObject& canvas = s.create("TreeCanvas");
-    canvas.addComponent<pf::UiCanvas>(5);
-    canvas.addComponent<pf::RectArea>(pf::Vec2{1920, 1080});
-    canvas.setLocalScale({10.0f / 1080.0f, 10.0f / 1080.0f, 1});
-    auto element = [&](const std::string& name, pf::SceneObject* parent, pf::Vec2 at, pf::Vec2 size) -> pf::SceneObject& {
-        pf::SceneObject& o = s.create(name, parent);
-        o.addComponent<pf::RectArea>(size).setAnchoredPosition(at);
-        return o;
-    };
-    pf::SceneObject& content = element("Content", &canvas, {0, 0}, {1920, 1080});
-    // Nodes on rings around the root, as a tree spreads by families.
-    std::vector<pf::Vec2> nodes{{0, 0}};
-    for (int ring = 1; static_cast<int>(nodes.size()) < 146; ++ring) {
-        const int count = 6 * ring;
-        for (int k = 0; k < count && static_cast<int>(nodes.size()) < 146; ++k) {
-            const float a = 6.2831853f * (static_cast<float>(k) + 0.5f * static_cast<float>(ring % 2)) / static_cast<float>(count);
-            nodes.push_back({std::cos(a) * 95.0f * static_cast<float>(ring), std::sin(a) * 72.0f * static_cast<float>(ring)});
-        }
-    }
-    // Connectors first (under the nodes): each node to its nearest inner node, then extra cross links.
-    std::vector<std::pair<int, int>> links;
-    for (int i = 1; i < static_cast<int>(nodes.size()); ++i) {
-        int best = 0;
-        float bestD = 1e30f;
-        for (int j = 0; j < i; ++j) {
-            const float r = nodes[static_cast<std::size_t>(j)].length();
-            if (r >= nodes[static_cast<std::size_t>(i)].length() - 1) continue;
-            const float d = (nodes[static_cast<std::size_t>(i)] - nodes[static_cast<std::size_t>(j)]).length();
-            if (d < bestD) bestD = d, best = j;
-        }
-        links.push_back({best, i});
-    }
-    for (int i = 1; static_cast<int>(links.size()) < 198; ++i) links.push_back({i, i + 1});
-    for (std::size_t k = 0; k < links.size(); ++k) {
-        const pf::Vec2 a = nodes[static_cast<std::size_t>(links[k].first)], b = nodes[static_cast<std::size_t>(links[k].second)];
-        const pf::Vec2 d = b - a;
-        pf::SceneObject& line = element("Connector" + std::to_string(k), &content, (a + b) * 0.5f, {d.length(), 6});
-        line.setLocalRotation(std::atan2(d.y, d.x) * 57.29578f);
-        line.addComponent<pf::Image>("", pf::Color{0.85f, 0.78f, 0.55f, 1});
-    }
-    const char* icons[] = {"icon/gold", "icon/copper", "icon/iron", "icon/cobalt", "pickaxe/3", "dynamite", "beam", "plasmaBall"};
-    for (std::size_t i = 0; i < nodes.size(); ++i) {
-        pf::SceneObject& node = element("Node" + std::to_string(i), &content, nodes[i], {64, 64});
-        node.addComponent<pf::Image>(i % 3 ? "ui/button" : "ui/buttonSelected");
-        pf::SceneObject& icon = element("Icon", &node, {0, 0}, {44, 44});
-        icon.addComponent<pf::Image>(icons[i % 8]).raycastTarget = false;
-    }
-    // The frames around the tree: totals, the tooltip, the buttons.
-    const pf::Vec2 frames[8] = {{-760, 440}, {-380, 440}, {0, 440}, {380, 440}, {760, 440}, {-760, -440}, {760, -440}, {560, 160}};
-    for (int i = 0; i < 8; ++i) {
-        pf::SceneObject& f = element("Frame" + std::to_string(i), &canvas, frames[i], i == 7 ? pf::Vec2{520, 300} : pf::Vec2{340, 110});
-        f.addComponent<pf::Image>(i == 7 ? "ui/tooltip" : "ui/frame");
-        pf::SceneObject& t = element("Text", &f, {0, 0}, i == 7 ? pf::Vec2{480, 260} : pf::Vec2{300, 80});
-        auto& text = t.addComponent<pf::Text>(
-            i == 7 ? "More Rocks\nSpawn <color=#ffd040>2</color> more rocks each run\nCost: 1.25M Gold" : "12.5K <color=#ffd040>Gold</color>",
-            i == 7 ? 30.0f : 36.0f);
-        text.hAlign = pf::HAlign::Center;
-    }
-}
-
+/// The game's upgrade tree with everything bought (146 nodes, 198 connectors
+/// of which 195 are shown, the final connector, 8 frames), as the hub shows
+/// it at the zoom that shows the whole tree, with a node's tooltip open.
 Figures treeScreen(const char* driver) {
     pf::Application::setResolution(kWidth, kHeight, false);
+    pf::Random::seed(4);
+    MobileAndTesting::desktopRequested = true;
     pf::Engine engine;
     pf::HeadlessDriver headless(engine);
-    buildTreeStandIn(engine);
+    scene::buildGameScene(engine);
     headless.start();
+    headless.runSeconds(0.6);
+    SkillTree* tree = engine.scene().findAny("SkillTree")->getComponent<SkillTree>();
+    MainMenu* menu = engine.scene().findAny("MainMenu")->getComponent<MainMenu>();
+    for (const UpgradeEntry& e : kUpgradeCatalogue) {
+        *e.purchased = true;
+        *e.purchaseCount = e.maxLevel;
+    }
+    SkillTree::totalSkillTreeUpgradesPurchased = kTreeLevelsTotal;
+    SkillTree::hasPressedEndlessOK = true;
+    tree->CheckUpgrades();
+    Tutorial::pressedOkMiningSession = true;
+    if (pf::SceneObject* frame = engine.scene().findAny("MiningSessionTutorialFrame")) frame->setActive(false);
+    menu->PlayGame();
+    headless.runUntil([] { return MainMenu::isInUpgrades; }, 5);
+    headless.runSeconds(1.0);
+    if (pf::SceneObject* tip = engine.scene().findAny("skillTreeTooltip")) tip->setActive(true);
     return drawFrames(driver, "tree", engine, headless, {});
 }
 
@@ -467,7 +422,7 @@ void BM_Tree(benchmark::State& state, const char* driver) {
     for (auto _ : state) {
         Figures f = isolated([&] { return treeScreen(driver); });
         state.SetIterationTime(f.medianMs / 1000.0);
-        report(state, "upgrade tree stand-in (146 nodes, 198 connectors, 8 frames)", driver, f);
+        report(state, "fully revealed upgrade tree (146 nodes, 195 shown connectors, 8 frames)", driver, f);
     }
 }
 void BM_FramePacing(benchmark::State& state, const char* driver) {

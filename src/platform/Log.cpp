@@ -1,6 +1,7 @@
 #include "platform/Log.h"
 
 #include <cstdio>
+#include <set>
 
 namespace pf {
 namespace {
@@ -8,11 +9,15 @@ std::vector<LogEntry> g_entries;
 bool g_verbose = false;
 bool g_quiet = false;
 std::size_t g_capacity = 100000;
+std::set<std::string, std::less<>> g_warnedOnce;
 }  // namespace
 
 void Log::info(std::string_view t) { write(LogLevel::Info, t); }
 void Log::warning(std::string_view t) { write(LogLevel::Warning, t); }
 void Log::error(std::string_view t) { write(LogLevel::Error, t); }
+void Log::warningOnce(std::string_view t) {
+    if (g_warnedOnce.emplace(t).second) write(LogLevel::Warning, t);
+}
 
 void Log::write(LogLevel level, std::string_view text) {
     if (g_entries.size() >= g_capacity && !g_entries.empty())
@@ -25,7 +30,10 @@ void Log::write(LogLevel level, std::string_view text) {
 }
 
 const std::vector<LogEntry>& Log::entries() { return g_entries; }
-void Log::clear() { g_entries.clear(); }
+void Log::clear() {
+    g_entries.clear();
+    g_warnedOnce.clear();
+}
 
 bool Log::contains(std::string_view text, LogLevel level) {
     for (const auto& e : g_entries)

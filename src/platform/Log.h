@@ -20,9 +20,13 @@ public:
     static void warning(std::string_view text);
     static void error(std::string_view text);
     static void write(LogLevel level, std::string_view text);
+    /// A warning logged only the first time this text is given (until clear()):
+    /// for faults that would otherwise repeat every frame.
+    static void warningOnce(std::string_view text);
 
     /// Everything logged since the last clear().
     static const std::vector<LogEntry>& entries();
+    /// Forgets the entries and which once-only warnings were given.
     static void clear();
     /// True when some entry of the level contains the text.
     static bool contains(std::string_view text, LogLevel level);

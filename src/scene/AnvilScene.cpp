@@ -7,6 +7,7 @@
 #include <string>
 
 #include "game/Scripts/Audio/AudioManager.h"
+#include "game/localization/LocalizationScript.h"
 #include "game/progression/TheAnvil.h"
 #include "game/progression/anvil/CraftMobileButton.h"
 #include "game/run/SetRockScreen.h"
@@ -65,8 +66,10 @@ SceneObject& button(pf::Scene& s, const std::string& name, SceneObject* parent, 
 
 // One row of the stat tables: a label (written by the localization), a value text
 // and, for the shown pickaxe's table, its three comparison markers.
-pf::Text& statRow(pf::Scene& s, SceneObject* parent, const std::string& stem, float y, pf::SceneObject** markers) {
-    text(s, stem + "_label", parent, {-70, y}, {300, 50}, 28, kLabel, pf::HAlign::Right);
+pf::Text& statRow(pf::Scene& s, SceneObject* parent, const std::string& stem, float y, pf::SceneObject** markers,
+                  pf::Text** label) {
+    pf::Text& l = text(s, stem + "_label", parent, {-120, y}, {400, 50}, 24, kLabel, pf::HAlign::Right);
+    if (label) *label = &l;
     pf::Text& value = text(s, stem + "_value", parent, {150, y}, {140, 50}, 30, Color::white(), pf::HAlign::Left);
     if (markers) {
         const Color colours[3] = {{0.9f, 0.25f, 0.2f, 1}, {0.3f, 0.9f, 0.35f, 1}, {0.95f, 0.95f, 0.95f, 1}};
@@ -129,14 +132,17 @@ TheAnvil& buildAnvilScreen(pf::Scene& s, SceneObject& screen) {
     a.pcCursorImage = &image(s, "pcCursorImage", a.darkPickaxeParent, {-235, 0}, {50, 60}, "anvil/mouseRight").object();
 
     // ---- the equipped pickaxe: name and effective stats ----
-    SceneObject& equippedBox = rect(s, "EquippedStats", &panel, {-520, -230}, {460, 380});
+    SceneObject& equippedBox = rect(s, "EquippedStats", &panel, {-490, -230}, {560, 380});
     equippedBox.addComponent<pf::Image>("ui/frame").raycastTarget = false;
-    text(s, "equipped", &equippedBox, {0, 150}, {420, 44}, 30, kLabel);
+    LocalizationScript* loc = nullptr;
+    if (SceneObject* o = s.findAny("LocalizationScript")) loc = o->getComponent<LocalizationScript>();
+    pf::Text& equippedLabel = text(s, "equipped", &equippedBox, {0, 150}, {420, 44}, 30, kLabel);
+    if (loc) loc->equipped = &equippedLabel;
     a.equippedPickaxeName = &text(s, "equippedPickaxeName", &equippedBox, {0, 100}, {420, 50}, 34, kGold);
-    a.currentMineTime_text = &statRow(s, &equippedBox, "mineTime1", 30, nullptr);
-    a.currentMinePower_text = &statRow(s, &equippedBox, "minePower1", -30, nullptr);
-    a.current2XPowerChance_text = &statRow(s, &equippedBox, "mine2X1", -90, nullptr);
-    a.currentMiningErea_text = &statRow(s, &equippedBox, "mineSize1", -150, nullptr);
+    a.currentMineTime_text = &statRow(s, &equippedBox, "mineTime1", 30, nullptr, loc ? &loc->mineTime1 : nullptr);
+    a.currentMinePower_text = &statRow(s, &equippedBox, "minePower1", -30, nullptr, loc ? &loc->minePower1 : nullptr);
+    a.current2XPowerChance_text = &statRow(s, &equippedBox, "mine2X1", -90, nullptr, loc ? &loc->mine2X1 : nullptr);
+    a.currentMiningErea_text = &statRow(s, &equippedBox, "mineSize1", -150, nullptr, loc ? &loc->mineSize1 : nullptr);
 
     // ---- the shown pickaxe: its stats or its price rows ----
     a.pickaxeStatsParent = &rect(s, "pickaxeStatsParent", &panel, {0, -200}, {560, 300});
@@ -145,7 +151,13 @@ TheAnvil& buildAnvilScreen(pf::Scene& s, SceneObject& screen) {
                             &a.miningArea_displayText};
     for (int i = 0; i < 4; ++i) {
         SceneObject* markers[3];
-        *values[i] = &statRow(s, a.pickaxeStatsParent, stems[i], 90.0f - 60.0f * static_cast<float>(i), markers);
+        pf::Text* label = nullptr;
+        *values[i] = &statRow(s, a.pickaxeStatsParent, stems[i], 90.0f - 60.0f * static_cast<float>(i), markers, &label);
+        if (loc) {
+            pf::Text* LocalizationScript::*fields[4] = {&LocalizationScript::mineTime2, &LocalizationScript::minePower2,
+                                                        &LocalizationScript::mine2X2, &LocalizationScript::mineSize2};
+            loc->*fields[i] = label;
+        }
         a.red[static_cast<std::size_t>(i)] = markers[0];
         a.green[static_cast<std::size_t>(i)] = markers[1];
         a.white[static_cast<std::size_t>(i)] = markers[2];

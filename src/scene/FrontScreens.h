@@ -19,6 +19,8 @@ inline constexpr int kHub = 32;
 inline constexpr int kFirstRunFrame = 33;
 inline constexpr int kStartScreenBackground = 34;
 inline constexpr int kStartScreen = 35;
+/// The hover tooltips over the hub's screens.
+inline constexpr int kTooltips = 36;
 inline constexpr int kFrames = 40;
 inline constexpr int kTutorialFrames = 45;
 inline constexpr int kTransitionBlock = 899;

@@ -1,6 +1,7 @@
 #include "scene/GameScene.h"
 
 #include "game/front/MainMenu.h"
+#include "game/progression/LevelMechanics.h"
 #include "game/state/MobileAndTesting.h"
 #include "platform/audio/AudioModule.h"
 #include "platform/ui/UiModule.h"
@@ -29,13 +30,26 @@ void buildGameScene(pf::Engine& engine, const SceneOptions& options) {
     buildStatsScreen(s);
     buildRunField(s, pool);
     buildRunEffects(s, pool);
+    buildTreeTooltip(s);
     MainMenu& hub = buildFrontScreens(s);
     // A screen its own builder fills shows its own headings instead of the hub's title.
     if (hub.anvilScreen) {
         buildAnvilScreen(s, *hub.anvilScreen);
         if (SceneObject* title = hub.anvilScreen->findChild("anvilScreen_title")) title->setActive(false);
     }
+    if (hub.levelUpScreen) {
+        LevelMechanics& levels = buildTalentsScreen(s, *hub.levelUpScreen, *s.findAny("RunCanvas"));
+        hub.blockRevealTalent = levels.blockBtn;
+        hub.allTalentCardsChosenBlockBtn = levels.allTalentCardsChosenBlockBtn;
+        if (SceneObject* title = hub.levelUpScreen->findChild("levelUpScreen_title")) title->setActive(false);
+    }
     if (hub.mineScreen) buildMineScreen(s, *hub.mineScreen);
+    if (hub.artifactScreen) buildArtifactsScreen(s, *hub.artifactScreen);
+    buildSkillTreeEconomy(s);
+    if (hub.skillTreeScreen) {
+        buildTreeScreen(s, *hub.skillTreeScreen);
+        if (SceneObject* title = hub.skillTreeScreen->findChild("skillTreeScreen_title")) title->setActive(false);
+    }
 }
 
 }  // namespace scene

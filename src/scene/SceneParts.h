@@ -9,9 +9,13 @@ class AudioManager;
 class AudioOptionsManager;
 class SetRockScreen;
 class MainMenu;
+class LevelMechanics;
 class LocalizationScript;
 class TheAnvil;
+class Tooltip;
+enum class Metal : int;
 class TheMine;
+class Artifacts;
 
 namespace scene {
 using pf::SceneObject;
@@ -59,7 +63,30 @@ TheAnvil& buildAnvilScreen(pf::Scene& s, SceneObject& screen);
 /// the Mine component and the services; its bar pop-ups start from the mine's
 /// entrance. After the pool, the save objects and the localization.
 TheMine& buildMineScreen(pf::Scene& s, SceneObject& screen);
+/// The artifacts screen inside `screen` (shown by the hub's artifacts tab), the
+/// found frame over the results frame and the run marker's flying icon, wired to
+/// the artifacts component and the run; after the run's parts and the localization.
+Artifacts& buildArtifactsScreen(pf::Scene& s, SceneObject& screen);
 /// The hub, the start screen, the settings, statistics, credits and reset
 /// frames, the tutorial frames and the transition circle over them all; last.
 MainMenu& buildFrontScreens(pf::Scene& s);
+/// The upgrade tree's references, its endless pop-up, the endless nodes' group
+/// and the falling-ore decorations; after every other part.
+void buildSkillTreeEconomy(pf::Scene& s);
+/// The upgrade tree's screen inside `screen` (the hub's tree root): the zoomed
+/// view, the panned content with the nodes, connectors and bar frames of the
+/// generated layout, the endless nodes, the finale button, the touch zoom slider
+/// and the touch confirmation; after buildSkillTreeEconomy and buildTreeTooltip.
+void buildTreeScreen(pf::Scene& s, SceneObject& screen);
+/// The upgrade tree's tooltip frame "skillTreeTooltip" (hidden until a node is
+/// hovered) with the lines the localization writes, the currency icons and the
+/// frame fitting; after the localization and the run field (its camera).
+SceneObject& buildTreeTooltip(pf::Scene& s);
+/// Gives a tree node (named as in the catalogue) its hover tooltip: its upgrade
+/// type, the metal it is paid in and the tree frame; after buildTreeTooltip.
+Tooltip& addTreeNodeTooltip(pf::Scene& s, SceneObject& node, int upgradeType, Metal metal, bool isFinalUpgrade);
+/// The talents screen inside `screen` (its root, shown by the hub's talents tab), the
+/// level-up banner and energy-drink icon in the run's display `runCanvas`, wired to
+/// LevelMechanics; after the run field.
+LevelMechanics& buildTalentsScreen(pf::Scene& s, SceneObject& screen, SceneObject& runCanvas);
 }  // namespace scene

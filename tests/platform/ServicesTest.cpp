@@ -65,6 +65,21 @@ TEST(LogTest, KeepsLevelsForTests) {
     EXPECT_EQ(pf::Log::entries().size(), 2u);
 }
 
+TEST(LogTest, WarningOnceIsLoggedOncePerTextUntilTheLogIsCleared) {
+    pf::Log::setQuiet(true);
+    pf::Log::clear();
+    for (int i = 0; i < 3; ++i) {
+        pf::Log::warningOnce("Missing object: A");
+        pf::Log::warningOnce("Missing object: B");
+    }
+    EXPECT_EQ(pf::Log::count("Missing object: A"), 1);
+    EXPECT_EQ(pf::Log::count("Missing object: B"), 1);
+    EXPECT_TRUE(pf::Log::contains("Missing object: A", pf::LogLevel::Warning));
+    pf::Log::clear();
+    pf::Log::warningOnce("Missing object: A");
+    EXPECT_EQ(pf::Log::count("Missing object: A"), 1) << "a cleared log starts a fresh test";
+}
+
 TEST(FilesTest, AtomicWriteLeavesTheOldFileWholeWhenTheWriteFails) {
     testenv::TempDir d;
     std::string p = d.file("save.json");

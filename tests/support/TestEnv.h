@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "game/Scripts/Saving/GameState.h"
 #include "platform/Engine.h"
 #include "platform/HeadlessDriver.h"
 #include "platform/Input.h"
@@ -38,7 +39,8 @@ private:
 };
 
 /// Points the data and config folders at a temporary folder, resets the log,
-/// input and random generator; makes a fresh engine with a headless driver.
+/// input and random generator and the game's state to a new game; makes a
+/// fresh engine with a headless driver.
 class EngineTest : public ::testing::Test {
 protected:
     EngineTest() {
@@ -49,6 +51,7 @@ protected:
         pf::Log::setQuiet(true);
         pf::Input::reset();
         pf::Random::seed(1);
+        ResetAllGameState();
     }
     TempDir dir;
     pf::Engine engine;

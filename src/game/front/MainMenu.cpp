@@ -121,7 +121,7 @@ void MainMenu::SelectScreen(std::string_view name) {
                 break;
             case 2:
                 SetRockScreen::potionPickaxeStats_increase = 0.0f;
-                // The talents' texts are refreshed here (and again below) once the talents screen exists.
+                if (levelScript) levelScript->SetTalentTexts();
                 if (!Tutorial::pressedOkTalent && LevelMechanics::level >= 1) SetShown(talentTurotialFrame, true);
                 SetShown(talentBtnExcl, false);
                 SetShown(blockRevealTalent, LevelMechanics::isBlockFrameActive);

@@ -13,26 +13,38 @@
 #include "game/front/ProgressReset.h"
 
 #include "game/front/MainMenu.h"
+#include "game/progression/LevelMechanics.h"
 #include "game/progression/TheAnvil.h"
+#include "game/progression/Artifacts.h"
 #include "game/progression/TheMine.h"
 #include "game/run/SpawnProjectiles.h"
 #include "game/state/AllStats.h"
 #include "game/state/GoldAndOreMechanics.h"
+#include "game/upgrades/SkillTree.h"
 
 namespace {
 
 const OwnerReset kOwnerResets[] = {
-    // SkillTree: SkillTree::ResetSkillTree
+    {"SkillTree", "SkillTree::ResetSkillTree",
+     [](MainMenu& m) {
+         if (m.skillTreeScript) m.skillTreeScript->ResetSkillTree();
+     }},
     {"AllStats", "AllStats::ResetStats",
      [](MainMenu& m) {
          if (m.statsScript) m.statsScript->ResetStats();
      }},
-    // Artifacts: Artifacts::ResetArtifacts
+    {"Artifacts", "Artifacts::ResetArtifacts",
+     [](MainMenu& m) {
+         if (m.artifactScript) m.artifactScript->ResetArtifacts();
+     }},
     {"GoldAndOreMechanics", "GoldAndOreMechanics::ResetBars",
      [](MainMenu& m) {
          if (m.goldAndOreScript) m.goldAndOreScript->ResetBars();
      }},
-    // LevelMechanics: LevelMechanics::ResetLevel
+    {"LevelMechanics", "LevelMechanics::ResetLevel",
+     [](MainMenu& m) {
+         if (m.levelScript) m.levelScript->ResetLevel();
+     }},
     {"TheMine", "TheMine::ResetTheMine",
      [](MainMenu& m) {
          if (m.theMineScript) m.theMineScript->ResetTheMine();
@@ -45,7 +57,7 @@ const OwnerReset kOwnerResets[] = {
      [](MainMenu& m) {
          if (m.spawnProjcetilesScript) m.spawnProjcetilesScript->ResetSpanwProjeciles();
      }},
-    // SkillTree: SkillTree::SkillTreePrices
+    {"SkillTree", "SkillTree::SkillTreePrices", [](MainMenu&) { SkillTree::SkillTreePrices(); }},
 };
 
 }  // namespace

@@ -37,8 +37,9 @@ public:
     static constexpr const char* kLinkCommunityKey = "LinkCommunity";
     static constexpr const char* kLinkStoreKey = "LinkStore";
 
-    /// 0 full screen, 1 windowed: the value stored under "SaveFullScreen".
-    static inline int saveFullsScreen = 0;
+#define GS_OWNER_SettingsOptions GS_THIS_OWNER
+#include "game/Scripts/Saving/OwnerState.inc"
+#undef GS_OWNER_SettingsOptions
 
     std::vector<pf::Resolution> resolutions;
     /// The chosen row, 0..15.

@@ -36,13 +36,19 @@
     X(theMineTooltipText)                 \
     X(mineTheBigRock)
 
-/// The hub screens' titles: the tab's text under the tab's key.
+/// The hub screens' titles (the tab's text under the tab's key) and the labels
+/// that share one text key.
 #define LOCALIZATION_TITLE_TEXT_FIELDS(X) \
     X(skillTreeTitle, skillTree)          \
     X(talentsTitle, talents)              \
     X(theAnvilTitle, theAnvil)            \
     X(theMineTitle, theMine)              \
-    X(artifactsTitle, artifacts)
+    X(artifactsTitle, artifacts)          \
+    /* the anvil panel's two stat tables and the talents screen */ \
+    X(equipped, equipped)                 \
+    X(mineTime1, mineTime) X(mineTime2, mineTime) X(minePower1, minePower) X(minePower2, minePower) \
+    X(mine2X1, mine2X) X(mine2X2, mine2X) X(mineSize1, mineSize) X(mineSize2, mineSize) \
+    X(revealTalentCards, revealTalentCards) X(choose1, choose1) X(allCardsChosen, allCardsChosen)
 
 /// The 26 texts of the six tutorial frames that TutText looks up under their own name.
 #define LOCALIZATION_TUTORIAL_TEXT_FIELDS(X)                                                          \

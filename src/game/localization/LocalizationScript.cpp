@@ -2,6 +2,7 @@
 
 #include "game/Scripts/Audio/AudioManager.h"
 #include "game/localization/TextTable.h"
+#include "game/progression/LevelMechanics.h"
 #include "game/progression/TheAnvil.h"
 #include "platform/Application.h"
 #include "platform/SceneObject.h"
@@ -115,13 +116,17 @@ void LocalizationScript::RefreshAllTexts() {
     // Later builders read what earlier ones wrote (the level-up text, the
     // pickaxe names, the composer's name, the anvil hints): keep the order.
     NoChangeStrings();
-    // The sign text and the level labels of the levels (SetSignText, SetTalentTexts)
-    // and the talent cards (TalentTexts 0..20) come here.
+    if (levelScript) {
+        levelScript->SetSignText();
+        levelScript->SetTalentTexts();
+    }
+    for (int card = 0; card <= 20; ++card) TalentTexts(card);
     SetOtherTexts();
     TutText();
     // The finale texts (EndingTexts) come here.
     StatsText();
-    // Then the cards-left line (TalentCardsLeftText) and the Mine's two tooltip texts.
+    TalentCardsLeftText();
+    // Then the Mine's two tooltip texts.
     TheMineTexts(true);
     TheMineTexts(false);
     if (theAnvilScript) {

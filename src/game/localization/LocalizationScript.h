@@ -130,8 +130,9 @@ class Text;
 
 class LocalizationScript : public pf::ComponentOf<LocalizationScript> {
 public:
-    /// Language index 1..11 after a choice, 0 before the first.
-    static inline int languageChosen = 0;
+#define GS_OWNER_LocalizationScript GS_THIS_OWNER
+#include "game/Scripts/Saving/OwnerState.inc"
+#undef GS_OWNER_LocalizationScript
     // Exactly one is set once a language has been chosen.
 #define LOCALIZATION_DECLARE_FLAG(e, code, name, flag, flagObject) static inline bool flag = false;
     DELVMOOR_LANGUAGES(LOCALIZATION_DECLARE_FLAG)
@@ -141,62 +142,12 @@ public:
 #define LOCALIZATION_DECLARE_TEXT(name, byNoChangeStrings) static inline std::string name;
     LOCALIZATION_SHARED_TEXTS(LOCALIZATION_DECLARE_TEXT)
 #undef LOCALIZATION_DECLARE_TEXT
-    static inline std::string yes;
-    static inline std::string no;
-    static inline std::string ok;
-    static inline std::string musicCreditName1;
-
-    // ---- the hovered upgrade: its price (rounded half up), levels and the price last shown ----
-    static inline double currentHoverPrice = 0;
-    static inline int currentPurchaseCount = 0;
-    static inline int currentTotalPurchaseCount = 0;
-    static inline double currentSkillTreePrice = 0;
-
-    // ---- what buying the hovered upgrade's next level adds to (or takes from) its run parameter ----
-    static inline int rockSpawnIncrease = 0;
-    static inline float xpIncrease = 0;
-    static inline int moreTalentPointsReduce = 0;
-    static inline float goldRockChanceIncrease = 0;
-    static inline float fullGoldRockChanceIncrease = 0;
-    static inline float copperRockChanceIncrease = 0;
-    static inline float fullCopperRockChanceIncrease = 0;
-    static inline float ironRockChanceIncrease = 0;
-    static inline float fullIronRockChanceIncrease = 0;
-    static inline float cobaltRockChanceIncrease = 0;
-    static inline float fullCobaltRockChanceIncrease = 0;
-    static inline float uraniumRockChanceIncrease = 0;
-    static inline float fullUraniumRockChanceIncrease = 0;
-    static inline float ismiumRockChanceIncrease = 0;
-    static inline float fullIsmiumRockChanceIncrease = 0;
-    static inline float iridiumRockChanceIncrease = 0;
-    static inline float fullIridiumRockChanceIncrease = 0;
-    static inline float painiteRockChanceIncrease = 0;
-    static inline float fullPainiteRockChanceIncrease = 0;
-    static inline float lightningTriggerChanceS_Increase = 0;
-    static inline float lightningTriggerChancePH_Increase = 0;
-    static inline float lightningDamageIncrease = 0;
-    static inline float lightningSizeIncrease = 0;
-    static inline float dynamiteStickChanceIncrease = 0;
-    static inline float explosionSizeIncrease = 0;
-    static inline float explosionDamagageIncrease = 0;
-    static inline float plazmaBallChanceIncrease = 0;
-    static inline float plazmaBallTimerIncrease = 0;
-    static inline float plazmaBallTotalSizeIncrease = 0;
-    static inline float plazmaBallTotalDamageIncrease = 0;
-    static inline int materialsFromChunkRocksIncrease = 0;
-    static inline int materialsFromFullRocksIncrease = 0;
-    static inline float materialsWorthIncrease = 0;
-    static inline float improvedPickaxeIncrease = 0;
-    static inline float miningAreaIncrease = 0;
-    static inline float spawnEveryRockIncrease = 0;
-    static inline float spawnEverySecondIncrease = 0;
-    static inline float spawnWhenMinedIncrease = 0;
-    static inline float chanceToMineRandomRockIncrease = 0;
-    static inline float spawnPickaxeEverySecondIncrease = 0;
-    static inline int moreTimeIncrease = 0;
-    static inline float doubleXpAndGoldChanceIncrease = 0;
-    static inline float doubleDamageChanceIncrease = 0;
-    static inline float instaMineChanceIncrease = 0;
+    /// Keeps a hovered tree node's price (rounded half up: 1234.5 -> 1235,
+    /// 1234.49 -> 1234) and counts, then builds its tooltip and steps.
+    void SetSkillTreeTexts(const std::string& upgradeName, int upgradeType, double upgradePrice, int purchaseCount,
+                           int totalPurchaseCount);
+    /// The half-up rounding of a shown or charged tree price.
+    static double RoundHoverPrice(double upgradePrice);
 
     // ---- set in the scene ----
     LevelMechanics* levelScript = nullptr;
@@ -284,8 +235,6 @@ public:
     void SkillTreeText(const std::string& upgradeName, int upgradeType, double upgradePrice, int purchaseCount,
                        int totalPurchaseCount);
 
-    // The texts of the talent cards' tooltips, filled by the talents screen.
-    void TalentTexts(int talentNumber);
 
     /// A shared text and its key in the text table.
     struct SharedText {
@@ -320,6 +269,25 @@ public:
     /// The texts and OK labels of the six tutorial frames; the touch layout
     /// has its own wording of two of them.
     void TutText();
+
+    // ---- talent cards: the texts last built and the elements they go to ----
+    std::string talentNameString;
+    std::string talentDescString;
+    pf::Text* talentName_tooltip = nullptr;
+    pf::Text* talentDesc_tooltip = nullptr;
+    /// The name and description elements of each card, index card text number - 1.
+    std::array<pf::Text*, 20> cardNameTexts{};
+    std::array<pf::Text*, 20> cardDescTexts{};
+    /// The cards-left line last written, and its three elements.
+    std::string talentCardsLeftString;
+    pf::Text* talentLeft1 = nullptr;
+    pf::Text* talentLeft2 = nullptr;
+    pf::Text* talentLeft3 = nullptr;
+    /// Builds the name and description of card 1..20 in the current language (any other
+    /// number only copies the last built texts into the tooltip).
+    void TalentTexts(int talentNumber);
+    /// The line telling how many talent cards remain, when two, one or none do.
+    void TalentCardsLeftText();
 
 private:
     /// Every text builder, in its fixed order (every choice ends with it).

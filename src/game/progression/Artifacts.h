@@ -1,46 +1,104 @@
 #pragma once
 // The 14 artifacts found in rocks, in artifact order: horn, ancient device, bone,
 // meteorite ore, book, gold stack, gold ring, purple ring, ancient dice, cheese,
-// wolf claw, axe, rune, skull.
+// wolf claw, axe, rune, skull. At most one unfound artifact is placed in a rock
+// per run; breaking that rock finds it, the results frame announces it, and from
+// then on it gives its effect.
+#include <array>
+#include <string>
+
 #include "game/Scripts/Saving/IDataPersistence.h"
 #include "platform/Component.h"
+#include "platform/Routine.h"
+
+namespace pf {
+class Animation;
+class ParticleEffect;
+class SceneObject;
+class Text;
+}  // namespace pf
+class AudioManager;
+class SpawnProjectiles;
+class Tutorial;
 
 #define ARTIFACT_STEMS(X) \
     X(horn) X(ancientDevice) X(bone) X(meteorieOre) X(book) X(goldStack) X(goldRing) X(purpleRing) \
     X(ancientDice) X(cheese) X(wolfClaw) X(axe) X(rune) X(skull)
 
+inline constexpr int kArtifactCount = 0
+#define ARTIFACT_COUNT_ONE(stem) +1
+    ARTIFACT_STEMS(ARTIFACT_COUNT_ONE)
+#undef ARTIFACT_COUNT_ONE
+    ;
+static_assert(kArtifactCount == 14);
+
 class Artifacts : public pf::ComponentOf<Artifacts>, public IDataPersistence {
 public:
-    // Saved: the number found and the found flags.
+    // Saved: the number found and the found flags. The number is always the
+    // count of the found flags (set again at load and whenever a flag is set).
 #define GD_FIELD_Artifacts GD_DECLARE_STATIC
 #include "game/Scripts/Saving/OwnerFields.inc"
 
-    // This run's placed artifact (cleared at every run start).
-#define ARTIFACT_SPAWNED(stem) static inline bool stem##_spawned = false;
-    ARTIFACT_STEMS(ARTIFACT_SPAWNED)
-#undef ARTIFACT_SPAWNED
-    static inline bool oneArtifactSpawned = false;
-    static inline bool oneArtifactMined = false;
-    // Chance per spawned rock, as a fraction of 1; computed from the found state.
-#define ARTIFACT_CHANCE(stem) static inline float stem##_spawnChance = 0.0f;
-    ARTIFACT_STEMS(ARTIFACT_CHANCE)
-#undef ARTIFACT_CHANCE
-    static inline bool minedRockWithArtifact = false;
+#define GS_OWNER_Artifacts GS_THIS_OWNER
+#include "game/Scripts/Saving/OwnerState.inc"
+#undef GS_OWNER_Artifacts
 
-    // ---- effect values ----
-    /// The rune's share of the artifact boost: 0, or 0.05 once the rune is found.
-    static inline float runeImproveAll = 0.0f;
-    static inline float goldRingCraftChance = 1.1f;
-    static inline float hornRockDecrease = 0.03f;
-    static inline float ancientDeviceTimeReduction = 0.05f;
-    static inline float bonePickaxeIncrease = 0.04f;
-    static inline float meteoriteRockSpawnIncrease = 0.03f;
-    static inline float purpleRingChance = 4.0f;
-    static inline float cheeseChance = 0.2f;
-    static inline float clawChance = 0.06f;
-    static inline float runeIncrease_forDisplay = 5.0f;
-    static inline float diceTime = 0.7f;
+    /// Artifact 1..14's found, spawned and chance statics (nullptr outside).
+    static bool* Found(int artifactNumber);
+    static bool* Spawned(int artifactNumber);
+    static float* SpawnChance(int artifactNumber);
+    /// artifactsFound as the found flags say.
+    static int CountFound();
+
+    // ================= scene references =================
+    AudioManager* audioManager = nullptr;
+    Tutorial* tutorialScript = nullptr;
+    /// Per artifact, in artifact order: its picture on the artifacts screen, its
+    /// picture in the found frame, the backdrop shown with the screen's picture and
+    /// the "!" mark of a new find.
+    std::array<pf::SceneObject*, 14> stageIcons{};
+    std::array<pf::SceneObject*, 14> frameIcons{};
+    std::array<pf::SceneObject*, 14> shadows{};
+    std::array<pf::SceneObject*, 14> excls{};
+    SpawnProjectiles* spawnProjectilesScript = nullptr;
+    pf::SceneObject* artifactFoundFrame = nullptr;
+    pf::SceneObject* artifactOkBtn = nullptr;
+    pf::ParticleEffect* artifactParticle = nullptr;
+    /// The found frame's two lines, kept between calls.
+    std::string artifactFound;
+    std::string artifactName;
+    pf::Text* artifactFoundText = nullptr;
+    /// The "!" mark on the hub's artifacts tab.
+    pf::SceneObject* artifactBtnExcl = nullptr;
+    pf::SceneObject* artifactTooltip = nullptr;
+    pf::SceneObject* closeArtifactBtn = nullptr;
+    /// The dark layer behind the touch tooltip.
+    pf::SceneObject* artifactDARK = nullptr;
+    pf::Animation* artifactTooltipAnim = nullptr;
+
+    /// Sets the effect values and starts the start wait.
+    void onStart() override;
+
+    /// Recomputes the 14 spawn chances from the talents and the final upgrade.
+    static void SetArtifactChances();
+    /// The per-rock drop roll: places at most one unfound artifact in a random rock.
+    void ArtifactDropChances();
+    /// Shows the picture of every found artifact (called right after a find).
+    void CheckFoundArtifacts();
+    /// Opens the found frame for artifact 1..14.
+    void SetArtifactFrame(int artifactNumber);
+    /// The found frame's OK button.
+    void PressOkArtifact();
+    /// The tooltip of a tapped artifact (touch devices only) and its close button.
+    void OpenArtifactTooltip();
+    void CloseArtifactTooltip();
+    /// Back to no artifacts found.
+    void ResetArtifacts();
 
     void LoadData(const GameData& data) override;
     void SaveData(GameData& data) override;
+
+private:
+    pf::Routine Wait();
+    void PlaySound(const char* name);
 };

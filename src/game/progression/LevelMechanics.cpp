@@ -1,6 +1,18 @@
 #include "game/progression/LevelMechanics.h"
 
+#include "game/Scripts/Audio/AudioManager.h"
 #include "game/Scripts/Saving/GameData.h"
+#include "game/state/MobileAndTesting.h"
+#include "platform/SceneObject.h"
+#include "platform/render/Animation.h"
+
+namespace {
+
+void show(pf::SceneObject* o, bool on) {
+    if (o) o->setActive(on);
+}
+
+}  // namespace
 
 void LevelMechanics::LoadData(const GameData& data) {
 #define GD_FIELD_LevelMechanics GD_COPY_FROM_RECORD
@@ -37,4 +49,62 @@ void LevelMechanics::SetOriginalStats() {
     blacksmithDecrease = 1.0f;
     shapeShifterSizeIncrease = 0.0f;
     archeologistIncrease = 0.0f;
+}
+
+void LevelMechanics::onCreate() {
+    SetOriginalStats();
+    startRoutine(Wait());
+}
+
+pf::Routine LevelMechanics::Wait() {
+    co_await pf::Wait{0.1f};
+    // Touch devices show the circle hints and open the tooltips with buttons, not by hovering.
+    const bool touch = MobileAndTesting::isMobile;
+    if (touch)
+        for (pf::Animation* a : {potionTooltipAnim, talentTooltipAnim, talentLevelAnim})
+            if (a) a->setEnabled(false);
+    show(goldenCursorCard, !touch);
+    show(goldenCursorLeft, !touch);
+    show(goldenCircleCard, touch);
+    show(goldenCircleLeft, touch);
+
+    for (int n = 1; n <= kTalentCount; ++n) {
+        if (!IsChosen(n)) continue;
+        show(badges[static_cast<std::size_t>(n - 1)], true);
+        ApplyTalent(n, false);
+    }
+
+    bool restored = false;
+    if (isInChoose1) {
+        show(unlockParent, false);
+        show(blockBtn, true);
+        show(choose1Parent, true);
+        for (pf::Animation* cover : lockedTalents)
+            if (cover) cover->playFromStart("RemoveBlockedCard");
+        if (talentCard1Picked != 0 && talentCard2Picked != 0 && talentCard3Picked != 0) {
+            // The revealed hand comes back with the same cards in the same slots.
+            setSpecificCards = true;
+            AddTalentCards();
+            startCardsAdded = 1;
+            SetCard();
+            if (cardsLeft > 1) {
+                startCardsAdded = 2;
+                SetCard();
+            }
+            if (cardsLeft > 2) {
+                startCardsAdded = 3;
+                SetCard();
+            }
+            restored = true;
+        }
+    }
+    if (!restored) {
+        setSpecificCards = false;
+        AddTalentCards();
+    }
+    SetTalentTexts();
+}
+
+void LevelMechanics::play(const char* sound) {
+    if (audioManager) audioManager->Play(sound);
 }

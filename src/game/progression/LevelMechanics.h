@@ -1,8 +1,30 @@
 #pragma once
 // Experience, levels, talent points and the deck of 20 talent cards. Experience
 // is held in hundredths of the shown value: the first level needs 1.0 (shown as 100).
+#include <array>
+#include <string>
+
 #include "game/Scripts/Saving/IDataPersistence.h"
 #include "platform/Component.h"
+#include "platform/Routine.h"
+
+class AudioManager;
+class LocalizationScript;
+class SpawnProjectiles;
+class Tutorial;
+namespace pf {
+class Animation;
+class SceneObject;
+class Slider;
+class Text;
+}  // namespace pf
+
+/// Number of talents (the talent list's length).
+inline constexpr int kTalentCount = 0
+#define TALENT(n, id, card, badge, text) +1
+#include "game/progression/levels/Talents.def"
+    ;
+static_assert(kTalentCount == 20, "the deck has 20 talents");
 
 class LevelMechanics : public pf::ComponentOf<LevelMechanics>, public IDataPersistence {
 public:
@@ -11,52 +33,9 @@ public:
 #define GD_MEMBER_LevelMechanics(type, name, value)
 #include "game/Scripts/Saving/OwnerFields.inc"
 
-    // ---- talent constants: assigned by SetOriginalStats at creation and by the full reset ----
-    static inline int talentLevelHpIncrease = 2;
-    static inline float archeologistIncreaseDISPLAY = 0.08f;
-    static inline float blacksmithDecreaseDISPLAY = 0.75f;
-    static inline float shapeShifterSizeIncreaseDISPLAY = 0.06f;
-    static inline int totalChestMaterials = 25;
-    static inline int totalGoldenChestMaterials = 50;
-    static inline float rockSpawnChance = 0.6f;
-    static inline float skilledMinersFastChance = 10.0f;
-    static inline float skilledMinersDoubleChance = 8.0f;
-    static inline float bigMiningAreaChance = 7.0f;
-    static inline float bigMiningAreaTime = 3.0f;
-    static inline float hammerChance = 0.4f;
-    static inline int midasTouchChance = 20;
-    static inline int midasTouchSpawnChance = 25;
-    static inline int zeusChance = 5;
-    static inline int zeusLightningAmount = 15;
-    static inline int energiDrinkChance = 7;
-    static inline int energiDrinkTime = 3;
-    static inline float flowerIncrease = 0.015f;
-    static inline float inflationBurstIncrease = 0.4f;
-
-    // ---- talent effect values: neutral until the talent is chosen ----
-    static inline float steamSaleDiscount = 1.0f;
-    static inline float blacksmithDecrease = 1.0f;
-    static inline float shapeShifterSizeIncrease = 0.0f;
-    static inline float archeologistIncrease = 0.0f;
-
-    // ---- run statics ----
-    static inline float xpThisRound = 0.0f;
-    static inline bool didLevelUp = false;
-    static inline int didLevelUpTotalTalentPoints = 0;
-    static inline bool isDoubleAreaSize = false;
-    static inline bool isZeusActive = false;
-    static inline bool isEnergiDrinkActive = false;
-    static inline int rocksMinedByHammer = 0;
-
-    // ---- sign buff (at most one kind set) ----
-    static inline bool isSignFasterMine = false;
-    static inline bool isSignMineMoreMaterials = false;
-    static inline bool isSignDoubleMaterialsChance = false;
-    static inline bool isSignChanceToMine3XFaster = false;
-    static inline float signFasterMineAmount = 0.0f;
-    static inline float signMine3XFasterChance = 0.0f;
-    static inline int signMoreMaterialsAmount = 0;
-    static inline int signDoubleMaterialsChance = 0;
+#define GS_OWNER_LevelMechanics GS_THIS_OWNER
+#include "game/Scripts/Saving/OwnerState.inc"
+#undef GS_OWNER_LevelMechanics
 
     // ---- instance state ----
 #define GD_FIELD_LevelMechanics(type, name, value)
@@ -73,9 +52,111 @@ public:
     /// Kind of the current sign buff, 0 for none, 1 to 4.
     int signBuff = 0;
 
+    // ================= scene references =================
+    // ---- levels ----
+    pf::Slider* xpSlider = nullptr;
+    pf::Text* levelText = nullptr;
+    pf::Text* needToReachText = nullptr;
+    pf::Text* talentScreen_talentPoints = nullptr;
+    pf::Text* talentLevelText = nullptr;
+    pf::Text* rockDurabilityTooltipText = nullptr;
+    /// The level-up banner's animation; its object carries the banner's text.
+    pf::Animation* levelUpAnim = nullptr;
+    Tutorial* tutorialScript = nullptr;
+    AudioManager* audioManager = nullptr;
+    pf::SceneObject* talentTooltip = nullptr;
+    pf::SceneObject* talentDark = nullptr;
+    pf::SceneObject* closeTalentBtn = nullptr;
+    pf::SceneObject* talentLevelTooltip = nullptr;
+    pf::SceneObject* talentLevelDark = nullptr;
+    pf::SceneObject* closeTalentLevelTooltip = nullptr;
+    // ---- deck ----
+    /// The card and the badge of each talent, index talent number - 1.
+    std::array<pf::SceneObject*, kTalentCount> cards{};
+    std::array<pf::SceneObject*, kTalentCount> badges{};
+    /// The card objects of the hand on screen, by slot.
+    std::array<pf::SceneObject*, 3> storeCard{};
+    /// The card row the slots are placed in.
+    pf::SceneObject* cardRow = nullptr;
+    pf::SceneObject* talentGrid = nullptr;
+    pf::SceneObject* moveCardHere = nullptr;
+    std::array<pf::Animation*, 3> lockedTalents{};
+    pf::SceneObject* blockFrame = nullptr;
+    pf::SceneObject* unlockParent = nullptr;
+    pf::SceneObject* choose1Parent = nullptr;
+    pf::SceneObject* blockBtn = nullptr;
+    pf::SceneObject* card1Left = nullptr;
+    pf::SceneObject* card2Left = nullptr;
+    pf::SceneObject* cardAllChosen = nullptr;
+    pf::SceneObject* allTalentCardsChosenBlockBtn = nullptr;
+    pf::Text* revealTalentsPriceText = nullptr;
+    pf::SceneObject* goldenCursorCard = nullptr;
+    pf::SceneObject* goldenCursorLeft = nullptr;
+    pf::SceneObject* goldenCircleCard = nullptr;
+    pf::SceneObject* goldenCircleLeft = nullptr;
+    pf::Animation* potionTooltipAnim = nullptr;
+    pf::Animation* talentTooltipAnim = nullptr;
+    pf::Animation* talentLevelAnim = nullptr;
+    LocalizationScript* locScript = nullptr;
+    // ---- effects ----
+    pf::SceneObject* energiDrinkTopRight = nullptr;
+    pf::SceneObject* sign = nullptr;
+    pf::Text* signBuffText = nullptr;
+    SpawnProjectiles* spawnProjectilesScript = nullptr;
+
+    // ================= life cycle =================
+    void onCreate() override;
+    void onFrame() override;
+
     /// Assigns the talent constants and the neutral effect values.
     static void SetOriginalStats();
 
+    // ---- experience and levels ----
+    /// Experience for one broken rock, with its multipliers and doubling rolls.
+    void GiveXP();
+    void SetTalentTexts();
+    void OpenTalenTooltip();
+    void CloseTalentTooltip();
+    void OpenTalentLevelTooltip();
+    void CloseTalentLevelTooltip();
+    /// The curve factor of the level just reached.
+    static float LevelCurveFactor(int newLevel);
+
+    // ---- the deck ----
+    void AddTalentCards();
+    void SetCard();
+    void UnlockTalents();
+    void ChooseTalent();
+    void MoveCard(std::string name);
+    void ResetLevel();
+    /// Whether talent n (1..20) may be dealt into the current hand.
+    bool IsEligible(int n) const;
+    /// Talent number 1..20 of a talent id, 0 for none.
+    static int TalentNumber(const std::string& id);
+    static bool IsChosen(int n);
+
+    // ---- effects ----
+    void SetSignText();
+
     void LoadData(const GameData& data) override;
     void SaveData(GameData& data) override;
+
+private:
+    pf::Routine Wait();
+    pf::Routine SetLevelAnimOff();
+    pf::Routine RemoveBlockedTalentCards();
+    pf::Routine MoveCardToUnlockedTalents(pf::SceneObject* objectToMove, std::string name);
+    pf::Routine ChanceToIncreaseMiningErea();
+    pf::Routine DoubleSizeCooldown();
+    pf::Routine StartZeus();
+    pf::Routine ChanceToDrinkEnergiDRink();
+    pf::Routine ChangeSignBuff();
+    void LevelUp();
+    std::string BarLine() const;
+    /// The talent's effect when its card lands (choice) or at start-up (restore).
+    void ApplyTalent(int n, bool atChoice);
+    void LayOutHand(int cards);
+    void play(const char* sound);
+    /// Places the talent into slot cardsChosen and advances the count.
+    void PlaceInSlot(int n);
 };

@@ -66,70 +66,13 @@ inline constexpr std::array<PickaxeCatalogueEntry, anvil::kPickaxeCount> kPickax
 
 class TheAnvil : public pf::ComponentOf<TheAnvil>, public IDataPersistence {
 public:
-    // ---- effective pickaxe stats (those of pickaxe 1 until the anvil equips the saved one) ----
-    static inline float currentMineTime = 0.38f;
-    static inline float currentMinePower = 2.5f;
-    static inline float current2XPowerChance = 1.1f;
-    /// The effective area before the tree's area factor.
-    static inline float currentMiningErea = 1.21f;
+#define GS_OWNER_TheAnvil GS_THIS_OWNER
+#include "game/Scripts/Saving/OwnerState.inc"
+#undef GS_OWNER_TheAnvil
 
     // ---- saved: crafted, equipped, anvil opened, skins, pickaxes crafted ----
 #define GD_FIELD_TheAnvil GD_DECLARE_STATIC
 #include "game/Scripts/Saving/OwnerFields.inc"
-
-    // ---- the catalogue, copied from kPickaxeCatalogue by the anvil's start wait ----
-#define ANVIL_STATS(k)                                 \
-    static inline float pickaxe##k##_mineTime = 0.0f;  \
-    static inline float pickaxe##k##_minePower = 0.0f; \
-    static inline float pickaxe##k##_2XChance = 0.0f;  \
-    static inline float pickaxe##k##_miningAreaSize = 0.0f;
-    ANVIL_PICKAXES(ANVIL_STATS)
-#undef ANVIL_STATS
-    static inline double pickaxe2_goldPrice = 0;
-    static inline double pickaxe3_goldPrice = 0;
-    static inline double pickaxe3_copperPrice = 0;
-    static inline double pickaxe4_copperPrice = 0;
-    static inline double pickaxe4_ironPrice = 0;
-    static inline double pickaxe5_goldPrice = 0;
-    static inline double pickaxe5_ironPrice = 0;
-    static inline double pickaxe6_goldPrice = 0;
-    static inline double pickaxe6_cobaltPrice = 0;
-    static inline double pickaxe7_goldPrice = 0;
-    static inline double pickaxe7_copperPrice = 0;
-    static inline double pickaxe7_ironPrice = 0;
-    static inline double pickaxe8_cobaltPrice = 0;
-    static inline double pickaxe8_uraniumPrice = 0;
-    static inline double pickaxe9_goldPrice = 0;
-    static inline double pickaxe9_uraniumPrice = 0;
-    static inline double pickaxe9_ismiumPrice = 0;
-    static inline double pickaxe10_goldPrice = 0;
-    static inline double pickaxe10_copperPrice = 0;
-    static inline double pickaxe10_iridiumPrice = 0;
-    static inline double pickaxe11_cobaltPrice = 0;
-    static inline double pickaxe11_uraniumPrice = 0;
-    static inline double pickaxe11_ismiumPrice = 0;
-    static inline double pickaxe12_goldPrice = 0;
-    static inline double pickaxe12_iridiumPrice = 0;
-    static inline double pickaxe13_goldPrice = 0;
-    static inline double pickaxe13_ironPrice = 0;
-    static inline double pickaxe13_painitePrice = 0;
-
-    // ---- the equipped pickaxe's catalogue stats (mine time includes collTime) ----
-    // Pickaxe 1's until the start wait equips the saved pickaxe, like the effective stats,
-    // so a run transition before it keeps the starting pickaxe's stats.
-    static inline float equippedMineTime = 0.38f;
-    static inline float equippedMinePower = 2.5f;
-    static inline float equipped2XChance = 1.1f;
-    static inline float equippedMiningArea = 1.21f;
-    /// Seconds the hand collider stays on in each pulse; 0.04 from the start wait.
-    // The new-game value too, so the hand pulses before the anvil's start wait has run.
-    static inline float collTime = 0.04f;
-    /// Skins are offered (desktop configuration).
-    static inline bool skinsEnabled = true;
-    /// The pop-up after a completed craft is showing.
-    static inline bool isInCraftingDone = false;
-    /// Scale of the hand colliders.
-    static inline float currentColliderSize = 1.21f;
 
     // ---- instance state ----
     /// Index 0..13 of the pickaxe in the middle of the anvil panel.

@@ -11,15 +11,12 @@ class AudioManager;
 
 class TheEnding : public pf::ComponentOf<TheEnding>, public IDataPersistence {
 public:
-    /// The finale's big rock has broken.
-    static inline bool bigRockBroken = false;
-    /// The finale sequence has been started for the broken big rock.
-    static inline bool broken = false;
+#define GS_OWNER_TheEnding GS_THIS_OWNER
+#include "game/Scripts/Saving/OwnerState.inc"
+#undef GS_OWNER_TheEnding
     // Saved: the finale has been played up to its credits.
 #define GD_FIELD_TheEnding GD_DECLARE_STATIC
 #include "game/Scripts/Saving/OwnerFields.inc"
-    /// Full volume of "MainMenuMusic".
-    static inline float gameMusicFullVolume = 0.565f;
 
     /// The sound player the fades write to (set in the scene; AudioManager::Instance otherwise).
     AudioManager* audioManager = nullptr;

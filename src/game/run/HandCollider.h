@@ -7,8 +7,9 @@
 
 class HandCollider : public pf::ComponentOf<HandCollider> {
 public:
-    /// Where the last rock that a hand collider touched stood.
-    static inline pf::Vec2 rockHoverPos{};
+#define GS_OWNER_HandCollider GS_THIS_OWNER
+#include "game/Scripts/Saving/OwnerState.inc"
+#undef GS_OWNER_HandCollider
 
     /// Set on the main (circle) hand collider only.
     bool isMainCollider = false;

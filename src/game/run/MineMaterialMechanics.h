@@ -19,9 +19,9 @@ class OverlappingSounds;
 
 class MineMaterialMechanics : public pf::ComponentOf<MineMaterialMechanics> {
 public:
-    /// Rock pop-ups alive: +1 when one is switched on, -1 when it is switched
-    /// off, however it leaves. The rock spawns one only while this is 429 or less.
-    static inline int totalTextsOnScreen = 0;
+#define GS_OWNER_MineMaterialMechanics GS_THIS_OWNER
+#include "game/Scripts/Saving/OwnerState.inc"
+#undef GS_OWNER_MineMaterialMechanics
     static constexpr int kPopUpCap = 430;
 
     GoldAndOreMechanics* goldScript = nullptr;

@@ -130,8 +130,10 @@ void RockMechanics::onCreate() {
     // Every rock, pooled or the big one, is known to the projectile spawner.
     SpawnProjectiles::AddRock(&object());
     originalArtifactParent = object().scene().find("OriginalArtifactParent");
+    if (SceneObject* o = object().scene().find("Artifacts")) artifactsScript = o->getComponent<Artifacts>();
     if (SceneObject* o = object().scene().find("OverlappingSounds")) overlappingScript = o->getComponent<OverlappingSounds>();
     if (SceneObject* o = object().scene().find("GoldAndOreMechanics")) goldScript = o->getComponent<GoldAndOreMechanics>();
+    if (SceneObject* o = object().scene().find("LevelMechanics")) levelScript = o->getComponent<LevelMechanics>();
     if (isBigRock) return;
     rockRigidbody = object().getComponent<pf::RigidBody>();
     auto find = [this](std::string_view name) {
@@ -455,6 +457,7 @@ void RockMechanics::BreakSequence() {
         return;
     }
     if (screenShakeScript) screenShakeScript->ShakeTheScreen();
+    if (levelScript) levelScript->GiveXP();
     if (SetRockScreen::isInMiningSession || hitByFire) {
         const int units = isChunk ? SkillTree::materialsFromChunkRocks : isFull ? SkillTree::materialsFromFullRocks : 1;
         SpawnMaterialPopUp(units);
@@ -474,6 +477,10 @@ void RockMechanics::FindArtifactInRock() {
         *a.found = true;
         a.effect();
     }
+    if (artifactsScript)
+        artifactsScript->CheckFoundArtifacts();
+    else
+        Artifacts::artifactsFound = Artifacts::CountFound();
 }
 
 void RockMechanics::PlacePopUp(float scaleCode, bool drawMaterial) {

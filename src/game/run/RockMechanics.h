@@ -18,7 +18,9 @@ class RigidBody;
 class SceneObject;
 class SpriteRenderer;
 }  // namespace pf
+class Artifacts;
 class GoldAndOreMechanics;
+class LevelMechanics;
 class OverlappingSounds;
 class ScreenShake;
 class SetRockScreen;
@@ -26,9 +28,9 @@ class SpawnProjectiles;
 
 class RockMechanics : public pf::ComponentOf<RockMechanics> {
 public:
-    /// Where the last pickaxe hit that rolled a beam, and a dynamite, landed.
-    static inline pf::Vec2 beamHitPos{};
-    static inline pf::Vec2 dynamiteHitPos{};
+#define GS_OWNER_RockMechanics GS_THIS_OWNER
+#include "game/Scripts/Saving/OwnerState.inc"
+#undef GS_OWNER_RockMechanics
 
     // ---- scene values ----
     /// Set on the finale's big rock only.
@@ -46,9 +48,12 @@ public:
     ScreenShake* screenShakeScript = nullptr;
     OverlappingSounds* overlappingScript = nullptr;
     GoldAndOreMechanics* goldScript = nullptr;
+    LevelMechanics* levelScript = nullptr;
     SetRockScreen* setRockScreenScript = nullptr;
     SpawnProjectiles* spawnProjectilesScript = nullptr;
     pf::SceneObject* originalArtifactParent = nullptr;
+    /// Shows a find on the artifacts screen at once.
+    Artifacts* artifactsScript = nullptr;
 
     /// A child visual with its renderer.
     struct Visual {

@@ -8,6 +8,7 @@
 #include "platform/Math.h"
 #include "platform/Routine.h"
 
+class Artifacts;
 class AudioManager;
 class GoldAndOreMechanics;
 class MainMenu;
@@ -27,37 +28,9 @@ class TheEnding;
 
 class SetRockScreen : public pf::ComponentOf<SetRockScreen> {
 public:
-    /// The golden touch is active for this run.
-    static inline bool isGoldenHand = false;
-    /// The tile row 0..13 under which SpawnRockCount places rocks.
-    static inline int tileWaveNumber = 0;
-    /// Mining is under way.
-    static inline bool isInMiningSession = false;
-    static inline bool isPotionMaterialWorthMore = false;
-    static inline bool isPotionPickaxeStats = false;
-    static inline bool isPotionXp = false;
-    static inline bool isPotionDoubleMaterialAndXPChance = false;
-    /// Potion strengths of this run (0 without the potion).
-    static inline float potionMaterialWorthMore_increase = 0.0f;
-    static inline float potionPickaxeStats_increase = 0.0f;
-    static inline float potionXp_increase = 0.0f;
-    static inline float potionDoubleChance_increase = 0.0f;
-    static inline bool spawnedGoldenChest = false;
-    static inline bool doSpawnGoldenChest = false;
-    static inline int totalRocksOnScreen = 0;
-    /// Sorting order of the next tile created; -346 at creation.
-    static inline int grassLayer = -346;
-    /// The results frame of this run has counted its ore.
-    static inline bool oresPopedUp = false;
-    /// Seconds left in the run, never below 0.
-    static inline float timeLeft = 0.0f;
-    /// Seconds of the run elapsed; a bonus second subtracts 1.
-    static inline float currentTime = 0.0f;
-    static inline int flowersOnScreen = 0;
-    /// The transition under way leads into the finale.
-    static inline bool pressEnding = false;
-    /// The finale is under way.
-    static inline bool isInEnding = false;
+#define GS_OWNER_SetRockScreen GS_THIS_OWNER
+#include "game/Scripts/Saving/OwnerState.inc"
+#undef GS_OWNER_SetRockScreen
 
     // ================= scene references =================
     // ---- field ----
@@ -139,6 +112,8 @@ public:
     MainMenu* mainMenuScript = nullptr;
     /// The anvil, which recomputes the effective pickaxe stats at every run transition.
     TheAnvil* anvilScript = nullptr;
+    /// The artifacts, whose drop roll runs for every spawned rock.
+    Artifacts* artifactsScript = nullptr;
 
     // ================= working fields =================
     pf::Vec2 startPos{1160.0f, 330.0f};

@@ -64,6 +64,7 @@ void SetRockScreen::SpawnRockCount(int count) {
         p.z = p.y;
         rock->setLocalPosition(p);
         rock->setLocalEuler(pf::Random::range(1, 3) == 1 ? Vec3{0, 180, 0} : Vec3{0, 0, 0});
+        if (artifactsScript && !Artifacts::oneArtifactSpawned) artifactsScript->ArtifactDropChances();
     }
 }
 

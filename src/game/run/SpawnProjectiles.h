@@ -24,12 +24,9 @@ class SpawnProjectiles : public pf::ComponentOf<SpawnProjectiles> {
 public:
     static constexpr int kArtifactCount = 14;
 
-    /// Every rock object ever registered, in order, each once. Pooled rocks stay.
-    static inline std::vector<pf::SceneObject*> rockArray;
-    /// Beams alive: +1 per beam placed here, -1 when a beam leaves the field.
-    static inline int totalBeamsOnScreen = 0;
-    /// Dynamite alive, stuck or chained: +1 per placement or chained explosion, -1 when it leaves.
-    static inline int totalDynamitesOnScreen = 0;
+#define GS_OWNER_SpawnProjectiles GS_THIS_OWNER
+#include "game/Scripts/Saving/OwnerState.inc"
+#undef GS_OWNER_SpawnProjectiles
 
     /// The artifact marker ("AllArtifacts") and its 14 icons in artifact order
     /// (horn, ancient device, bone, meteorite ore, book, gold stack, gold ring,

@@ -11,9 +11,9 @@ class SpawnRocks : public pf::ComponentOf<SpawnRocks> {
 public:
     /// The run controller, set in the scene.
     SetRockScreen* setRockScreeScript = nullptr;
-    /// The running tree spawner and dice spawner.
-    static inline pf::RoutineHandle spawnRockCoroutine;
-    static inline pf::RoutineHandle ancientDiceRockSpawn;
+#define GS_OWNER_SpawnRocks GS_THIS_OWNER
+#include "game/Scripts/Saving/OwnerState.inc"
+#undef GS_OWNER_SpawnRocks
 
     /// (Re)starts the tree spawner.
     void SpawnRockXSecond();

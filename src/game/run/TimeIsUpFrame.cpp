@@ -162,8 +162,9 @@ pf::Routine TimeIsUpFrame::OpenTimeIsOutFrame() {
 #undef ARTIFACT_SPAWNED_FLAG
         for (int number = 1; number <= 14; ++number) {
             if (!spawned[static_cast<std::size_t>(number - 1)]) continue;
-            if (runlink::setArtifactFrame) runlink::setArtifactFrame(number);
-            ++Artifacts::artifactsFound;
+            if (artifactsScript) artifactsScript->SetArtifactFrame(number);
+            // The count follows the found flags, which the rock break has set.
+            Artifacts::artifactsFound = Artifacts::CountFound();
         }
     }
     bool d100Hit = false;

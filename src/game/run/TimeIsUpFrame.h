@@ -17,6 +17,7 @@ class Animation;
 }  // namespace pf
 class GoldAndOreMechanics;
 class Tutorial;
+class Artifacts;
 class AudioManager;
 
 class TimeIsUpFrame : public pf::ComponentOf<TimeIsUpFrame> {
@@ -53,6 +54,8 @@ public:
     /// Shows the ores-and-bars tutorial frame after the first results.
     Tutorial* tutorialScript = nullptr;
     AudioManager* audioManager = nullptr;
+    /// Opens the found frame of the run's artifact.
+    Artifacts* artifactsScript = nullptr;
 
     /// Starts the frame's routine (the out-of-time banner calls this).
     void Open();

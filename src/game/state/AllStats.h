@@ -48,8 +48,9 @@ public:
     // Saved: every counter.
 #define GD_FIELD_AllStats GD_DECLARE_STATIC
 #include "game/Scripts/Saving/OwnerFields.inc"
-    /// The statistics screen is open.
-    static inline bool isInStats = false;
+#define GS_OWNER_AllStats GS_THIS_OWNER
+#include "game/Scripts/Saving/OwnerState.inc"
+#undef GS_OWNER_AllStats
 
     // One value text per counter (counter name + "Text"), set in the scene.
 #define ALLSTATS_VALUE_TEXT(type, name, value) pf::Text* name##Text = nullptr;

@@ -11,15 +11,9 @@ class Text;
 
 class GoldAndOreMechanics : public pf::ComponentOf<GoldAndOreMechanics>, public IDataPersistence {
 public:
-    // Ore of the current run (not saved).
-    static inline double totalGoldore = 0;
-    static inline double totalCopperOre = 0;
-    static inline double totalIronOre = 0;
-    static inline double totalCobaltOre = 0;
-    static inline double totalUraniumOre = 0;
-    static inline double totalIsmiumOre = 0;
-    static inline double totalIridiumOre = 0;
-    static inline double totalPainiteOre = 0;
+#define GS_OWNER_GoldAndOreMechanics GS_THIS_OWNER
+#include "game/Scripts/Saving/OwnerState.inc"
+#undef GS_OWNER_GoldAndOreMechanics
     // Saved: the bar counters.
 #define GD_FIELD_GoldAndOreMechanics GD_DECLARE_STATIC
 #include "game/Scripts/Saving/OwnerFields.inc"

@@ -4,18 +4,9 @@
 
 class MobileAndTesting : public pf::ComponentOf<MobileAndTesting> {
 public:
-    /// Developer mode: tutorial triggers do nothing, every hub tab is shown and
-    /// the tile wave starts right after the field is laid.
-    static inline bool isTesting = false;
-    /// Touch-device layout and behaviour.
-    static inline bool isMobile = false;
-
-    /// Set by the executable's --testing option: turns isTesting on right after
-    /// this component's creation (the shipped value stays false).
-    static inline bool testingRequested = false;
-    /// Set by the executable's --desktop option: the desktop configuration
-    /// (isMobile false) from creation on, before any other component reads it.
-    static inline bool desktopRequested = false;
+#define GS_OWNER_MobileAndTesting GS_THIS_OWNER
+#include "game/Scripts/Saving/OwnerState.inc"
+#undef GS_OWNER_MobileAndTesting
 
     void onCreate() override;
     void onStart() override;
@@ -30,7 +21,9 @@ public:
 /// Store integration placeholder: talks to no outside service.
 class SteamIntgr : public pf::ComponentOf<SteamIntgr> {
 public:
-    static inline bool noSteamInt = true;
+#define GS_OWNER_SteamIntgr GS_THIS_OWNER
+#include "game/Scripts/Saving/OwnerState.inc"
+#undef GS_OWNER_SteamIntgr
     void onCreate() override { noSteamInt = false; }
 };
 

@@ -23,8 +23,9 @@ using PoolQueue = StartsEmptyOnCopy<std::deque<pf::SceneObject*>>;
 
 class ObjectPool : public pf::ComponentOf<ObjectPool> {
 public:
-    /// The pool that was created first.
-    static inline ObjectPool* instance = nullptr;
+#define GS_OWNER_ObjectPool GS_THIS_OWNER
+#include "game/Scripts/Saving/OwnerState.inc"
+#undef GS_OWNER_ObjectPool
 
     /// The kinds, in the order of their fields.
     enum class Kind {

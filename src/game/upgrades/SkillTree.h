@@ -2,10 +2,25 @@
 // The upgrade tree: per upgrade a current price, a bought flag and a level, and
 // the run parameters that the upgrades raise, read directly by the run, the
 // anvil, the levels, the Mine and the achievements.
+#include <array>
 #include <string>
+#include <vector>
 
 #include "game/Scripts/Saving/IDataPersistence.h"
 #include "platform/Component.h"
+
+class AudioManager;
+class GoldAndOreMechanics;
+struct EndlessEntry;
+struct UpgradeEntry;
+class LocalizationScript;
+class TheAnvil;
+class TheMine;
+class Tutorial;
+namespace pf {
+class Animation;
+class SceneObject;
+}  // namespace pf
 
 class SkillTree : public pf::ComponentOf<SkillTree>, public IDataPersistence {
 public:
@@ -18,38 +33,91 @@ public:
 #include "game/upgrades/economy/UpgradeCatalogue.def"
 #undef TREE_UPGRADE
 
-    // ---- fixed strengths of the feature upgrades (percent unless noted) ----
-    static inline float circleShootChance = 30.0f;
-    static inline float chanceToAdd1SecEverySec = 9.0f;
-    static inline float chanceToAdd1SecEveryRockMined = 0.075f;
-    static inline float triggerAnotherLighntingChance = 12.0f;
-    static inline float lightningSplashChance = 17.0f;
-    /// Percent of a beam's damage that one spark deals.
-    static inline float lightningSparkDamage = 15.0f;
-    static inline float lightningSpawnRockChance = 24.0f;
-    static inline float lightningSpawnExplosionChance = 20.0f;
-    static inline float lightningAddTimeChance = 0.8f;
-    static inline float spawn2DynamiteChance = 10.0f;
-    static inline float chanceToSpawnRockFromExplosion = 21.0f;
-    static inline float explosionAdd1SecondChance = 0.8f;
-    static inline float explosionChanceToSpawnLightning = 10.0f;
-    static inline float plazmaballExplosionChance = 17.0f;
-    static inline float plazmaBallSpawnSmallBallChance = 13.0f;
-    static inline float plazmaBallChanceToSpawnPickaxe = 4.0f;
-    static inline float allRockSpawnChanceIncrease = 5.0f;
-    static inline float allProjectileDoubleDamageIncrease = 5.0f;
-    static inline float allProjcetileTriggerChance = 15.0f;
+#define GS_OWNER_SkillTree GS_THIS_OWNER
+#include "game/Scripts/Saving/OwnerState.inc"
+#undef GS_OWNER_SkillTree
 
-    // ---- working state ----
-    /// Rocks broken since the last every-X-rocks spawn.
-    static inline int rocksMinedBeforeSpawn = 0;
-    /// Touch devices: the tooltip's confirm button has been pressed.
-    static inline bool pressedPurchaseMobile = false;
-    /// Touch devices: the purchase name kept between the first tap and the confirmation.
-    static inline std::string upgradeNameMobile;
-    /// The endless pop-up is shown.
-    static inline bool isInEndlessPopUp = false;
+    // ---- scene references ----
+    AudioManager* audioManager = nullptr;
+    TheAnvil* theAnvilScript = nullptr;
+    TheMine* theMineScript = nullptr;
+    GoldAndOreMechanics* goldAndOreScript = nullptr;
+    Tutorial* tutorialScript = nullptr;
+    LocalizationScript* locScript = nullptr;
+    /// Per catalogue row (kUpgradeCatalogue order): the node `X` with its button,
+    /// its overlay `X_LOCKED` and its affordability marker `X_plus`.
+    std::array<pf::SceneObject*, 146> nodes{};
+    std::array<pf::SceneObject*, 146> lockedOverlays{};
+    std::array<pf::SceneObject*, 146> plusMarkers{};
+    /// The endless nodes' markers `endlessGold_pluss` .. `endlessPainite_pluss`, in material order.
+    std::array<pf::SceneObject*, 8> endlessMarkers{};
+    /// The tree's connectors and the one to the final upgrade.
+    std::vector<pf::SceneObject*> lines;
+    pf::SceneObject* finaLine = nullptr;
+    /// Per metal in material order (gold's entry stays empty): the bar frame
+    /// (`copperBarFrame` ..) and the falling-ore decorations of the tree
+    /// (`fallingCopper_skillTree` ..) and of the hub (`fallingCopper_MainMenu` ..).
+    std::array<pf::SceneObject*, 8> barFrames{};
+    std::array<pf::SceneObject*, 8> fallingSkillTree{};
+    std::array<pf::SceneObject*, 8> fallingMainMenu{};
+    pf::SceneObject* particleSkillTree = nullptr;
+    /// The group of the eight endless nodes.
+    pf::SceneObject* endlessUpgradesParent = nullptr;
+    /// The pop-up announcing them; its OK button calls PressOkEndless.
+    pf::SceneObject* endlessUpgradesPopUp = nullptr;
+    /// Starts the finale.
+    pf::SceneObject* endingButton = nullptr;
+    /// The tree tooltip frame's animation, switched off on touch devices.
+    pf::Animation* skillTreeTooltipAnim = nullptr;
+    /// The touch confirmation: the dark overlay, the tree tooltip frame and its
+    /// purchase and close buttons.
+    pf::SceneObject* skillTreeDark = nullptr;
+    pf::SceneObject* skillTreeTooltip = nullptr;
+    pf::SceneObject* tooltipPurchase = nullptr;
+    pf::SceneObject* tooltipClose = nullptr;
+
+    void onStart() override;
+    /// While the tree is shown: the affordability markers and the coloured price line.
+    void onFrame() override;
+
+    /// Shows every node, connector and frame that the bought upgrades reveal,
+    /// closes maxed nodes and shows the finale button.
+    void CheckUpgrades();
+    /// Enables every node's button (touch devices: maxed nodes still open their tooltip).
+    void SetButtonsActive();
+    /// The touch confirmation's purchase button: buys one level of its node.
+    void PurchaseMobileBTN();
+    /// The touch confirmation's close button.
+    void CloseTooltip();
+    /// Shows and places the confirmation's buttons for the hovered node's count.
+    void CheckPosOfBnts();
+
+    /// Sets the 146 prices from the base prices and the steam-sale discount.
+    static void SkillTreePrices();
+    /// The start-up values of the feature upgrades.
+    static void SetFixedFeatureValues();
+    /// Buys one level of the upgrade with this purchase name, or one endless purchase.
+    void PurchaseUpgrade(const std::string& upgradeName);
+    /// Charges the hovered price to the flagged currency.
+    void ReduceBars();
+    /// "CantAfford".
+    void ErrorSound();
+    /// Rebuilds the hovered node's texts and steps for its current count.
+    void UpdateTooltipText();
+    /// The endless pop-up's OK button.
+    void PressOkEndless();
+    /// Back to a new game's tree (the hub's full progress reset).
+    void ResetSkillTree();
 
     void LoadData(const GameData& data) override;
     void SaveData(GameData& data) override;
+
+private:
+    pf::Routine Wait();
+    /// Puts this node's values into the hovered-upgrade statics, as its hover does.
+    void TakeHover(const UpgradeEntry& e);
+    void TakeHover(const EndlessEntry& e);
+    void BuyEndless(const EndlessEntry& e);
+    /// After every successful purchase: sound, stats, texts, counters, the pop-up check.
+    void ClosePurchase();
 };

@@ -1,14 +1,36 @@
 #pragma once
-// The upgrade tree's view: its zoom is shared with the hub and the tree tooltip.
+// The upgrade tree's view: zooms with the wheel (eased) on desktops and with
+// the slider on touch devices, publishes its scale for the tree tooltip, and
+// hides the tooltip while a press has become a drag. The view's panning is the
+// scene's scroll view; this component never moves the view.
 #include "platform/Component.h"
 #include "platform/Math.h"
 
+namespace pf {
+class SceneObject;
+class Slider;
+}  // namespace pf
+
 class SkillTreeDrag : public pf::ComponentOf<SkillTreeDrag> {
 public:
-    /// The view's starting zoom, chosen by the hub from the purchases made.
-    static inline float defaultZoom = 0.9f;
-    /// The scale toward which the view eases on desktops.
-    static inline pf::Vec3 targetScale{0, 0, 0};
-    /// The view's x scale in the last frame the tree was shown.
-    static inline float scaleX = 0.0f;
+#define GS_OWNER_SkillTreeDrag GS_THIS_OWNER
+#include "game/Scripts/Saving/OwnerState.inc"
+#undef GS_OWNER_SkillTreeDrag
+
+    float zoomSpeed = 5;
+    float minZoom = 0.5f;
+    float maxZoom = 1.5f;
+    bool isDragging = false;
+    pf::SceneObject* skillTreeTooltip = nullptr;
+    pf::Slider* zoomSliderMobile = nullptr;
+    pf::Vec3 mouseDownPosition{0, 0, 0};
+    float dragThreshold = 10;
+
+    void onCreate() override;
+    void onFrame() override;
+    void remapReferences(const pf::CloneMap& map) override;
+
+private:
+    pf::Routine Wait();
+    void HideTooltipOnDesktop();
 };

@@ -12,11 +12,7 @@ namespace {
 
 AudioMixer* mixerOrWarn() {
     AudioMixer* m = AudioModule::currentMixer();
-    static bool warned = false;
-    if (!m && !warned) {
-        warned = true;
-        Log::warning("No audio module installed: sounds do not play");
-    }
+    if (!m) Log::warningOnce("No audio module installed: sounds do not play");
     return m;
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <initializer_list>
+#include <span>
 #include <unordered_map>
 #include <vector>
 
@@ -712,6 +713,78 @@ void drawAnvilCraftButton(Painter& p, const ArtBox&) {
     p.roundedRect({0.02f, 0.08f}, {0.28f, 0.22f}, 0.03f, {0.3f, 0.3f, 0.34f, 1});
 }
 
+// ---- the talents screen ----
+
+// Each talent's icon: a coloured medallion with a shape of its own (polygons of 3 to 7
+// corners, star or ring) in one of five colours, so no two of the 20 look alike.
+void drawTalentIcon(Painter& p, const ArtBox& b) {
+    static const Color kHues[5] = {{0.85f, 0.3f, 0.3f, 1}, {0.3f, 0.65f, 0.9f, 1}, {0.35f, 0.8f, 0.4f, 1},
+                                   {0.9f, 0.7f, 0.25f, 1}, {0.7f, 0.4f, 0.9f, 1}};
+    const int n = b.variant;  // 0..19
+    const Color hue = kHues[n % 5];
+    p.circle({0, 0}, 0.48f, shade(hue, 0.45f));
+    p.circle({0, 0}, 0.42f, shade(hue, 0.8f));
+    const int corners = 3 + (n / 5) % 4;
+    const bool star = n >= 10;
+    Vec2 pts[14];
+    const int count = star ? corners * 2 : corners;
+    for (int i = 0; i < count; ++i) {
+        const float a = 1.5707964f + 6.2831855f * static_cast<float>(i) / static_cast<float>(count);
+        const float r = star && (i % 2) ? 0.13f : 0.3f;
+        pts[i] = {r * std::cos(a), r * std::sin(a)};
+    }
+    p.polygon(std::span<const Vec2>(pts, static_cast<std::size_t>(count)), shade(hue, 1.35f));
+    if (n % 2) p.ring({0, 0}, 0.36f, 0.03f, alpha(Color::white(), 0.7f));
+}
+
+void drawTalentCard(Painter& p, const ArtBox& b) {
+    const float r = radiusFor(b, 16);
+    p.roundedRect(b.min, b.max, r, {0.2f, 0.15f, 0.28f, 1});
+    p.roundedRectOutline(b.min, b.max, r, 3 * b.pixel, kGoldTrim);
+}
+
+void drawTalentCover(Painter& p, const ArtBox& b) {
+    const float r = radiusFor(b, 16);
+    p.roundedRect(b.min, b.max, r, {0.32f, 0.18f, 0.45f, 1});
+    p.roundedRectOutline(b.min, b.max, r, 3 * b.pixel, alpha(kGoldTrim, 0.8f));
+    const Vec2 c{(b.min.x + b.max.x) / 2, (b.min.y + b.max.y) / 2};
+    const float w = (b.max.x - b.min.x) * 0.3f;
+    p.diamond(c, w, w * 1.4f, alpha(kGoldTrim, 0.6f));
+}
+
+void drawTalentPoint(Painter& p, const ArtBox&) {
+    Vec2 pts[10];
+    for (int i = 0; i < 10; ++i) {
+        const float a = 1.5707964f + 6.2831855f * static_cast<float>(i) / 10.0f;
+        const float r = (i % 2) ? 0.2f : 0.48f;
+        pts[i] = {r * std::cos(a), r * std::sin(a)};
+    }
+    p.polygon(pts, Color::white());
+}
+
+void drawTalentInfo(Painter& p, const ArtBox&) {
+    p.circle({0, 0}, 0.48f, {0.3f, 0.5f, 0.85f, 1});
+    p.circle({0, 0.22f}, 0.07f, Color::white());
+    p.roundedRect({-0.06f, -0.32f}, {0.06f, 0.1f}, 0.04f, Color::white());
+}
+
+void drawTalentClose(Painter& p, const ArtBox&) {
+    p.circle({0, 0}, 0.48f, {0.75f, 0.22f, 0.2f, 1});
+    p.line({-0.22f, -0.22f}, {0.22f, 0.22f}, 0.1f, Color::white());
+    p.line({-0.22f, 0.22f}, {0.22f, -0.22f}, 0.1f, Color::white());
+}
+
+void drawHintCircle(Painter& p, const ArtBox&) { p.ring({0, 0}, 0.42f, 0.08f, Color::white()); }
+
+void drawSign(Painter& p, const ArtBox& b) {
+    // A wooden board on a post.
+    const Vec2 c{(b.min.x + b.max.x) / 2, (b.min.y + b.max.y) / 2};
+    p.rect({c.x - 0.03f * (b.max.x - b.min.x), b.min.y}, {c.x + 0.03f * (b.max.x - b.min.x), c.y}, {0.4f, 0.26f, 0.12f, 1});
+    const float r = radiusFor(b, 8);
+    p.roundedRect({b.min.x, b.min.y + (b.max.y - b.min.y) * 0.2f}, b.max, r, {0.76f, 0.58f, 0.34f, 1});
+    p.roundedRectOutline({b.min.x, b.min.y + (b.max.y - b.min.y) * 0.2f}, b.max, r, 3 * b.pixel, {0.45f, 0.3f, 0.14f, 1});
+}
+
 // ---- the Mine screen ----
 
 void drawMineEntrance(Painter& p, const ArtBox&) {
@@ -773,6 +846,191 @@ void drawMineInfo(Painter& p, const ArtBox&) {
     p.line({0, -0.25f}, {0, 0.06f}, 0.1f, {0.2f, 0.15f, 0.1f, 1});
 }
 
+// ---- the artifacts screen ----
+
+void drawArtifact(Painter& p, const ArtBox& b) {
+    // One small emblem per artifact, in artifact order.
+    const Color bone{0.93f, 0.9f, 0.8f, 1};
+    const Color dark{0.2f, 0.16f, 0.14f, 1};
+    switch (b.variant) {
+    case 0: {  // ox horn
+        Vec2 horn[4] = {{-0.35f, -0.3f}, {-0.15f, -0.35f}, {0.35f, 0.35f}, {0.2f, 0.3f}};
+        p.polygon(horn, bone);
+        p.line({-0.3f, -0.3f}, {-0.12f, -0.1f}, 0.1f, shade(kWood, 0.8f));
+        break;
+    }
+    case 1:  // ancient device: a cog
+        p.circle({0, 0}, 0.36f, {0.55f, 0.6f, 0.5f, 1});
+        for (int i = 0; i < 8; ++i) {
+            const float a = 0.785f * static_cast<float>(i);
+            p.line({0, 0}, {0.44f * std::cos(a), 0.44f * std::sin(a)}, 0.12f, {0.55f, 0.6f, 0.5f, 1});
+        }
+        p.circle({0, 0}, 0.14f, {0.3f, 0.9f, 0.8f, 1});
+        break;
+    case 2:  // fossilized bone
+        p.line({-0.28f, -0.28f}, {0.28f, 0.28f}, 0.14f, bone);
+        for (Vec2 c : {Vec2{-0.32f, -0.22f}, Vec2{-0.22f, -0.32f}, Vec2{0.32f, 0.22f}, Vec2{0.22f, 0.32f}})
+            p.circle(c, 0.1f, bone);
+        break;
+    case 3:  // meteorite ore
+        p.glow({0, 0}, 0.45f, {1, 0.5f, 0.2f, 0.6f}, {1, 0.3f, 0.1f, 0});
+        p.circle({0, 0}, 0.28f, {0.35f, 0.3f, 0.35f, 1});
+        p.circle({0.08f, 0.08f}, 0.08f, {1, 0.6f, 0.25f, 1});
+        break;
+    case 4:  // magic book
+        p.roundedRect({-0.32f, -0.38f}, {0.32f, 0.38f}, 0.05f, {0.45f, 0.2f, 0.6f, 1});
+        p.rect({-0.32f, -0.38f}, {-0.22f, 0.38f}, {0.3f, 0.12f, 0.4f, 1});
+        p.circle({0.05f, 0}, 0.12f, kGoldTrim);
+        break;
+    case 5:  // sack of gold
+        p.ellipse({0, -0.1f}, 0.34f, 0.3f, {0.62f, 0.48f, 0.3f, 1});
+        p.rect({-0.1f, 0.15f}, {0.1f, 0.28f}, {0.55f, 0.42f, 0.26f, 1});
+        p.circle({0, 0.32f}, 0.08f, kGoldTrim);
+        p.circle({0, -0.1f}, 0.12f, kGoldTrim);
+        break;
+    case 6:  // gold ring
+        p.ring({0, -0.05f}, 0.3f, 0.09f, kGoldTrim);
+        p.circle({0, 0.28f}, 0.1f, {0.9f, 0.95f, 1, 1});
+        break;
+    case 7:  // royal ring
+        p.ring({0, -0.05f}, 0.3f, 0.09f, {0.65f, 0.4f, 0.85f, 1});
+        p.circle({0, 0.28f}, 0.11f, {0.85f, 0.2f, 0.6f, 1});
+        break;
+    case 8:  // ancient dice
+        p.roundedRect({-0.32f, -0.32f}, {0.32f, 0.32f}, 0.08f, bone);
+        for (Vec2 c : {Vec2{-0.15f, 0.15f}, Vec2{0, 0}, Vec2{0.15f, -0.15f}}) p.circle(c, 0.06f, dark);
+        break;
+    case 9: {  // holy cheese
+        Vec2 wedge[3] = {{-0.38f, -0.25f}, {0.38f, -0.25f}, {-0.1f, 0.3f}};
+        p.polygon(wedge, {1, 0.85f, 0.3f, 1});
+        p.circle({-0.05f, -0.08f}, 0.06f, {0.85f, 0.65f, 0.15f, 1});
+        p.ring({-0.1f, 0.36f}, 0.12f, 0.03f, kGoldTrim);
+        break;
+    }
+    case 10:  // wolf claw
+        for (int i = 0; i < 3; ++i) {
+            const float x = -0.2f + 0.2f * static_cast<float>(i);
+            Vec2 claw[3] = {{x - 0.07f, -0.3f}, {x + 0.07f, -0.3f}, {x + 0.1f, 0.35f}};
+            p.polygon(claw, bone);
+        }
+        break;
+    case 11:  // warrior's axe
+        p.line({-0.3f, -0.38f}, {0.2f, 0.32f}, 0.08f, kWood);
+        p.pie({0.12f, 0.22f}, 0.26f, -0.6f, 2.2f, {0.75f, 0.75f, 0.8f, 1});
+        break;
+    case 12:  // runestone
+        p.roundedRect({-0.28f, -0.38f}, {0.28f, 0.36f}, 0.14f, {0.45f, 0.47f, 0.5f, 1});
+        p.line({0, -0.22f}, {0, 0.2f}, 0.06f, {0.4f, 0.8f, 1, 1});
+        p.line({0, 0.05f}, {0.14f, 0.18f}, 0.06f, {0.4f, 0.8f, 1, 1});
+        break;
+    default:  // warrior's skull
+        p.circle({0, 0.05f}, 0.3f, bone);
+        p.rect({-0.14f, -0.32f}, {0.14f, -0.15f}, bone);
+        p.circle({-0.11f, 0.05f}, 0.08f, dark);
+        p.circle({0.11f, 0.05f}, 0.08f, dark);
+        break;
+    }
+}
+
+void drawArtifactSlot(Painter& p, const ArtBox&) {
+    p.roundedRect({-0.48f, -0.48f}, {0.48f, 0.48f}, 0.1f, {0.3f, 0.25f, 0.18f, 1});
+    p.roundedRect({-0.42f, -0.42f}, {0.42f, 0.42f}, 0.08f, {0.12f, 0.1f, 0.09f, 1});
+}
+
+void drawArtifactShadow(Painter& p, const ArtBox&) {
+    p.glow({0, 0}, 0.5f, alpha(kGoldTrim, 0.55f), alpha(kGoldTrim, 0));
+}
+
+void drawArtifactUnknown(Painter& p, const ArtBox&) {
+    // A question mark drawn from strokes: not found yet.
+    const Color c{0.35f, 0.32f, 0.3f, 1};
+    p.ring({0, 0.14f}, 0.18f, 0.07f, c);
+    p.rect({-0.22f, -0.02f}, {0.0f, 0.16f}, {0.12f, 0.1f, 0.09f, 1});
+    p.line({0.0f, -0.04f}, {0.0f, -0.16f}, 0.07f, c);
+    p.circle({0, -0.3f}, 0.05f, c);
+}
+
+void drawArtifactExcl(Painter& p, const ArtBox&) {
+    p.circle({0, 0}, 0.48f, {0.9f, 0.2f, 0.15f, 1});
+    p.line({0, -0.05f}, {0, 0.28f}, 0.12f, Color::white());
+    p.circle({0, -0.24f}, 0.07f, Color::white());
+}
+
+// ---- the upgrade tree ----
+
+void drawTreeNode(Painter& p, const ArtBox& b) {
+    // A round socket in the metal's colour with a dark inner disc for the icon.
+    const Color m = kMetalColors[b.variant];
+    p.circle({0, -0.03f}, 0.49f, {0, 0, 0, 0.35f});
+    p.circle({0, 0}, 0.48f, shade(m, 0.7f));
+    p.ring({0, 0}, 0.44f, 0.07f, shade(m, 1.15f));
+    p.circle({0, 0}, 0.36f, {0.14f, 0.14f, 0.19f, 1});
+}
+
+void drawTreeRing(Painter& p, const ArtBox& b) {
+    const Color m = kMetalColors[b.variant];
+    p.ring({0, 0}, 0.46f, 0.08f, alpha(m, 0.9f));
+    p.ring({0, 0}, 0.38f, 0.03f, alpha(shade(m, 1.2f), 0.6f));
+}
+
+void drawTreeLocked(Painter& p, const ArtBox&) {
+    // A dim veil with a small padlock: revealed, not complete.
+    p.circle({0, 0}, 0.48f, {0.02f, 0.02f, 0.05f, 0.45f});
+    p.ring({0.2f, -0.1f}, 0.07f, 0.035f, {0.85f, 0.85f, 0.9f, 0.9f});
+    p.rect({0.11f, -0.34f}, {0.29f, -0.17f}, {0.85f, 0.85f, 0.9f, 0.9f});
+}
+
+void drawTreePlus(Painter& p, const ArtBox&) {
+    p.circle({0, 0}, 0.48f, {0.22f, 0.7f, 0.3f, 1});
+    p.line({-0.26f, 0}, {0.26f, 0}, 0.14f, Color::white());
+    p.line({0, -0.26f}, {0, 0.26f}, 0.14f, Color::white());
+}
+
+void drawTreeFinale(Painter& p, const ArtBox&) {
+    // A cut gem on a glowing disc.
+    p.glow({0, 0}, 0.5f, {1, 0.6f, 0.95f, 0.8f}, {1, 0.6f, 0.95f, 0});
+    Vec2 crown[4] = {{-0.3f, 0.1f}, {0.3f, 0.1f}, {0.18f, 0.28f}, {-0.18f, 0.28f}};
+    Vec2 body[3] = {{-0.3f, 0.1f}, {0.3f, 0.1f}, {0, -0.34f}};
+    p.polygon(body, {0.6f, 0.9f, 1, 1});
+    p.polygon(crown, {0.85f, 0.97f, 1, 1});
+}
+
+void drawTreeIcon(Painter& p, const ArtBox& b) {
+    const Color light{0.98f, 0.92f, 0.55f, 1};
+    switch (b.variant) {
+        case 0: rockBody(p, kRock, false); break;
+        case 1: drawIcon(p, ArtBox{b.min, b.max, b.pixel, 0}); break;
+        case 2: {  // lightning: a zigzag bolt
+            Vec2 bolt[6] = {{0.1f, 0.46f}, {-0.22f, -0.02f}, {0.02f, -0.02f}, {-0.1f, -0.46f}, {0.24f, 0.08f}, {0.0f, 0.08f}};
+            p.polygon(bolt, light);
+            break;
+        }
+        case 3: drawDynamite(p, b); break;
+        case 4: drawPlasmaBall(p, b); break;
+        case 5: drawPickaxe(p, ArtBox{b.min, b.max, b.pixel, 4}); break;
+        case 6:  // time: a clock face
+            p.circle({0, 0}, 0.42f, {0.9f, 0.9f, 0.95f, 1});
+            p.ring({0, 0}, 0.42f, 0.06f, {0.35f, 0.35f, 0.45f, 1});
+            p.line({0, 0}, {0, 0.3f}, 0.07f, {0.2f, 0.2f, 0.25f, 1});
+            p.line({0, 0}, {0.2f, -0.08f}, 0.07f, {0.2f, 0.2f, 0.25f, 1});
+            break;
+        case 7: {  // economy: a five-pointed star
+            Vec2 star[10];
+            for (int i = 0; i < 10; ++i) {
+                const float a = kPi / 2 + static_cast<float>(i) * kPi / 5;
+                const float r = i % 2 == 0 ? 0.46f : 0.2f;
+                star[i] = {r * std::cos(a), r * std::sin(a)};
+            }
+            p.polygon(star, light);
+            break;
+        }
+        default:  // endless: two linked loops
+            p.ring({-0.2f, 0}, 0.18f, 0.08f, light);
+            p.ring({0.2f, 0}, 0.18f, 0.08f, light);
+            break;
+    }
+}
+
 std::vector<SpriteArtEntry> buildTable() {
     std::vector<SpriteArtEntry> t;
     auto add = [&](std::string id, Vec2 size, void (*fn)(Painter&, const ArtBox&), int variant = 0,
@@ -809,6 +1067,28 @@ std::vector<SpriteArtEntry> buildTable() {
     add("ui/buttonSelected", {1, 1}, drawUiButtonSelected, 0, true);
     add("ui/tooltip", {1, 1}, drawUiTooltip, 0, true);
     add("ui/bar", {1, 1}, drawUiBar, 0, true);
+    // The upgrade tree's screen.
+    for (int m = 0; m < SpriteArt::kMetalCount; ++m) {
+        add(std::string("tree/node/") + kMetalNames[m], {0.5f, 0.5f}, drawTreeNode, m);
+        add(std::string("tree/ring/") + kMetalNames[m], {0.5f, 0.5f}, drawTreeRing, m);
+    }
+    {
+        const char* const families[9] = {"Rocks",  "Metals",  "Lightning", "Dynamite", "Plasma",
+                                         "Pickaxe", "Time",   "Economy",   "Endless"};
+        for (int i = 0; i < 9; ++i) add(std::string("tree/icon/") + families[i], {0.5f, 0.5f}, drawTreeIcon, i);
+    }
+    add("tree/locked", {0.5f, 0.5f}, drawTreeLocked);
+    add("tree/plus", {0.3f, 0.3f}, drawTreePlus);
+    add("tree/finale", {0.8f, 0.8f}, drawTreeFinale);
+    // The talents screen.
+    for (int n = 1; n <= 20; ++n) add("talent/" + std::to_string(n), {1, 1}, drawTalentIcon, n - 1);
+    add("talent/card", {1, 1}, drawTalentCard, 0, true);
+    add("talent/cover", {1, 1}, drawTalentCover, 0, true);
+    add("talent/point", {1, 1}, drawTalentPoint);
+    add("talent/info", {1, 1}, drawTalentInfo);
+    add("talent/close", {1, 1}, drawTalentClose);
+    add("talent/hintCircle", {1, 1}, drawHintCircle);
+    add("talent/sign", {1, 1}, drawSign, 0, true);
     // The anvil screen.
     add("anvil/arrowLeft", {1, 1}, drawAnvilArrow, 0);
     add("anvil/arrowRight", {1, 1}, drawAnvilArrow, 1);
@@ -822,6 +1102,17 @@ std::vector<SpriteArtEntry> buildTable() {
     add("mine/speed", {1, 1}, drawMineSpeed);
     add("mine/bars", {1, 1}, drawMineBars);
     add("mine/info", {1, 1}, drawMineInfo);
+    // The artifacts screen, its found frame and the run's flying icon.
+    {
+        const char* const stems[14] = {"horn", "ancientDevice", "bone", "meteorieOre", "book", "goldStack",
+                                       "goldRing", "purpleRing", "ancientDice", "cheese", "wolfClaw", "axe",
+                                       "rune", "skull"};
+        for (int i = 0; i < 14; ++i) add(std::string("artifact/") + stems[i], {1, 1}, drawArtifact, i);
+    }
+    add("artifact/slot", {1, 1}, drawArtifactSlot);
+    add("artifact/shadow", {1, 1}, drawArtifactShadow);
+    add("artifact/unknown", {1, 1}, drawArtifactUnknown);
+    add("artifact/excl", {1, 1}, drawArtifactExcl);
     add("transition/circle", {1, 1}, drawTransition);
     add("particle/spark", {0.15f, 0.15f}, drawSpark);
     add("particle/dust", {0.12f, 0.12f}, drawDust);

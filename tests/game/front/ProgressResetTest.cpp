@@ -24,8 +24,10 @@ TEST_F(ProgressResetTest, TheTableRunsInItsOrder) {
     std::vector<std::string_view> ops;
     for (const OwnerReset& r : OwnerResets()) ops.push_back(r.operation);
     // The rows that exist today, in their place among the owners' resets.
-    const std::vector<std::string_view> expected = {"AllStats::ResetStats", "GoldAndOreMechanics::ResetBars",
-                                                    "TheAnvil::ResetAnvil", "SpawnProjectiles::ResetSpanwProjeciles"};
+    const std::vector<std::string_view> expected = {
+        "SkillTree::ResetSkillTree", "AllStats::ResetStats",   "GoldAndOreMechanics::ResetBars",
+        "LevelMechanics::ResetLevel", "TheAnvil::ResetAnvil",   "SpawnProjectiles::ResetSpanwProjeciles",
+        "SkillTree::SkillTreePrices"};
     std::vector<std::string_view> present;
     for (std::string_view op : ops)
         for (std::string_view e : expected)

@@ -194,6 +194,8 @@ TEST_F(LanguageChoiceTest, EveryStepRewritesTheSharedTextsAndTheStatisticsLabels
         EXPECT_EQ(loc.talentStats->text(), texts::get("talentStats", language));
         int i = 0;
         for (const auto& t : LocalizationScript::SharedTexts()) {
+            // The screen texts write the last four in the same refresh.
+            EXPECT_EQ(*t.field, texts::get(t.key, language)) << t.key;
             if (!t.byNoChangeStrings) continue;
             EXPECT_EQ(*t.field, texts::get(t.key, language)) << t.key;
             ++i;

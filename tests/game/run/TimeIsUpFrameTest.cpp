@@ -132,21 +132,29 @@ TEST_F(TimeIsUpFrameTest, D100HitMultipliesTheOreBeforeItIsShownAndCrafted) {
 }
 
 TEST_F(TimeIsUpFrameTest, ArtifactFrameOpensOnlyWhenItsRockWasBroken) {
-    build();
-    std::vector<int> frames;
-    runlink::setArtifactFrame = [&](int n) { frames.push_back(n); };
+    Artifacts* artifacts = nullptr;
+    build([&](ObjectPool&) {
+        artifacts = &scene().create("Artifacts").addComponent<Artifacts>();
+        scene::buildArtifactsScreen(scene(), scene().create("TestArtifactScreen"));
+    });
+    ASSERT_EQ(results->artifactsScript, artifacts);
     const int found = Artifacts::artifactsFound;
     Artifacts::goldRing_spawned = true;
     Artifacts::oneArtifactMined = false;
     results->Open();
-    EXPECT_TRUE(frames.empty());
+    EXPECT_FALSE(artifacts->artifactFoundFrame->activeSelf());
     EXPECT_EQ(Artifacts::artifactsFound, found);
     driver.runSeconds(1.0);
+    // The rock break set the flag; the frame announces that find and counts it once.
+    Artifacts::goldRing_found = true;
     Artifacts::oneArtifactMined = true;
     results->Open();
-    EXPECT_EQ(frames, std::vector<int>{7});
+    EXPECT_TRUE(artifacts->artifactFoundFrame->activeSelf());
+    EXPECT_TRUE(artifacts->frameIcons[6]->activeSelf());
     EXPECT_EQ(Artifacts::artifactsFound, found + 1);
-    runlink::setArtifactFrame = nullptr;
+    driver.runSeconds(1.0);
+    results->Open();
+    EXPECT_EQ(Artifacts::artifactsFound, found + 1);
 }
 
 TEST_F(TimeIsUpFrameTest, LastStepOpensTheCraftingTutorialUntilConfirmedAndChecksAchievements) {

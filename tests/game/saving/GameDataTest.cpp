@@ -146,7 +146,29 @@ TEST(GameData, UnreadableTextThrows) {
     EXPECT_EQ(GameDataFromJson(R"({"level": 2147483647})").level, 2147483647);
 }
 
+/// The saved statics as this process started, before any test of it loaded a
+/// record: restoring them lets the check below run in any order.
+struct ProcessStartStatics {
+    GameData record;
+    ProcessStartStatics() {
+#define GD_FIELD(owner, type, name, value) record.name = owner::name;
+#define GD_MEMBER(owner, type, name, value)
+#include "game/Scripts/Saving/GameDataFields.def"
+#undef GD_FIELD
+#undef GD_MEMBER
+    }
+    void restore() const {
+#define GD_FIELD(owner, type, name, value) owner::name = record.name;
+#define GD_MEMBER(owner, type, name, value)
+#include "game/Scripts/Saving/GameDataFields.def"
+#undef GD_FIELD
+#undef GD_MEMBER
+    }
+};
+const ProcessStartStatics processStart;
+
 TEST(Owners, StaticsHoldTypeDefaultsUntilLoaded) {
+    processStart.restore();
     // Before the save record is handed out, saved fields hold 0 or false.
     EXPECT_EQ(LevelMechanics::level, 0);
     EXPECT_EQ(LevelMechanics::cardsLeft, 0);

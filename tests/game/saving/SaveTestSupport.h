@@ -42,6 +42,13 @@ inline GameData randomRecord(std::uint64_t seed) {
 #include "game/Scripts/Saving/GameDataFields.def"
 #undef GD_FIELD
 #undef GD_MEMBER
+    // The count of finds is the count of the found flags in any record the game
+    // writes (it is derived from them at load).
+    d.artifactsFound = 0;
+    for (bool found : {d.horn_found, d.ancientDevice_found, d.bone_found, d.meteorieOre_found, d.book_found,
+                       d.goldStack_found, d.goldRing_found, d.purpleRing_found, d.ancientDice_found, d.cheese_found,
+                       d.wolfClaw_found, d.axe_found, d.rune_found, d.skull_found})
+        d.artifactsFound += found ? 1 : 0;
     return d;
 }
 
@@ -51,10 +58,15 @@ bool sameBits(const T& a, const T& b) {
 }
 
 /// What a new game writes once its start-up waits have run: the new record,
-/// except that the Mine has replaced its time step by miningTime / 18.
+/// except that the Mine has replaced its time step by miningTime / 18 and the
+/// talent deck has dealt its first hand.
 inline GameData newGameAsSaved() {
     GameData d;
     d.mineTimeDecrase = d.miningTime / 18.0f;
+    // The talent deck deals its first hand at start-up, and the three slots keep it.
+    d.talentCard1Picked = LevelMechanics::talentCard1Picked;
+    d.talentCard2Picked = LevelMechanics::talentCard2Picked;
+    d.talentCard3Picked = LevelMechanics::talentCard3Picked;
     return d;
 }
 

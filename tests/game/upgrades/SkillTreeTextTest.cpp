@@ -46,8 +46,11 @@ protected:
         GameData fresh;
         SkillTree tree;
         tree.LoadData(fresh);
+        SkillTree::SetFixedFeatureValues();  // as a running tree has them from its start-up
         LevelMechanics levels;
         levels.LoadData(fresh);
+        // The feature strengths the texts show are the ones the tree's start-up sets.
+        SkillTree::SetFixedFeatureValues();
         zeroSteps();
         L::currentSkillTreePrice = 0;
         L::price = "Price:";

@@ -9,6 +9,8 @@
 #include "game/front/MainMenu.h"
 #include "game/front/Tutorial.h"
 #include "game/state/MobileAndTesting.h"
+#include "game/upgrades/SkillTree.h"
+#include "game/upgrades/economy/UpgradeCatalogue.h"
 #include "platform/Application.h"
 #include "platform/SceneObject.h"
 #include "platform/Settings.h"
@@ -24,9 +26,20 @@ class PressPlay : public pf::ComponentOf<PressPlay> {
 public:
     MainMenu* menu = nullptr;
     bool pressed = false;
+    /// A save with the whole tree bought: every node, connector and frame shown.
+    bool buyEverything = false;
     void onFrame() override {
         if (pressed || pf::Time::time() < 0.5f || !menu) return;
         pressed = true;
+        if (buyEverything && menu->skillTreeScript) {
+            for (const UpgradeEntry& e : kUpgradeCatalogue) {
+                *e.purchased = true;
+                *e.purchaseCount = e.maxLevel;
+            }
+            SkillTree::totalSkillTreeUpgradesPurchased = kTreeLevelsTotal;
+            SkillTree::hasPressedEndlessOK = true;
+            menu->skillTreeScript->CheckUpgrades();
+        }
         Tutorial::pressedOkMiningSession = true;
         if (pf::SceneObject* frame = object().scene().findAny("MiningSessionTutorialFrame")) frame->setActive(false);
         menu->PlayGame();
@@ -35,7 +48,7 @@ public:
 
 class HubWindowShots : public testenv::EngineTest {
 protected:
-    void Shoot(bool desktop, const char* file) {
+    void Shoot(bool desktop, const char* file, bool buyEverything = false) {
         const char* dirEnv = std::getenv("DELVMOOR_SHOT_DIR");
         if (!dirEnv) GTEST_SKIP() << "runs in the window test (ctest -R window)";
         pf::Application::resetForTests();
@@ -50,6 +63,7 @@ protected:
         scene::buildGameScene(engine);
         auto& press = scene().create("PressPlay").addComponent<PressPlay>();
         press.menu = scene().find("MainMenu")->getComponent<MainMenu>();
+        press.buyEverything = buyEverything;
         pf::sdl::WindowOptions wo;
         wo.seconds = 2.5;
         wo.screenshot = std::string(dirEnv) + "/" + file;
@@ -62,5 +76,6 @@ protected:
 
 TEST_F(HubWindowShots, Touch) { Shoot(false, "hub-touch.png"); }
 TEST_F(HubWindowShots, Desktop) { Shoot(true, "hub-desktop.png"); }
+TEST_F(HubWindowShots, TreeFullyBought) { Shoot(true, "tree-full-desktop.png", true); }
 
 }  // namespace

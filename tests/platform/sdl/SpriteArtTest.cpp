@@ -49,10 +49,24 @@ std::vector<std::string> promisedIds() {
                            "title/emblem", "ui/close", "ui/check", "icon/gear", "icon/stats", "icon/speaker",
                            "icon/music", "link/video", "link/community", "link/store"})
         ids.push_back(id);
+    for (int n = 1; n <= 20; ++n) ids.push_back("talent/" + std::to_string(n));
+    for (const char* id : {"talent/card", "talent/cover", "talent/point", "talent/info", "talent/close",
+                           "talent/hintCircle", "talent/sign"})
+        ids.push_back(id);
     for (const char* id : {"anvil/arrowLeft", "anvil/arrowRight", "anvil/equippedRing", "anvil/circleOutline",
                            "anvil/mouseRight", "anvil/craftButton"})
         ids.push_back(id);
     for (const char* id : {"mine/entrance", "mine/locked", "mine/speed", "mine/bars", "mine/info"}) ids.push_back(id);
+    for (const char* id : {"horn", "ancientDevice", "bone", "meteorieOre", "book", "goldStack", "goldRing", "purpleRing",
+                           "ancientDice", "cheese", "wolfClaw", "axe", "rune", "skull", "slot", "shadow", "unknown",
+                           "excl"})
+        ids.push_back(std::string("artifact/") + id);
+    // The upgrade tree's screen.
+    for (const char* m : {"gold", "copper", "iron", "cobalt", "uranium", "ismium", "iridium", "painite"})
+        for (const char* kind : {"tree/node/", "tree/ring/"}) ids.push_back(std::string(kind) + m);
+    for (const char* f : {"Rocks", "Metals", "Lightning", "Dynamite", "Plasma", "Pickaxe", "Time", "Economy", "Endless"})
+        ids.push_back(std::string("tree/icon/") + f);
+    for (const char* id : {"tree/locked", "tree/plus", "tree/finale"}) ids.push_back(id);
     // Language buttons.
     for (const char* code : {"en", "fr", "it", "de", "es", "ja", "ko", "pl", "pt", "ru", "zh"})
         ids.push_back(std::string("flag/") + code);

@@ -13,8 +13,9 @@ class AudioMixerGroup;
 
 class AudioManager : public pf::ComponentOf<AudioManager> {
 public:
-    /// The player, set when it is created (the volume settings reach it here).
-    static inline AudioManager* Instance = nullptr;
+#define GS_OWNER_AudioManager GS_THIS_OWNER
+#include "game/Scripts/Saving/OwnerState.inc"
+#undef GS_OWNER_AudioManager
 
     /// Music group; its mixer exposes "Music Volume".
     pf::AudioMixerGroup* musicEffectGroup = nullptr;

@@ -14,10 +14,9 @@ public:
     /// Value of a stored key that is absent.
     static constexpr float kDefaultVolume = 0.5f;
 
-    /// Effects slider value, kSliderMinimum..1; 0 until a slider was applied.
-    static inline float soundEffectolume = 0.0f;
-    /// Music slider value, kSliderMinimum..1; 0 until a slider was applied.
-    static inline float musicVolume = 0.0f;
+#define GS_OWNER_AudioOptionsManager GS_THIS_OWNER
+#include "game/Scripts/Saving/OwnerState.inc"
+#undef GS_OWNER_AudioOptionsManager
 
     /// Both with the range kSliderMinimum..1, set in the scene.
     pf::Slider* audioSlider = nullptr;

@@ -30,10 +30,9 @@ public:
     /// Capped sounds playing now.
     int soundsPlaying = 0;
 
-    /// Game time of each operation's last call (a second call at the same time is ignored).
-    static inline float theCurrentTime = 0.0f;
-    static inline float currentTimeRockBreaking = 0.0f;
-    static inline float currentCollectTime = 0.0f;
+#define GS_OWNER_OverlappingSounds GS_THIS_OWNER
+#include "game/Scripts/Saving/OwnerState.inc"
+#undef GS_OWNER_OverlappingSounds
 
     void onCreate() override;
 

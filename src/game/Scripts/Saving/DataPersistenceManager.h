@@ -14,10 +14,9 @@
 
 class DataPersistenceManager : public pf::ComponentOf<DataPersistenceManager> {
 public:
-    /// The manager created last.
-    static inline DataPersistenceManager* instance = nullptr;
-    /// The save phase counter: 1 writes, 2 verifies and backs up.
-    static inline int saveIncrement = 0;
+#define GS_OWNER_DataPersistenceManager GS_THIS_OWNER
+#include "game/Scripts/Saving/OwnerState.inc"
+#undef GS_OWNER_DataPersistenceManager
 
     /// The save file's name in the persistent data folder (a scene value).
     std::string fileName;

@@ -38,8 +38,9 @@ public:
     /// Flush writes to disk (turned off only to measure its cost).
     bool syncWrites = true;
 
-    /// Set when a rollback copied the backup over the save file.
-    static inline bool hadToBackup = false;
+#define GS_OWNER_FileDataHandler GS_THIS_OWNER
+#include "game/Scripts/Saving/OwnerState.inc"
+#undef GS_OWNER_FileDataHandler
 
 private:
     /// Why a file gave no record.

@@ -8,8 +8,9 @@
 
 class HoverOverIncreaseSize : public pf::ComponentOf<HoverOverIncreaseSize> {
 public:
-    /// Local x of the element entered last, on every device (the talent choice reads it).
-    static inline float xPos = 0.0f;
+#define GS_OWNER_HoverOverIncreaseSize GS_THIS_OWNER
+#include "game/Scripts/Saving/OwnerState.inc"
+#undef GS_OWNER_HoverOverIncreaseSize
 
     pf::Vec3 originalScale{1, 1, 1};
     float scaleMultiplier = 1.08f;

@@ -8,8 +8,9 @@
 
 class UIHoverMove : public pf::ComponentOf<UIHoverMove> {
 public:
-    /// The pointer is over a menu button (the tree's zoom leaves the wheel alone then).
-    static inline bool isHoveringBtn = false;
+#define GS_OWNER_UIHoverMove GS_THIS_OWNER
+#include "game/Scripts/Saving/OwnerState.inc"
+#undef GS_OWNER_UIHoverMove
 
     pf::Vec3 originalPosition{0, 0, 0};
     float moveAmount = 8.0f;

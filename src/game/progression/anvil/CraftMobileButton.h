@@ -6,8 +6,9 @@
 
 class CraftMobileButton : public pf::ComponentOf<CraftMobileButton> {
 public:
-    /// A finger is down on the button.
-    static inline bool isPressing = false;
+#define GS_OWNER_CraftMobileButton GS_THIS_OWNER
+#include "game/Scripts/Saving/OwnerState.inc"
+#undef GS_OWNER_CraftMobileButton
 
     pf::Vec3 originalScale{1, 1, 1};
     pf::Vec3 pressedScale{0.85f, 0.85f, 0.85f};

@@ -65,11 +65,13 @@ struct EndlessEntry {
 };
 
 inline constexpr EndlessEntry kEndlessUpgrades[] = {
-#define ENDLESS_UPGRADE(name, node, key, type, number, metal, startPrice, factor)                   \
+#define ENDLESS_UPGRADE(name, node, key, type, number, metal, startPrice, factor, ...)              \
     {#name, node, key, type, number, Metal::metal, startPrice, factor, &SkillTree::name##_price, \
      &SkillTree::name##_purchaseCount},
+#define ENDLESS_UPGRADE2 ENDLESS_UPGRADE
 #include "game/upgrades/economy/EndlessUpgrades.def"
 #undef ENDLESS_UPGRADE
+#undef ENDLESS_UPGRADE2
 };
 static_assert(std::size(kEndlessUpgrades) == 8, "one endless upgrade per metal");
 

@@ -69,7 +69,6 @@ inline constexpr UpgradePurchase kUpgradePurchases[] = {
     {PURCHASE_ROW_HEAD(name, stem, trigger, PurchaseEffect::FlagOnly, Metal::None), {}},
 #include "game/upgrades/economy/UpgradePurchases.def"
 #undef PURCHASE_ROW_HEAD
-#undef PURCHASE_STEP_CHANGE
 #undef PURCHASE_STEP
 #undef PURCHASE_STEP2
 #undef PURCHASE_UNLOCK
@@ -80,6 +79,24 @@ static_assert(std::size(kUpgradePurchases) == 146, "one purchase row per upgrade
 
 /// The row with this purchase name (ordinal comparison), or nullptr.
 const UpgradePurchase* FindUpgradePurchase(std::string_view purchaseName);
+
+/// What one endless purchase changes, in the order of kEndlessUpgrades.
+struct EndlessPurchase {
+    std::string_view purchaseName;
+    StepChange steps[2];
+};
+
+inline constexpr EndlessPurchase kEndlessPurchases[] = {
+#define ENDLESS_UPGRADE(name, node, key, type, number, metal, price, factor, target, op, step) \
+    {#name, {PURCHASE_STEP_CHANGE(target, op, step), {}}},
+#define ENDLESS_UPGRADE2(name, node, key, type, number, metal, price, factor, target, op, step, target2, op2, step2) \
+    {#name, {PURCHASE_STEP_CHANGE(target, op, step), PURCHASE_STEP_CHANGE(target2, op2, step2)}},
+#include "game/upgrades/economy/EndlessUpgrades.def"
+#undef ENDLESS_UPGRADE
+#undef ENDLESS_UPGRADE2
+};
+#undef PURCHASE_STEP_CHANGE
+static_assert(std::size(kEndlessPurchases) == 8);
 
 /// The 16 rock chances (chunk then full, gold to painite) that the all-rocks upgrade multiplies.
 inline float* const kRockChances[] = {

@@ -1,0 +1,233 @@
+#include "game/upgrades/Tooltip.h"
+
+#include "game/localization/LocalizationScript.h"
+#include "game/localization/TextTable.h"
+#include "game/progression/LevelMechanics.h"
+#include "game/run/SetRockScreen.h"
+#include "game/state/Metals.h"
+#include "game/state/MobileAndTesting.h"
+#include "game/upgrades/SkillTree.h"
+#include "game/upgrades/SkillTreeDrag.h"
+#include "game/upgrades/economy/UpgradeCatalogue.h"
+#include "platform/SceneObject.h"
+#include "platform/text/NumberFormat.h"
+#include "platform/text/Text.h"
+
+namespace {
+
+/// Per metal, in material order: the node's flag, the frame's icon and the static flag.
+struct MetalSlots {
+    bool Tooltip::*nodeFlag;
+    pf::SceneObject* Tooltip::*icon;
+    bool* hovered;
+};
+const MetalSlots kMetalSlots[] = {
+    {&Tooltip::goldPrice, &Tooltip::goldIcon, &Tooltip::goldPriceST},
+    {&Tooltip::copperPrice, &Tooltip::copperIcon, &Tooltip::copperPriceST},
+    {&Tooltip::ironPrice, &Tooltip::ironIcon, &Tooltip::ironPriceST},
+    {&Tooltip::cobaltPrice, &Tooltip::cobaltIcon, &Tooltip::cobaltPriceST},
+    {&Tooltip::uraniumPrice, &Tooltip::uraniumIcon, &Tooltip::uraniumPriceST},
+    {&Tooltip::ismiumPrice, &Tooltip::ismiumIcon, &Tooltip::ismiumPriceST},
+    {&Tooltip::iridiumPrice, &Tooltip::iridiumIcon, &Tooltip::iridiumPriceST},
+    {&Tooltip::painitePrice, &Tooltip::painiteIcon, &Tooltip::painitePriceST},
+};
+static_assert(std::size(kMetalSlots) == kMetalCount, "one slot per metal");
+
+void show(pf::SceneObject* o, bool on) {
+    if (o) o->setActive(on);
+}
+
+void moveTo(pf::SceneObject* o, float x, float y) {
+    if (o) o->setWorldPosition({x, y, 0});
+}
+
+/// Offsets of the tree frame above a node, per zoom band.
+constexpr float kNodeOffsets[5] = {1.5f, 1.5f, 1.7f, 1.8f, 2.0f};
+constexpr float kFinalNodeOffsets[5] = {1.68f, 1.845f, 2.38f, 3.06f, 3.8f};
+
+}  // namespace
+
+float Tooltip::TreeFrameOffset(float treeScale) const {
+    if (treeScale < 0.75f) return scale1;
+    if (treeScale < 1.0f) return scale2;
+    if (treeScale < 1.8f) return scale3;
+    if (treeScale < 2.5f) return scale4;
+    // Scales of 3.0 and more lie beyond the last band; they keep its offset
+    // instead of dropping the frame to height 0, away from the node.
+    return scale5;
+}
+
+void Tooltip::onPointerEnter(const pf::PointerEvent&) {
+    hoveringEndless = 0;
+    upgradeType = upgradeTypeSet;
+    const pf::Vec3 at = object().worldPosition();
+
+    if (isSkillTreeBtn) EnterTreeNode(at);
+    if (isTheMineBtn) EnterMineButton(at);
+    if (isArtifact) EnterArtifact(at);
+    if (isPotion) EnterPotion(at);
+    if (isLeftTalent) EnterTalentCard(at);
+    if (isTalentLevelText) EnterTalentLevel(at);
+    if (isFlower) EnterFlower(at);
+    if (isTheMineInfo) EnterMineInfo(at);
+}
+
+void Tooltip::EnterTreeNode(pf::Vec3 at) {
+    const bool desktop = !MobileAndTesting::isMobile;
+    if (!desktop) SkillTree::pressedPurchaseMobile = false;
+
+    for (const MetalSlots& m : kMetalSlots) {
+        show(this->*m.icon, false);
+        *m.hovered = false;
+    }
+    show(oreDarkIcon, false);
+    for (const MetalSlots& m : kMetalSlots) {
+        if (this->*m.nodeFlag) {
+            show(this->*m.icon, true);
+            *m.hovered = true;
+        }
+    }
+    // A currency whose rocks cannot be mined yet gets the dark ore mark.
+    for (int i = 1; i < kMetalCount; ++i) {
+        const bool* unlocked = MetalUnlockFlag(kMetals[i]);
+        if (*kMetalSlots[i].hovered && unlocked && !*unlocked) show(oreDarkIcon, true);
+    }
+
+    const float* offsets = isFinalUpgrade ? kFinalNodeOffsets : kNodeOffsets;
+    scale1 = offsets[0];
+    scale2 = offsets[1];
+    scale3 = offsets[2];
+    scale4 = offsets[3];
+    scale5 = offsets[4];
+    isFinalUpgradeHover = isFinalUpgrade;
+
+    if (desktop) moveTo(skillTreeTooltip, at.x, at.y + TreeFrameOffset(SkillTreeDrag::scaleX));
+
+    FillTreeNodeTexts();
+
+    if (desktop) {
+        skillTreeToolTipPos = {at.x, at.y};
+        show(skillTreeTooltip, true);
+    }
+}
+
+bool Tooltip::FillTreeNodeTexts() {
+    if (upgradeType < 1 || upgradeType > 22 || !locScript) return false;
+    const std::string& name = object().name();
+    for (const UpgradeEntry& e : kUpgradeCatalogue) {
+        if (e.type != upgradeType || e.nodeName != name) continue;
+        upgradeName = std::string(e.textKey);
+        locScript->SetSkillTreeTexts(upgradeName, upgradeType, *e.price, *e.purchaseCount, e.maxLevel);
+        return true;
+    }
+    for (const EndlessEntry& e : kEndlessUpgrades) {
+        if (e.type != upgradeType || e.nodeName != name) continue;
+        upgradeName = std::string(e.textKey);
+        hoveringEndless = e.hoverNumber;
+        locScript->SetSkillTreeTexts(upgradeName, upgradeType, *e.price, *e.purchaseCount, kEndlessMaxLevel);
+        return true;
+    }
+    return false;
+}
+
+void Tooltip::EnterMineButton(pf::Vec3 at) {
+    const bool desktop = !MobileAndTesting::isMobile;
+    if (isMineTimeBtn) {
+        if (locScript) locScript->TheMineTexts(true);
+        if (desktop && theMineTimeTooltip) {
+            moveTo(theMineTimeTooltip, at.x, at.y + 1.7f);
+            show(theMineTimeTooltip, true);
+        }
+    }
+    if (isMineOreBtn) {
+        if (locScript) locScript->TheMineTexts(false);
+        if (desktop && theMineOreTooltip) {
+            moveTo(theMineOreTooltip, at.x, at.y + 1.7f);
+            show(theMineOreTooltip, true);
+        }
+    }
+}
+
+void Tooltip::EnterArtifact(pf::Vec3 at) {
+    // The new-find mark goes at the first hover.
+    for (pf::SceneObject* child : object().children())
+        if (child->activeSelf() && child->name().find("Excl") != std::string::npos) child->setActive(false);
+    if (locScript) locScript->ArtifactsTooltipText(artifactNumber);
+    if (!MobileAndTesting::isMobile) {
+        moveTo(artifactTooltip, at.x, at.y + 1.6f);
+        show(artifactTooltip, true);
+    }
+}
+
+void Tooltip::EnterPotion(pf::Vec3 at) {
+    moveTo(potionTooltip, at.x - 2.72f, at.y - 0.5f);
+    show(potionTooltip, true);
+    show(potions1, false);
+    show(potions2, false);
+    show(potion3, false);
+    show(potion4, false);
+    struct PotionRow {
+        const char* objectName;
+        const char* potionId;
+        pf::SceneObject* Tooltip::*picture;
+    };
+    static const PotionRow kPotions[] = {
+        {"Potion_GoldIncrease", "materialIncrease", &Tooltip::potions1},
+        {"Potion_PickaxeStats", "pickaxeIncrease", &Tooltip::potions2},
+        {"Potion_XPIncrease", "xpIncrease", &Tooltip::potion3},
+        {"Potion_DoubleXpAndGoldIncrease", "doubleXpAndMaterialIncrease", &Tooltip::potion4},
+    };
+    for (const PotionRow& p : kPotions) {
+        if (object().name() != p.objectName) continue;
+        if (locScript) locScript->PotionText(p.potionId);
+        show(this->*p.picture, true);
+    }
+}
+
+void Tooltip::EnterTalentCard(pf::Vec3 at) {
+    // Cards in the lower row open their frame a little higher.
+    const float y = object().localPosition().y < -390.0f ? at.y + 0.9f : at.y;
+    if (locScript) locScript->TalentTexts(talentNumber);
+    if (!MobileAndTesting::isMobile) {
+        moveTo(talentTooltp, at.x + 2.9f, y);
+        show(talentTooltp, true);
+    }
+}
+
+void Tooltip::EnterTalentLevel(pf::Vec3 at) {
+    if (MobileAndTesting::isMobile) return;
+    moveTo(talentLevelTooltip, at.x, at.y - 1.1f);
+    show(talentLevelTooltip, true);
+}
+
+void Tooltip::EnterFlower(pf::Vec3 at) {
+    if (MobileAndTesting::isMobile) return;
+    if (flowerBuffText) {
+        const float bonus = LevelMechanics::flowerIncrease * 100.0f * static_cast<float>(SetRockScreen::flowersOnScreen);
+        const int language = LocalizationScript::languageChosen > 0 ? LocalizationScript::languageChosen : 1;
+        flowerBuffText->setText(pf::compose(texts::get("tooltip.flowerBuff", language), bonus));
+    }
+    moveTo(flowerTooltip, at.x + 1.4f, at.y + 1.1f);
+    show(flowerTooltip, true);
+}
+
+void Tooltip::EnterMineInfo(pf::Vec3 at) {
+    if (MobileAndTesting::isMobile) return;
+    moveTo(infoTooltip, at.x - 3.3f, at.y - 0.65f);
+    show(infoTooltip, true);
+}
+
+void Tooltip::onPointerExit(const pf::PointerEvent&) {
+    const bool desktop = !MobileAndTesting::isMobile;
+    if (isSkillTreeBtn && desktop) show(skillTreeTooltip, false);
+    if (isTheMineBtn && desktop) {
+        show(theMineTimeTooltip, false);
+        show(theMineOreTooltip, false);
+    }
+    if (isArtifact && desktop) show(artifactTooltip, false);
+    if (isLeftTalent && desktop) show(talentTooltp, false);
+    if (isTalentLevelText && desktop) show(talentLevelTooltip, false);
+    if (isFlower && desktop) show(flowerTooltip, false);
+    if (isTheMineInfo && desktop) show(infoTooltip, false);
+    if (isPotion) show(potionTooltip, false);
+}

@@ -1,0 +1,100 @@
+// The tree's start-up, its prices and its reset to a new game.
+#include "game/Scripts/Saving/GameData.h"
+#include "game/progression/LevelMechanics.h"
+#include "game/state/MobileAndTesting.h"
+#include "game/upgrades/SkillTree.h"
+#include "game/upgrades/economy/UpgradeCatalogue.h"
+#include "platform/SceneObject.h"
+#include "platform/render/Animation.h"
+#include "platform/ui/Button.h"
+
+namespace {
+void SetShown(pf::SceneObject* o, bool shown) {
+    if (o) o->setActive(shown);
+}
+}  // namespace
+
+void SkillTree::SkillTreePrices() {
+    // Formed in single precision and kept unrounded: 12 x 0.93 is 11.159999847412109.
+    for (const UpgradeEntry& e : kUpgradeCatalogue)
+        *e.price = static_cast<double>(static_cast<float>(e.basePrice) * LevelMechanics::steamSaleDiscount);
+}
+
+void SkillTree::SetFixedFeatureValues() {
+    circleShootChance = 30.0f;
+    chanceToAdd1SecEverySec = 9.0f;
+    chanceToAdd1SecEveryRockMined = 0.075f;
+    triggerAnotherLighntingChance = 12.0f;
+    lightningSplashChance = 17.0f;
+    lightningSparkDamage = 15.0f;
+    lightningSpawnRockChance = 24.0f;
+    lightningSpawnExplosionChance = 20.0f;
+    lightningAddTimeChance = 0.8f;
+    spawn2DynamiteChance = 10.0f;
+    chanceToSpawnRockFromExplosion = 21.0f;
+    explosionAdd1SecondChance = 0.8f;
+    explosionChanceToSpawnLightning = 10.0f;
+    plazmaballExplosionChance = 17.0f;
+    plazmaBallSpawnSmallBallChance = 13.0f;
+    plazmaBallChanceToSpawnPickaxe = 4.0f;
+    allRockSpawnChanceIncrease = 5.0f;
+    allProjectileDoubleDamageIncrease = 5.0f;
+    allProjcetileTriggerChance = 15.0f;
+}
+
+void SkillTree::onStart() {
+    SetShown(particleSkillTree, false);
+    for (pf::SceneObject* line : lines) {
+        SetShown(line, false);
+        SetShown(finaLine, false);
+    }
+    startRoutine(Wait());
+}
+
+pf::Routine SkillTree::Wait() {
+    co_await pf::Wait{0.1f};
+    if (MobileAndTesting::isMobile && skillTreeTooltipAnim) skillTreeTooltipAnim->setEnabled(false);
+    if (totalSkillTreeUpgradesPurchased > kTreeLevelsTotal - 1) {
+        if (!hasPressedEndlessOK) {
+            SetShown(endlessUpgradesPopUp, true);
+            isInEndlessPopUp = true;
+        }
+        SetShown(endlessUpgradesParent, true);
+    }
+    for (Metal m : kMetals) {
+        const bool* unlocked = MetalUnlockFlag(m);
+        if (!unlocked || !*unlocked) continue;
+        SetShown(fallingSkillTree[MaterialCode(m) - 1], true);
+        SetShown(fallingMainMenu[MaterialCode(m) - 1], true);
+    }
+    // The levels restore a saved steam-sale discount 0.1 s after creation, so
+    // the prices computed here include it.
+    co_await pf::Wait{0.1f};
+    SkillTreePrices();
+    CheckUpgrades();
+    SetFixedFeatureValues();
+}
+
+void SkillTree::ResetSkillTree() {
+    // Every saved field of the tree back to a new game's value: flags, levels,
+    // counters, run parameters, endless prices and levels, the pop-up's OK.
+    LoadData(GameData{});
+    for (pf::SceneObject* line : lines) {
+        SetShown(line, false);
+        SetShown(finaLine, false);
+    }
+    for (std::size_t k = 0; k < kUpgradeCount; ++k) {
+        SetShown(nodes[k], kUpgradeCatalogue[k].stem == "spawnMoreRocks_1");
+        SetShown(lockedOverlays[k], true);
+        if (nodes[k])
+            if (auto* button = nodes[k]->getComponent<pf::Button>()) button->interactable = true;
+    }
+    for (std::size_t m = 1; m < fallingSkillTree.size(); ++m) {
+        SetShown(fallingSkillTree[m], false);
+        SetShown(fallingMainMenu[m], false);
+    }
+    SetShown(endingButton, false);
+    for (std::size_t m = 1; m < barFrames.size(); ++m) SetShown(barFrames[m], false);
+    SetShown(endlessUpgradesParent, false);
+    SetShown(endlessUpgradesPopUp, false);
+}

@@ -1,0 +1,232 @@
+// The artifacts screen (14 slots with their pictures, backdrops and "!" marks,
+// and the tooltip of a tapped artifact), the found frame the results frame
+// opens, and the flying icon on the run's artifact marker; with the artifacts
+// component's references to all of it and to the run's objects that find,
+// place and announce an artifact.
+#include <string>
+
+#include "game/Scripts/Audio/AudioManager.h"
+#include "game/front/MainMenu.h"
+#include "game/front/Tutorial.h"
+#include "game/localization/LocalizationScript.h"
+#include "game/progression/Artifacts.h"
+#include "game/progression/artifacts/ArtifactIconsMechanics.h"
+#include "game/run/RockMechanics.h"
+#include "game/run/SetRockScreen.h"
+#include "game/run/SpawnProjectiles.h"
+#include "game/run/TimeIsUpFrame.h"
+#include "platform/Log.h"
+#include "platform/SceneObject.h"
+#include "platform/render/Animation.h"
+#include "platform/render/ParticleEffect.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/text/Text.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectArea.h"
+#include "platform/ui/UiCanvas.h"
+#include "scene/SceneParts.h"
+
+namespace scene {
+
+namespace {
+
+using pf::Color;
+using pf::Vec2;
+
+const char* const kStems[] = {
+#define ARTIFACT_STEM_NAME(stem) #stem,
+    ARTIFACT_STEMS(ARTIFACT_STEM_NAME)
+#undef ARTIFACT_STEM_NAME
+};
+static_assert(std::size(kStems) == kArtifactCount);
+
+const Color kGold{1, 0.84f, 0.35f, 1};
+const Color kDark{0.16f, 0.13f, 0.1f, 1};
+
+SceneObject& rect(pf::Scene& s, const std::string& name, SceneObject* parent, Vec2 at, Vec2 size) {
+    SceneObject& o = s.create(name, parent);
+    o.addComponent<pf::RectArea>(size).setAnchoredPosition(at);
+    return o;
+}
+
+pf::Image& image(pf::Scene& s, const std::string& name, SceneObject* parent, Vec2 at, Vec2 size,
+                 const std::string& sprite, Color color = Color::white()) {
+    pf::Image& i = rect(s, name, parent, at, size).addComponent<pf::Image>(sprite, color);
+    i.raycastTarget = false;
+    return i;
+}
+
+pf::Text& text(pf::Scene& s, const std::string& name, SceneObject* parent, Vec2 at, Vec2 size, float fontSize,
+               Color color = Color::white()) {
+    pf::Text& t = rect(s, name, parent, at, size).addComponent<pf::Text>(std::string(), fontSize);
+    t.hAlign = pf::HAlign::Center;
+    t.vAlign = pf::VAlign::Middle;
+    t.color = color;
+    return t;
+}
+
+template <class F>
+SceneObject& button(pf::Scene& s, const std::string& name, SceneObject* parent, Vec2 at, Vec2 size,
+                    const std::string& sprite, F onClick) {
+    SceneObject& o = rect(s, name, parent, at, size);
+    o.addComponent<pf::Image>(sprite);
+    o.addComponent<pf::Button>().onClick.add(onClick);
+    return o;
+}
+
+template <class T>
+T* componentOn(pf::Scene& s, const char* name) {
+    SceneObject* o = s.findAny(name);
+    return o ? o->getComponent<T>() : nullptr;
+}
+
+void buildSlots(pf::Scene& s, Artifacts& a, LocalizationScript* texts, SceneObject& screen) {
+    SceneObject& grid = rect(s, "ArtifactSlots", &screen, {0, 40}, {1360, 520});
+    Artifacts* artifacts = &a;
+    for (int n = 1; n <= kArtifactCount; ++n) {
+        const auto i = static_cast<std::size_t>(n - 1);
+        const std::string stem = kStems[i];
+        const int column = (n - 1) % 7;
+        const int line = (n - 1) / 7;
+        const Vec2 at{-570.0f + 190.0f * static_cast<float>(column), 130.0f - 260.0f * static_cast<float>(line)};
+        SceneObject& slot = button(s, stem + "_slot", &grid, at, {170, 170}, "artifact/slot", [artifacts, texts, n] {
+            // A tap shows the artifact's tooltip and clears its new-find mark.
+            SceneObject* mark = artifacts->excls[static_cast<std::size_t>(n - 1)];
+            if (mark) mark->setActive(false);
+            if (texts) texts->ArtifactsTooltipText(n);
+            artifacts->OpenArtifactTooltip();
+        });
+        image(s, stem + "_unknown", &slot, {0, 0}, {120, 120}, "artifact/unknown");
+        a.shadows[i] = &image(s, stem + "_shadow", &slot, {0, 0}, {160, 160}, "artifact/shadow").object();
+        a.stageIcons[i] = &image(s, stem + (n == 1 ? "_StageIcon" : n == 14 ? "StageIcon" : "_stageIcon"), &slot,
+                                 {0, 0}, {130, 130}, "artifact/" + stem)
+                               .object();
+        a.excls[i] = &image(s, stem + "_Excl", &slot, {62, 62}, {44, 44}, "artifact/excl").object();
+        for (SceneObject* o : {a.shadows[i], a.stageIcons[i], a.excls[i]}) o->setActive(false);
+    }
+}
+
+void buildTooltip(pf::Scene& s, Artifacts& a, LocalizationScript* texts, SceneObject& screen) {
+    SceneObject& dark = rect(s, "artifactDARK", &screen, {0, 0}, {3200, 1200});
+    dark.addComponent<pf::Image>("ui/white", Color{0, 0, 0, 0.6f});
+    a.artifactDARK = &dark;
+    dark.setActive(false);
+    SceneObject& tip = rect(s, "ArtifactTooltip", &screen, {0, 45}, {300, 150});
+    tip.addComponent<pf::Image>("ui/tooltip").raycastTarget = false;
+    auto& anim = tip.addComponent<pf::Animation>();
+    anim.playOnEnable = false;
+    a.artifactTooltipAnim = &anim;
+    pf::Text& name = text(s, "artifactName_text", &tip, {30, 50}, {220, 36}, 20, kGold);
+    pf::Text& desc = text(s, "artifactDesc_text", &tip, {0, -20}, {280, 90}, 14);
+    if (texts) {
+        texts->artifactName_text = &name;
+        texts->artifactDesc_text = &desc;
+    }
+    for (int n = 1; n <= kArtifactCount; ++n) {
+        const std::string stem = kStems[static_cast<std::size_t>(n - 1)];
+        SceneObject& picture = image(s, stem + "_tooltipImage", &tip, {-110, 50}, {44, 44}, "artifact/" + stem).object();
+        picture.setActive(false);
+        if (texts) texts->artifactTooltipImages[static_cast<std::size_t>(n - 1)] = &picture;
+    }
+    a.artifactTooltip = &tip;
+    tip.setActive(false);
+    Artifacts* artifacts = &a;
+    a.closeArtifactBtn = &button(s, "CloseArtifactBtn", &screen, {0, -300}, {240, 70}, "ui/button",
+                                 [artifacts] { artifacts->CloseArtifactTooltip(); });
+    pf::Text& close = text(s, "artifactClose", a.closeArtifactBtn, {0, 0}, {220, 60}, 30, kDark);
+    if (texts) texts->artifactClose = &close;
+    a.closeArtifactBtn->setActive(false);
+}
+
+/// The found frame, over the results frame (its canvas is above the results' and under the hub's).
+void buildFoundFrame(pf::Scene& s, Artifacts& a) {
+    SceneObject& canvas = s.create("ArtifactFoundCanvas");
+    canvas.addComponent<pf::UiCanvas>(31);
+    canvas.addComponent<pf::RectArea>(Vec2{1920, 1080});
+    canvas.setLocalScale({10.0f / 1080.0f, 10.0f / 1080.0f, 1});
+    SceneObject& frame = rect(s, "ArtifactFoundFrame", &canvas, {0, 0}, {3200, 1200});
+    frame.addComponent<pf::Image>("ui/white", Color{0, 0, 0, 0.55f});
+    SceneObject& panel = rect(s, "ArtifactFoundPanel", &frame, {0, 20}, {620, 520});
+    panel.addComponent<pf::Image>("ui/panel", Color{0.15f, 0.13f, 0.17f, 0.97f}).raycastTarget = false;
+    auto& particle = panel.addComponent<pf::ParticleEffect>();
+    particle.lifetimeMin = 0.6f;
+    particle.lifetimeMax = 0.9f;
+    particle.speedMin = 2.0f;
+    particle.speedMax = 3.0f;
+    particle.sizeMin = 0.08f;
+    particle.sizeMax = 0.16f;
+    particle.startColor = kGold;
+    particle.endColor = Color{1, 1, 1, 0};
+    particle.sortingOrder = 95;
+    particle.setSprite(0, "particle/star");
+    a.artifactParticle = &particle;
+    for (int n = 1; n <= kArtifactCount; ++n) {
+        const std::string stem = kStems[static_cast<std::size_t>(n - 1)];
+        SceneObject& icon = image(s, stem + "_frameIcon", &panel, {0, 80}, {220, 220}, "artifact/" + stem).object();
+        icon.setActive(false);
+        a.frameIcons[static_cast<std::size_t>(n - 1)] = &icon;
+    }
+    a.artifactFoundText = &text(s, "artifactFoundText", &panel, {0, -110}, {580, 110}, 40, kGold);
+    Artifacts* artifacts = &a;
+    a.artifactOkBtn = &button(s, "ArtifactOkBtn", &panel, {0, -210}, {240, 80}, "ui/buttonSelected",
+                              [artifacts] { artifacts->PressOkArtifact(); });
+    text(s, "ArtifactOkText", a.artifactOkBtn, {0, 0}, {220, 70}, 36, kDark).setText("OK");
+    a.artifactOkBtn->setActive(false);
+    a.artifactFoundFrame = &frame;
+    frame.setActive(false);
+}
+
+/// The flying icon on the run's artifact marker.
+void buildFlyingIcon(pf::Scene& s, SpawnProjectiles* spawner) {
+    SceneObject* marker = s.findAny("AllArtifacts");
+    if (!marker) return;
+    // The marker's home: it comes back here from the broken rock, at a scale that
+    // keeps the settled icon small beside the run display.
+    if (SceneObject* home = s.findAny("OriginalArtifactParent")) home->setLocalScale({0.05f, 0.05f, 1});
+    SceneObject& target = s.create("ArtifactFlyTarget");
+    target.setWorldPosition({7.6f, 3.2f, 0});
+    auto& fly = marker->addComponent<ArtifactIconsMechanics>();
+    fly.moveToHere = &target;
+    for (int n = 1; n <= kArtifactCount; ++n) {
+        const auto i = static_cast<std::size_t>(n - 1);
+        SceneObject& icon = s.create(std::string(kStems[i]) + "_flyIcon", marker);
+        auto& sprite = icon.addComponent<pf::SpriteRenderer>("artifact/" + std::string(kStems[i]));
+        sprite.sortingOrder = 52;
+        icon.setLocalScale({12, 12, 1});
+        icon.setActive(false);
+        fly.icons[i] = &icon;
+        if (spawner) fly.stuck[i] = spawner->artifactIcons[i];
+    }
+}
+
+}  // namespace
+
+Artifacts& buildArtifactsScreen(pf::Scene& s, SceneObject& screen) {
+    Artifacts* found = componentOn<Artifacts>(s, "Artifacts");
+    if (!found) {
+        pf::Log::error("buildArtifactsScreen: the artifacts component is missing; making one");
+        found = &s.create("Artifacts").addComponent<Artifacts>();
+    }
+    Artifacts& a = *found;
+    a.audioManager = componentOn<AudioManager>(s, "AudioManager");
+    a.tutorialScript = componentOn<Tutorial>(s, "Tutorial");
+    a.spawnProjectilesScript = componentOn<SpawnProjectiles>(s, "SpawnProjectiles");
+    LocalizationScript* texts = componentOn<LocalizationScript>(s, "LocalizationScript");
+
+    buildSlots(s, a, texts, screen);
+    buildTooltip(s, a, texts, screen);
+    buildFoundFrame(s, a);
+    buildFlyingIcon(s, a.spawnProjectilesScript);
+
+    // The run's parts that place, find and announce the artifact.
+    if (SetRockScreen* run = componentOn<SetRockScreen>(s, "SetRockScreen")) run->artifactsScript = &a;
+    if (TimeIsUpFrame* results = componentOn<TimeIsUpFrame>(s, "TimeIsUpFrameControl")) results->artifactsScript = &a;
+    if (MainMenu* hub = componentOn<MainMenu>(s, "MainMenu")) {
+        hub->artifactScript = &a;
+        a.artifactBtnExcl = hub->artifactBtnExcl;
+    }
+    return a;
+}
+
+}  // namespace scene

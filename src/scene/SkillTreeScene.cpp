@@ -1,0 +1,102 @@
+// The upgrade tree's economy in the scene: the references the tree's purchase
+// uses, the endless pop-up with its OK button, the group that holds the eight
+// endless nodes and the falling-ore decorations that a metal unlock shows.
+// The tree screen places the group and the decorations in its own layout.
+#include <string>
+
+#include "game/Scripts/Audio/AudioManager.h"
+#include "game/front/Tutorial.h"
+#include "game/localization/LocalizationScript.h"
+#include "game/localization/TextTable.h"
+#include "game/progression/TheAnvil.h"
+#include "game/progression/TheMine.h"
+#include "game/state/GoldAndOreMechanics.h"
+#include "game/state/Metals.h"
+#include "game/upgrades/SkillTree.h"
+#include "platform/Log.h"
+#include "platform/text/Text.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectArea.h"
+#include "platform/ui/UiCanvas.h"
+#include "scene/SceneParts.h"
+
+namespace scene {
+
+namespace {
+
+template <class T>
+T* componentOn(pf::Scene& s, const char* name) {
+    SceneObject* o = s.findAny(name);
+    return o ? o->getComponent<T>() : nullptr;
+}
+
+pf::Text& popUpText(pf::Scene& s, const std::string& name, SceneObject* parent, pf::Vec2 at, pf::Vec2 size,
+                    const char* key, float fontSize) {
+    SceneObject& o = s.create(name, parent);
+    o.addComponent<pf::RectArea>(size).setAnchoredPosition(at);
+    pf::Text& t = o.addComponent<pf::Text>(texts::get(key, 1), fontSize);
+    t.hAlign = pf::HAlign::Center;
+    t.vAlign = pf::VAlign::Middle;
+    t.wordWrap = true;
+    return t;
+}
+
+void buildEndlessPopUp(pf::Scene& s, SkillTree& tree) {
+    SceneObject& canvas = s.create("EndlessUpgradesCanvas");
+    canvas.addComponent<pf::UiCanvas>(40);
+    canvas.addComponent<pf::RectArea>(pf::Vec2{1920, 1080});
+    canvas.setLocalScale({10.0f / 1080.0f, 10.0f / 1080.0f, 1});
+
+    SceneObject& popUp = s.create("endlessUpgradesPopUp", &canvas);
+    popUp.addComponent<pf::RectArea>(pf::Vec2{900, 520});
+    popUp.addComponent<pf::Image>("ui/panel", pf::Color{0.12f, 0.11f, 0.17f, 0.97f});
+    popUpText(s, "endlessUpgradesPopUp_title", &popUp, {0, 170}, {820, 90}, "endless.popUpTitle", 46)
+        .color = pf::Color{0.98f, 0.82f, 0.35f, 1};
+    popUpText(s, "endlessUpgradesPopUp_text", &popUp, {0, 20}, {800, 200}, "endless.popUpText", 28);
+    SceneObject& ok = s.create("endlessUpgradesPopUp_OK", &popUp);
+    ok.addComponent<pf::RectArea>(pf::Vec2{260, 90}).setAnchoredPosition({0, -170});
+    ok.addComponent<pf::Image>("ui/button", pf::Color{0.3f, 0.5f, 0.85f, 1});
+    ok.addComponent<pf::Button>().onClick.add([&tree] { tree.PressOkEndless(); });
+    popUpText(s, "endlessUpgradesPopUp_OK_text", &ok, {0, 0}, {240, 80}, "endless.ok", 36);
+    popUp.setActive(false);
+    tree.endlessUpgradesPopUp = &popUp;
+}
+
+}  // namespace
+
+void buildSkillTreeEconomy(pf::Scene& s) {
+    SkillTree* tree = componentOn<SkillTree>(s, "SkillTree");
+    if (!tree) {
+        pf::Log::error("The upgrade tree's economy found no SkillTree");
+        return;
+    }
+    tree->audioManager = componentOn<AudioManager>(s, "AudioManager");
+    tree->goldAndOreScript = componentOn<GoldAndOreMechanics>(s, "GoldAndOreMechanics");
+    tree->tutorialScript = componentOn<Tutorial>(s, "Tutorial");
+    tree->theAnvilScript = componentOn<TheAnvil>(s, "TheAnvil");
+    tree->theMineScript = componentOn<TheMine>(s, "TheMine");
+    tree->locScript = componentOn<LocalizationScript>(s, "LocalizationScript");
+    if (!tree->locScript) tree->locScript = &s.create("LocalizationScript").addComponent<LocalizationScript>();
+
+    buildEndlessPopUp(s, *tree);
+    SceneObject& endless = s.create("endlessUpgradesParent");
+    endless.setActive(false);
+    tree->endlessUpgradesParent = &endless;
+
+    // Gold is always there; each later metal has a decoration in the tree and one in the hub.
+    SceneObject& decorations = s.create("FallingOreDecorations");
+    for (Metal m : kMetals) {
+        if (m == Metal::Gold) continue;
+        std::string name(MetalName(m));
+        name[0] = static_cast<char>(name[0] - 'a' + 'A');
+        const int k = MaterialCode(m) - 1;
+        for (const char* where : {"_skillTree", "_MainMenu"}) {
+            SceneObject& o = s.create("falling" + name + where, &decorations);
+            o.setActive(false);
+            (where[1] == 's' ? tree->fallingSkillTree : tree->fallingMainMenu)[k] = &o;
+        }
+    }
+}
+
+}  // namespace scene

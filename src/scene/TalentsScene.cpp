@@ -1,0 +1,297 @@
+// The talents screen: the level with its experience bar, talent points, the talent
+// level and rock durability lines, the card row of three slots under their covers,
+// the 20 cards and the grid of chosen talents with their badges, the reveal button
+// with its price, the blockers and markers; the level-up banner and the energy-drink
+// icon of the run; the sign of the sign-buff talent. All wired to LevelMechanics
+// and to the card texts of LocalizationScript.
+#include <string>
+
+#include "game/Scripts/Audio/AudioManager.h"
+#include "game/front/Tutorial.h"
+#include "game/front/effects/HoverOverIncreaseSize.h"
+#include "game/localization/LocalizationScript.h"
+#include "game/progression/LevelMechanics.h"
+#include "game/run/SpawnProjectiles.h"
+#include "platform/Log.h"
+#include "platform/SceneObject.h"
+#include "platform/render/Animation.h"
+#include "platform/text/Text.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/GridLayout.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectArea.h"
+#include "platform/ui/Slider.h"
+#include "platform/ui/UiCanvas.h"
+#include "scene/SceneParts.h"
+
+namespace scene {
+
+namespace {
+
+using pf::Color;
+using pf::Vec2;
+
+const char* const kTalentIds[] = {
+#define TALENT(n, id, card, badge, text) #id,
+#include "game/progression/levels/Talents.def"
+};
+const char* const kCardObjects[] = {
+#define TALENT(n, id, card, badge, text) card,
+#include "game/progression/levels/Talents.def"
+};
+const char* const kBadgeObjects[] = {
+#define TALENT(n, id, card, badge, text) badge,
+#include "game/progression/levels/Talents.def"
+};
+constexpr int kTextNumbers[] = {
+#define TALENT(n, id, card, badge, text) text,
+#include "game/progression/levels/Talents.def"
+};
+
+const Color kGold{1, 0.84f, 0.35f, 1};
+const Color kLabel{0.85f, 0.82f, 0.74f, 1};
+
+SceneObject& rect(pf::Scene& s, const std::string& name, SceneObject* parent, Vec2 at, Vec2 size) {
+    SceneObject& o = s.create(name, parent);
+    o.addComponent<pf::RectArea>(size).setAnchoredPosition(at);
+    return o;
+}
+
+pf::Image& image(pf::Scene& s, const std::string& name, SceneObject* parent, Vec2 at, Vec2 size,
+                 const std::string& sprite, Color color = Color::white(), bool catches = false) {
+    pf::Image& i = rect(s, name, parent, at, size).addComponent<pf::Image>(sprite, color);
+    i.raycastTarget = catches;
+    return i;
+}
+
+pf::Text& text(pf::Scene& s, const std::string& name, SceneObject* parent, Vec2 at, Vec2 size, float fontSize,
+               Color color = Color::white(), std::string content = {}) {
+    pf::Text& t = rect(s, name, parent, at, size).addComponent<pf::Text>(std::move(content), fontSize);
+    t.hAlign = pf::HAlign::Center;
+    t.vAlign = pf::VAlign::Middle;
+    t.wordWrap = true;
+    t.color = color;
+    return t;
+}
+
+template <class F>
+SceneObject& button(pf::Scene& s, const std::string& name, SceneObject* parent, Vec2 at, Vec2 size,
+                    const std::string& sprite, Color color, F onClick) {
+    SceneObject& o = rect(s, name, parent, at, size);
+    o.addComponent<pf::Image>(sprite, color);
+    o.addComponent<pf::Button>().onClick.add(onClick);
+    return o;
+}
+
+// A clip that scales its object between two uniform scales.
+pf::AnimationClip scaleClip(const char* name, float duration, float from, float to) {
+    return pf::AnimationClip{name, duration, false, [from, to](SceneObject& o, float t) {
+                                 const float k = from + (to - from) * t;
+                                 o.setLocalScale({k, k, 1});
+                             }};
+}
+
+// A full-screen blocker: an invisible image that catches the pointer.
+SceneObject& blocker(pf::Scene& s, const std::string& name, SceneObject* parent, Vec2 at, Vec2 size) {
+    SceneObject& o = rect(s, name, parent, at, size);
+    o.addComponent<pf::Image>("ui/white", Color{0, 0, 0, 0});
+    o.setActive(false);
+    return o;
+}
+
+}  // namespace
+
+LevelMechanics& buildTalentsScreen(pf::Scene& s, SceneObject& screen, SceneObject& runCanvas) {
+    LevelMechanics* found = nullptr;
+    if (SceneObject* owner = s.findAny("LevelMechanics")) found = owner->getComponent<LevelMechanics>();
+    if (!found) {
+        pf::Log::error("buildTalentsScreen: the levels component is missing; making one");
+        found = &s.create("LevelMechanics").addComponent<LevelMechanics>();
+    }
+    LevelMechanics& lm = *found;
+    LocalizationScript* loc = nullptr;
+    if (SceneObject* o = s.findAny("LocalizationScript")) loc = o->getComponent<LocalizationScript>();
+    lm.locScript = loc;
+    if (SceneObject* o = s.findAny("AudioManager")) lm.audioManager = o->getComponent<AudioManager>();
+    if (SceneObject* o = s.findAny("Tutorial")) lm.tutorialScript = o->getComponent<Tutorial>();
+    if (SceneObject* o = s.findAny("SpawnProjectiles")) lm.spawnProjectilesScript = o->getComponent<SpawnProjectiles>();
+    LevelMechanics* levels = &lm;
+
+    SceneObject& panel = rect(s, "TalentsPanel", &screen, {0, -30}, {1820, 900});
+    panel.addComponent<pf::Image>("ui/panel", Color{0.14f, 0.12f, 0.19f, 0.95f});
+
+    // ---- level, experience, points ----
+    image(s, "LevelCircle", &panel, {-720, 360}, {130, 130}, "ui/circle", Color{0.45f, 0.25f, 0.7f, 1});
+    lm.levelText = &text(s, "levelText", &panel, {-720, 360}, {130, 90}, 64, Color::white());
+    SceneObject& bar = rect(s, "xpSlider", &panel, {-300, 380}, {640, 34});
+    bar.addComponent<pf::Image>("ui/bar", Color{0.2f, 0.18f, 0.26f, 1});
+    pf::Image& fill = image(s, "Fill", &bar, {0, 0}, {640, 34}, "ui/bar", Color{0.6f, 0.35f, 0.95f, 1});
+    pf::Slider& slider = bar.addComponent<pf::Slider>(0.0f, 1.0f, 0.0f);
+    slider.interactable = false;
+    slider.fill = &fill;
+    lm.xpSlider = &slider;
+    lm.needToReachText = &text(s, "needToReachText", &panel, {-300, 335}, {640, 44}, 30, kLabel);
+    image(s, "TalentPointIcon", &panel, {160, 380}, {56, 56}, "talent/point", kGold);
+    lm.talentScreen_talentPoints = &text(s, "talentScreen_talentPoints", &panel, {230, 380}, {90, 56}, 44, kGold);
+    pf::Text& talentLevel = text(s, "talentLevelText", &panel, {560, 385}, {420, 50}, 34, Color::white());
+    talentLevel.object().addComponent<pf::Animation>().addClip(scaleClip("TalentLevelPop", 0.3f, 1.3f, 1.0f));
+    talentLevel.object().getComponent<pf::Animation>()->playOnEnable = false;
+    lm.talentLevelText = &talentLevel;
+    lm.rockDurabilityTooltipText = &text(s, "rockDurabilityTooltipText", &panel, {560, 340}, {420, 40}, 26, kLabel);
+    button(s, "TalentLevelInfoBtn", &panel, {800, 385}, {46, 46}, "talent/info", Color::white(),
+           [levels] { levels->OpenTalentLevelTooltip(); });
+
+    // ---- the card row: three slots, their covers, the 20 cards ----
+    SceneObject& row = rect(s, "CardRow", &panel, {60, 40}, {1300, 460});
+    lm.cardRow = &row;
+    const float slotX[3] = {-424, 0, 424};
+    for (int n = 1; n <= kTalentCount; ++n) {
+        const std::size_t i = static_cast<std::size_t>(n - 1);
+        SceneObject& card = rect(s, kCardObjects[i], &row, {0, 14.6f}, {320, 440});
+        card.addComponent<pf::Image>("talent/card");
+        // The card's click picks its slot (from where the pointer entered) and flies it.
+        card.addComponent<HoverOverIncreaseSize>();
+        const std::string id = kTalentIds[i];
+        card.addComponent<pf::Button>().onClick.add([levels, id] {
+            levels->ChooseTalent();
+            levels->MoveCard(id);
+        });
+        auto& anim = card.addComponent<pf::Animation>();
+        anim.playOnEnable = false;
+        anim.addClip(pf::AnimationClip{"TalentCardDown", 0.3f, false, [](SceneObject& o, float t) {
+                                           pf::Vec3 p = o.localPosition();
+                                           o.setLocalPosition({p.x, 14.6f - 700.0f * t * t, 0});
+                                       }});
+        image(s, "Icon", &card, {0, 120}, {150, 150}, "talent/" + std::to_string(n));
+        const int textNumber = kTextNumbers[i];
+        // Two lines for the longest names; the descriptions take the card's lower half.
+        pf::Text& name = text(s, "Name", &card, {0, -5}, {300, 84}, 26, kGold);
+        pf::Text& desc = text(s, "Description", &card, {0, -138}, {304, 184}, 16, Color::white());
+        if (loc) {
+            loc->cardNameTexts[static_cast<std::size_t>(textNumber - 1)] = &name;
+            loc->cardDescTexts[static_cast<std::size_t>(textNumber - 1)] = &desc;
+        }
+        card.setActive(false);
+        lm.cards[i] = &card;
+    }
+    for (int k = 0; k < 3; ++k) {
+        SceneObject& slot = rect(s, "CardSlot" + std::to_string(k), &row, {slotX[k], 14.6f}, {320, 440});
+        SceneObject& cover = rect(s, "lockedTalent" + std::to_string(k + 1), &slot, {0, 0}, {330, 450});
+        cover.addComponent<pf::Image>("talent/cover");  // keeps the card from being clicked
+        auto& anim = cover.addComponent<pf::Animation>();
+        anim.playOnEnable = false;
+        anim.addClip(scaleClip("RemoveBlockedCard", 0.25f, 1.0f, 0.0f));
+        anim.addClip(scaleClip("BlockedCardDown", 0.25f, 0.0f, 1.0f));
+        lm.lockedTalents[static_cast<std::size_t>(k)] = &anim;
+    }
+    // Markers over the slots that a smaller hand leaves empty, with the cards-left line.
+    const char* markerNames[3] = {"card1Left", "card2Left", "cardAllChosen"};
+    const float markerX[3] = {424, 0, -424};
+    pf::Text** leftTexts[3] = {loc ? &loc->talentLeft1 : nullptr, loc ? &loc->talentLeft2 : nullptr,
+                               loc ? &loc->talentLeft3 : nullptr};
+    SceneObject* markers[3];
+    for (int k = 0; k < 3; ++k) {
+        SceneObject& m = rect(s, markerNames[k], &row, {markerX[k], 14.6f}, {330, 450});
+        m.addComponent<pf::Image>("talent/cover", Color{0.3f, 0.3f, 0.35f, 1});
+        pf::Text& line = text(s, "talentLeft" + std::to_string(k + 1), &m, {0, 0}, {280, 300}, 26, kLabel);
+        if (leftTexts[k]) *leftTexts[k] = &line;
+        m.setActive(false);
+        markers[k] = &m;
+    }
+    lm.card1Left = markers[0];
+    lm.card2Left = markers[1];
+    lm.cardAllChosen = markers[2];
+
+    // ---- reveal ----
+    SceneObject& unlock = rect(s, "unlockParent", &panel, {60, -340}, {480, 140});
+    button(s, "RevealButton", &unlock, {0, 20}, {440, 84}, "ui/button", Color{0.55f, 0.3f, 0.85f, 1},
+           [levels] { levels->UnlockTalents(); });
+    pf::Text& revealLabel = text(s, "revealTalentCards", &unlock, {0, 20}, {420, 70}, 30, Color::white());
+    if (loc) loc->revealTalentCards = &revealLabel;
+    lm.revealTalentsPriceText = &text(s, "revealTalentsPriceText", &unlock, {0, -48}, {400, 44}, 28, Color::white());
+    lm.unlockParent = &unlock;
+    SceneObject& choose = rect(s, "choose1Parent", &panel, {60, -340}, {480, 140});
+    pf::Text& chooseLabel = text(s, "choose1", &choose, {0, 0}, {460, 90}, 52, kGold);
+    if (loc) loc->choose1 = &chooseLabel;
+    choose.setActive(false);
+    lm.choose1Parent = &choose;
+    lm.blockBtn = &blocker(s, "blockBtn", &panel, {60, -340}, {480, 140});
+    SceneObject& allChosen = rect(s, "allTalentCardsChosenBlockBtn", &panel, {60, -340}, {520, 150});
+    allChosen.addComponent<pf::Image>("ui/tooltip");
+    pf::Text& allChosenLabel = text(s, "allCardsChosen", &allChosen, {0, 0}, {500, 130}, 30, kGold);
+    if (loc) loc->allCardsChosen = &allChosenLabel;
+    allChosen.setActive(false);
+    lm.allTalentCardsChosenBlockBtn = &allChosen;
+    // Hints: a golden cursor on a desktop, a golden circle on touch.
+    lm.goldenCursorCard = &image(s, "goldenCursorCard", &panel, {-260, -130}, {60, 60}, "cursor/arrow", kGold).object();
+    lm.goldenCursorLeft = &image(s, "goldenCursorLeft", &panel, {330, -330}, {60, 60}, "cursor/arrow", kGold).object();
+    lm.goldenCircleCard = &image(s, "goldenCircleCard", &panel, {-260, -130}, {60, 60}, "talent/hintCircle", kGold).object();
+    lm.goldenCircleLeft = &image(s, "goldenCircleLeft", &panel, {330, -330}, {60, 60}, "talent/hintCircle", kGold).object();
+
+    // ---- chosen talents ----
+    SceneObject& grid = rect(s, "talentGrid", &panel, {-800, 20}, {180, 820});
+    auto& layout = grid.addComponent<pf::GridLayout>();
+    layout.cellSize = {80, 80};
+    layout.columns = 2;
+    for (int n = 1; n <= kTalentCount; ++n) {
+        SceneObject& badge = rect(s, kBadgeObjects[n - 1], &grid, {0, 0}, {72, 72});
+        badge.addComponent<pf::Image>("talent/" + std::to_string(n));
+        badge.setActive(false);
+        lm.badges[static_cast<std::size_t>(n - 1)] = &badge;
+    }
+    lm.moveCardHere = &rect(s, "moveCardHere", &grid, {0, 0}, {72, 72});
+    lm.talentGrid = &grid;
+
+    // ---- tooltips opened with a button on touch devices ----
+    auto tooltip = [&](const char* name, const char* dark, const char* close, auto closeFn) {
+        SceneObject& d = blocker(s, dark, &screen, {0, 0}, {1920, 1080});
+        d.getComponent<pf::Image>()->color = Color{0, 0, 0, 0.6f};
+        SceneObject& t = rect(s, name, &screen, {0, 45}, {420, 240});
+        t.addComponent<pf::Image>("ui/tooltip");
+        t.setActive(false);
+        SceneObject& c = button(s, close, &screen, {380, 300}, {70, 70}, "talent/close", Color::white(), closeFn);
+        c.setActive(false);
+        return std::array<SceneObject*, 3>{&t, &d, &c};
+    };
+    auto talentTip = tooltip("talentTooltip", "talentDark", "closeTalentBtn", [levels] { levels->CloseTalentTooltip(); });
+    lm.talentTooltip = talentTip[0];
+    lm.talentDark = talentTip[1];
+    lm.closeTalentBtn = talentTip[2];
+    if (loc) {
+        loc->talentName_tooltip = &text(s, "talentName_tooltip", lm.talentTooltip, {0, 80}, {400, 50}, 26, kGold);
+        loc->talentDesc_tooltip = &text(s, "talentDesc_tooltip", lm.talentTooltip, {0, -20}, {400, 170}, 18);
+    }
+    auto levelTip = tooltip("talentLevelTooltip", "talentLevelDark", "closeTalentLevelTooltip",
+                            [levels] { levels->CloseTalentLevelTooltip(); });
+    lm.talentLevelTooltip = levelTip[0];
+    lm.talentLevelDark = levelTip[1];
+    lm.closeTalentLevelTooltip = levelTip[2];
+    button(s, "TalentInfoBtn", &panel, {-600, 230}, {46, 46}, "talent/info", Color::white(),
+           [levels] { levels->OpenTalenTooltip(); });
+
+    // While cards move nothing on the screen takes a click.
+    lm.blockFrame = &blocker(s, "blockFrame", &screen, {0, 0}, {1920, 1080});
+
+    // ---- the sign of the sign-buff talent ----
+    SceneObject& signObject = rect(s, "sign", &screen, {700, -330}, {300, 150});
+    signObject.addComponent<pf::Image>("talent/sign");
+    lm.signBuffText = &text(s, "signBuffText", &signObject, {0, 10}, {260, 100}, 22, Color{0.2f, 0.12f, 0.05f, 1});
+    signObject.setActive(false);
+    lm.sign = &signObject;
+
+    // ---- in the run: the level-up banner and the energy-drink icon ----
+    SceneObject& banner = rect(s, "LevelUpBanner", &runCanvas, {0, 250}, {560, 110});
+    banner.addComponent<pf::Image>("banner_frame", Color{0.45f, 0.25f, 0.7f, 0.95f});
+    text(s, "LevelUpText", &banner, {0, 0}, {540, 100}, 52, kGold);
+    auto& bannerAnim = banner.addComponent<pf::Animation>();
+    bannerAnim.playOnEnable = false;
+    bannerAnim.addClip(scaleClip("LevelUp", 0.35f, 0.4f, 1.0f));
+    bannerAnim.defaultClip = "LevelUp";
+    banner.setActive(false);
+    lm.levelUpAnim = &bannerAnim;
+    lm.energiDrinkTopRight = &image(s, "energiDrinkTopRight", &runCanvas, {860, 300}, {90, 90}, "talent/17").object();
+    lm.energiDrinkTopRight->setActive(false);
+    return lm;
+}
+
+}  // namespace scene

@@ -1,0 +1,123 @@
+// The upgrade tree's tooltip frame: title, description, price line with the
+// currency icons and the purchase count line, on a canvas of its own above the
+// hub, hidden until a node is hovered; and the hover tooltip that each tree node
+// carries.
+#include <string>
+
+#include "game/localization/LocalizationScript.h"
+#include "game/state/Metals.h"
+#include "game/upgrades/CheckToolTipOffScreen.h"
+#include "game/upgrades/Tooltip.h"
+#include "platform/Camera.h"
+#include "platform/Log.h"
+#include "platform/SceneObject.h"
+#include "platform/text/Text.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectArea.h"
+#include "platform/ui/UiCanvas.h"
+#include "scene/FrontScreens.h"
+#include "scene/SceneParts.h"
+
+namespace scene {
+
+namespace {
+
+using pf::Color;
+using pf::Vec2;
+
+SceneObject& rect(pf::Scene& s, const std::string& name, SceneObject* parent, Vec2 at, Vec2 size) {
+    SceneObject& o = s.create(name, parent);
+    o.addComponent<pf::RectArea>(size).setAnchoredPosition(at);
+    return o;
+}
+
+pf::Text& line(pf::Scene& s, const std::string& name, SceneObject* parent, Vec2 at, Vec2 size, float fontSize,
+               Color color) {
+    pf::Text& t = rect(s, name, parent, at, size).addComponent<pf::Text>(std::string(), fontSize);
+    t.hAlign = pf::HAlign::Center;
+    t.vAlign = pf::VAlign::Middle;
+    t.color = color;
+    return t;
+}
+
+pf::Image& picture(pf::Scene& s, const std::string& name, SceneObject* parent, Vec2 at, Vec2 size,
+                   const std::string& sprite, Color color = Color::white()) {
+    pf::Image& i = rect(s, name, parent, at, size).addComponent<pf::Image>(sprite, color);
+    i.raycastTarget = false;
+    return i;
+}
+
+constexpr const char* kIconNames[kMetalCount] = {"goldIcon",    "copperIcon",  "ironIcon",    "cobaltIcon",
+                                                 "uraniumIcon", "ismiumIcon", "iridiumIcon", "painiteIcon"};
+
+}  // namespace
+
+SceneObject& buildTreeTooltip(pf::Scene& s) {
+    SceneObject& canvas = s.create("TreeTooltipCanvas");
+    canvas.addComponent<pf::UiCanvas>(canvas_order::kTooltips);
+    canvas.addComponent<pf::RectArea>(Vec2{1920, 1080});
+    canvas.setLocalScale({10.0f / 1080.0f, 10.0f / 1080.0f, 1});
+
+    // The frame's rectangle is sized to the description each frame; the panel
+    // only carries the lines, so its (possibly negative) width draws nothing.
+    SceneObject& frame = rect(s, "skillTreeTooltip", &canvas, {0, 0}, {800, 220});
+    frame.addComponent<pf::Image>("ui/tooltip", Color{0.12f, 0.11f, 0.16f, 0.96f}).raycastTarget = false;
+    SceneObject& panel = rect(s, "tooltipAnim", &frame, {0, 0}, {380, 67});
+    const Color title{1, 0.84f, 0.35f, 1};
+    const Color body{0.92f, 0.9f, 0.86f, 1};
+    pf::Text& name = line(s, "UpgradeName_text", &panel, {0, 72}, {900, 54}, 40, title);
+    pf::Text& desc = line(s, "UpgradeDesc_text", &panel, {0, 8}, {700, 67}, 26, body);
+    pf::Text& price = line(s, "UpgradePrice_text", &panel, {0, -52}, {360, 40}, 28, body);
+    pf::Text& count = line(s, "UpgradePurchased_text", &panel, {0, -85}, {360, 40}, 28, body);
+    count.object().setLocalScale({0.8f, 0.8f, 0});
+
+    for (int m = 0; m < kMetalCount; ++m) {
+        const std::string metal(MetalName(kMetals[static_cast<std::size_t>(m)]));
+        picture(s, kIconNames[m], &panel, {165, -52}, {40, 40}, "icon/" + metal).object().setActive(false);
+    }
+    // Over the currency icon: the metal's rocks are not unlocked yet.
+    picture(s, "oreDarkIcon", &panel, {165, -52}, {40, 40}, "ui/circle", Color{0.02f, 0.02f, 0.04f, 0.65f})
+        .object()
+        .setActive(false);
+
+    CheckToolTipOffScreen& fitting = frame.addComponent<CheckToolTipOffScreen>();
+    if (SceneObject* cam = s.findAny("Main Camera")) fitting.uiCamera = cam->getComponent<pf::Camera>();
+
+    if (SceneObject* o = s.findAny("LocalizationScript")) {
+        if (auto* loc = o->getComponent<LocalizationScript>()) {
+            loc->skillTreeName_text = &name;
+            loc->skillTreeDesc_text = &desc;
+            loc->skillTreePrice_text = &price;
+            loc->skillTreePurchased_text = &count;
+        }
+    } else {
+        pf::Log::error("The tree tooltip found no LocalizationScript");
+    }
+    if (!fitting.uiCamera) pf::Log::error("The tree tooltip found no camera");
+    frame.setActive(false);
+    return frame;
+}
+
+Tooltip& addTreeNodeTooltip(pf::Scene& s, SceneObject& node, int upgradeType, Metal metal, bool isFinalUpgrade) {
+    Tooltip& t = node.addComponent<Tooltip>();
+    t.isSkillTreeBtn = true;
+    t.upgradeTypeSet = upgradeType;
+    t.isFinalUpgrade = isFinalUpgrade;
+    bool Tooltip::*flags[kMetalCount] = {&Tooltip::goldPrice,    &Tooltip::copperPrice, &Tooltip::ironPrice,
+                                         &Tooltip::cobaltPrice,  &Tooltip::uraniumPrice, &Tooltip::ismiumPrice,
+                                         &Tooltip::iridiumPrice, &Tooltip::painitePrice};
+    pf::SceneObject* Tooltip::*icons[kMetalCount] = {&Tooltip::goldIcon,    &Tooltip::copperIcon,
+                                                     &Tooltip::ironIcon,    &Tooltip::cobaltIcon,
+                                                     &Tooltip::uraniumIcon, &Tooltip::ismiumIcon,
+                                                     &Tooltip::iridiumIcon, &Tooltip::painiteIcon};
+    const int code = MaterialCode(metal);
+    if (code >= 1 && code <= kMetalCount) t.*flags[code - 1] = true;
+    for (int m = 0; m < kMetalCount; ++m) t.*icons[m] = s.findAny(kIconNames[m]);
+    t.oreDarkIcon = s.findAny("oreDarkIcon");
+    t.skillTreeTooltip = s.findAny("skillTreeTooltip");
+    if (SceneObject* o = s.findAny("LocalizationScript")) t.locScript = o->getComponent<LocalizationScript>();
+    if (!t.skillTreeTooltip || !t.locScript) pf::Log::error("A tree node's tooltip misses its frame or texts");
+    return t;
+}
+
+}  // namespace scene

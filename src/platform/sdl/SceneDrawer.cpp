@@ -66,9 +66,27 @@ SceneDrawer::SceneDrawer(Painter& painter)
 }
 
 void SceneDrawer::draw(Engine& engine, const ScreenMap& screen) {
+    // A renderer with a logical size scales what it is given to its output.
+    // The frame is planned in the output's own pixels instead, so pictures are
+    // made at the size they are shown and none is resized every frame.
+    SDL_Renderer* renderer = painter_->renderer();
+    float scaleX = 1, scaleY = 1;
+    SDL_RenderGetScale(renderer, &scaleX, &scaleY);
+    const bool scaled = scaleX != 1 || scaleY != 1;
+    if (scaled) SDL_RenderSetScale(renderer, 1, 1);  // the viewport stays where it is, in pixels
+    layoutToOutput_ = Affine::scale(scaleX, scaleY);
+    ScreenMap output = screen;
+    output.screenWidth = static_cast<int>(std::lround(static_cast<float>(screen.screenWidth) * scaleX));
+    output.screenHeight = static_cast<int>(std::lround(static_cast<float>(screen.screenHeight) * scaleY));
+    cache_.setPixelScale(0.5f * (scaleX + scaleY));
+    drawFrame(engine, screen, output);
+    if (scaled) SDL_RenderSetScale(renderer, scaleX, scaleY);
+}
+
+void SceneDrawer::drawFrame(Engine& engine, const ScreenMap& layout, const ScreenMap& output) {
     stats_ = {};
     const long long callsBefore = painter_->drawCalls();
-    const long long blitsBefore = painter_->pixelBlits();
+    const long long blitsBefore = painter_->pixelBlits(), resizedBefore = painter_->resizedBlits();
     const std::size_t madeBefore = cache_.made() + text_.made();
     unscaledTime_ = static_cast<float>(engine.clock().unscaledTime);
     painter_->beginFrame();
@@ -76,12 +94,12 @@ void SceneDrawer::draw(Engine& engine, const ScreenMap& screen) {
         return cache_.atlas().generation() + cache_.largeAtlas().generation() + text_.atlas().generation();
     };
     const long long before = generations();
-    plan(engine, screen);
+    plan(engine, layout, output);
     if (generations() != before) {
         // An atlas started over while the frame was planned: what was looked
         // up before that is gone. Once more, now that there is room.
         stats_ = {};
-        plan(engine, screen);
+        plan(engine, layout, output);
     }
     Camera* cam = Camera::main();
     Color bg = cam ? cam->background : Color{0.08f, 0.09f, 0.12f, 1};
@@ -91,20 +109,21 @@ void SceneDrawer::draw(Engine& engine, const ScreenMap& screen) {
     painter_->flush();
     stats_.drawCalls = static_cast<int>(painter_->drawCalls() - callsBefore);
     stats_.pixelBlits = static_cast<int>(painter_->pixelBlits() - blitsBefore);
+    stats_.resizedBlits = static_cast<int>(painter_->resizedBlits() - resizedBefore);
     stats_.picturesMade = static_cast<int>(cache_.made() + text_.made() - madeBefore);
     text_.endFrame();
 }
 
-void SceneDrawer::plan(Engine& engine, const ScreenMap& screen) {
+void SceneDrawer::plan(Engine& engine, const ScreenMap& layout, const ScreenMap& output) {
     commands_.clear();
     Camera* cam = Camera::main();
     if (!cam) return;
-    Affine w2p = worldToPixels(*cam, screen.screenWidth, screen.screenHeight);
-    for (const DrawItem& item : collectDrawList(engine.scene())) drawItem(item, w2p, screen);
+    const Affine w2p = layoutToOutput_ * worldToPixels(*cam, layout.screenWidth, layout.screenHeight);
+    for (const DrawItem& item : collectDrawList(engine.scene())) drawItem(item, w2p, output);
     if (UiModule* ui = engine.module<UiModule>()) {
         for (const UiDrawItem& item : ui->drawList()) {
-            if (item.image) drawImage(*item.image, *item.object, w2p, screen);
-            else if (item.text) drawText(*item.text, *item.object, w2p, screen);
+            if (item.image) drawImage(*item.image, *item.object, w2p, output);
+            else if (item.text) drawText(*item.text, *item.object, w2p, output);
         }
     }
 }
@@ -126,7 +145,7 @@ void SceneDrawer::paint() {
                     painter_->setTransform({1, 0, 0, -1, 0, 0});
                     Vec2 p0 = a.apply({-0.5f, -0.5f}), p1 = a.apply({0.5f, 0.5f});
                     SpriteArt::drawInBox(*painter_, *c.id, {std::min(p0.x, p1.x), -std::max(p0.y, p1.y)},
-                                         {std::max(p0.x, p1.x), -std::min(p0.y, p1.y)}, 1.0f);
+                                         {std::max(p0.x, p1.x), -std::min(p0.y, p1.y)}, cache_.pixelScale());
                 } else {
                     painter_->setTransform(a);
                     SpriteArt::draw(*painter_, *c.id);

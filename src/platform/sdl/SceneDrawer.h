@@ -36,6 +36,7 @@ struct DrawStats {
     int cached = 0;  ///< drawn from a cached texture
     int drawCalls = 0;  ///< calls into the renderer that draw
     int pixelBlits = 0;  ///< pictures blended straight into pixels (software output)
+    int resizedBlits = 0;  ///< of those, resampled because rotated or not at their own size
     int picturesMade = 0;  ///< sprite and text pictures added to the atlases this frame
 };
 
@@ -63,7 +64,10 @@ private:
         const std::string* id = nullptr;
         Affine art;
     };
-    void plan(Engine& engine, const ScreenMap& screen);
+    /// One frame; `layout` is the game's screen, `output` the same in the
+    /// output's pixels.
+    void drawFrame(Engine& engine, const ScreenMap& layout, const ScreenMap& output);
+    void plan(Engine& engine, const ScreenMap& layout, const ScreenMap& output);
     void paint();
     void drawItem(const DrawItem& item, const Affine& w2p, const ScreenMap& screen);
     void drawImage(const Image& image, const SceneObject& object, const Affine& w2p, const ScreenMap& screen);
@@ -80,6 +84,7 @@ private:
     DrawStats stats_;
     float unscaledTime_ = 0;
     float maxPicturePixels_ = 0;
+    Affine layoutToOutput_;  ///< the game's screen pixels to the output's
 };
 
 }  // namespace pf::sdl

@@ -31,6 +31,12 @@ void SpriteCache::clear() {
     count_ = 0;
 }
 
+void SpriteCache::setPixelScale(float scale) {
+    if (!(scale > 0) || scale == pixelScale_) return;
+    clear();
+    pixelScale_ = scale;
+}
+
 int SpriteCache::sizeStep(float px) {
     return static_cast<int>(std::lround(std::log(std::max(px, 1.0f)) / std::log(kStep)));
 }
@@ -93,7 +99,7 @@ bool SpriteCache::make(std::string_view id, int w, int h, Atlas& atlas, Entry& o
         if (entry && entry->stretchable) {
             // Corners keep their size in pixels.
             painter.setTransform({1, 0, 0, -1, static_cast<float>(w) * 0.5f, static_cast<float>(h) * 0.5f});
-            SpriteArt::drawInBox(painter, id, {-bw * 0.5f, -bh * 0.5f}, {bw * 0.5f, bh * 0.5f}, 1.0f);
+            SpriteArt::drawInBox(painter, id, {-bw * 0.5f, -bh * 0.5f}, {bw * 0.5f, bh * 0.5f}, pixelScale_);
         } else {
             painter.setTransform({bw, 0, 0, -bh, static_cast<float>(w) * 0.5f, static_cast<float>(h) * 0.5f});
             SpriteArt::draw(painter, id);

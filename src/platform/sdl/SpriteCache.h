@@ -49,6 +49,11 @@ public:
     static int sizeStep(float pixels);
     static float stepPixels(int step);
     void clear();
+    /// Output pixels per pixel of the game's screen. Stretchable art keeps its
+    /// corners this many pixels per screen pixel, so a scaled output shows the
+    /// same shapes; a change forgets every picture.
+    void setPixelScale(float scale);
+    float pixelScale() const { return pixelScale_; }
     std::size_t size() const { return count_; }
     /// Pictures made so far.
     std::size_t made() const { return made_; }
@@ -78,6 +83,7 @@ private:
     std::size_t made_ = 0;
     std::unordered_map<std::string, std::vector<Sized>, Hash, std::equal_to<>> entries_;
     std::size_t count_ = 0;
+    float pixelScale_ = 1;
 };
 
 }  // namespace pf::sdl

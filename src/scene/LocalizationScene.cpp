@@ -11,6 +11,7 @@
 #include "platform/ui/Image.h"
 #include "platform/text/Text.h"
 #include "platform/ui/RectArea.h"
+#include "scene/ObjectNames.h"
 #include "scene/SceneParts.h"
 
 namespace scene {
@@ -28,10 +29,10 @@ constexpr pf::Vec2 kFlagSize{96, 64};
 }  // namespace
 
 LocalizationScript& buildLocalization(pf::Scene& s) {
-    LocalizationScript& loc = s.create("LocalizationScript").addComponent<LocalizationScript>();
-    loc.levelScript = findComponent<LevelMechanics>(s, "LevelMechanics");
-    loc.theAnvilScript = findComponent<TheAnvil>(s, "TheAnvil");
-    loc.audioManager = findComponent<AudioManager>(s, "AudioManager");
+    LocalizationScript& loc = s.create(object_names::kLocalizationScript).addComponent<LocalizationScript>();
+    loc.levelScript = findComponent<LevelMechanics>(s, object_names::kLevelMechanics);
+    loc.theAnvilScript = findComponent<TheAnvil>(s, object_names::kTheAnvil);
+    loc.audioManager = findComponent<AudioManager>(s, object_names::kAudioManager);
     if (!loc.levelScript || !loc.theAnvilScript || !loc.audioManager)
         pf::Log::error("The localization is missing a scene reference");
     return loc;
@@ -72,7 +73,7 @@ void wireScreenLabels(pf::Scene& s) {
 
 SceneObject& buildLanguageButton(pf::Scene& s, SceneObject* parent, const std::string& name, pf::Vec2 position,
                                  LanguageFlags role) {
-    LocalizationScript* loc = findComponent<LocalizationScript>(s, "LocalizationScript");
+    LocalizationScript* loc = findComponent<LocalizationScript>(s, object_names::kLocalizationScript);
     SceneObject& button = s.create(name, parent);
     button.setLocalPosition({position.x, position.y, 0});
     button.addComponent<pf::RectArea>(kFlagSize + pf::Vec2{12, 12});

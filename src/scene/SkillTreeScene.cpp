@@ -20,6 +20,7 @@
 #include "platform/ui/RectArea.h"
 #include "platform/ui/UiCanvas.h"
 #include "scene/BuildParts.h"
+#include "scene/ObjectNames.h"
 #include "scene/SceneParts.h"
 
 namespace scene {
@@ -75,18 +76,18 @@ void buildEndlessPopUp(pf::Scene& s, SkillTree& tree, LocalizationScript& loc) {
 }  // namespace
 
 void buildSkillTreeEconomy(pf::Scene& s) {
-    SkillTree* tree = componentOn<SkillTree>(s, "SkillTree");
+    SkillTree* tree = componentOn<SkillTree>(s, object_names::kSkillTree);
     if (!tree) {
         pf::Log::error("The upgrade tree's economy found no SkillTree");
         return;
     }
-    tree->audioManager = componentOn<AudioManager>(s, "AudioManager");
-    tree->goldAndOreScript = componentOn<GoldAndOreMechanics>(s, "GoldAndOreMechanics");
-    tree->tutorialScript = componentOn<Tutorial>(s, "Tutorial");
-    tree->theAnvilScript = componentOn<TheAnvil>(s, "TheAnvil");
-    tree->theMineScript = componentOn<TheMine>(s, "TheMine");
-    tree->locScript = componentOn<LocalizationScript>(s, "LocalizationScript");
-    if (!tree->locScript) tree->locScript = &s.create("LocalizationScript").addComponent<LocalizationScript>();
+    tree->audioManager = componentOn<AudioManager>(s, object_names::kAudioManager);
+    tree->goldAndOreScript = componentOn<GoldAndOreMechanics>(s, object_names::kGoldAndOreMechanics);
+    tree->tutorialScript = componentOn<Tutorial>(s, object_names::kTutorial);
+    tree->theAnvilScript = componentOn<TheAnvil>(s, object_names::kTheAnvil);
+    tree->theMineScript = componentOn<TheMine>(s, object_names::kTheMine);
+    tree->locScript = componentOn<LocalizationScript>(s, object_names::kLocalizationScript);
+    if (!tree->locScript) tree->locScript = &s.create(object_names::kLocalizationScript).addComponent<LocalizationScript>();
 
     buildEndlessPopUp(s, *tree, *tree->locScript);
     SceneObject& endless = s.create("endlessUpgradesParent");

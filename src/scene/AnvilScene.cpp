@@ -232,7 +232,9 @@ TheAnvil& buildAnvilScreen(pf::Scene& s, SceneObject& screen) {
     a.pickaxeParticle = &pickaxeBurst;
     for (int k = 2; k <= 13; ++k) a.pickaxeSprites[static_cast<std::size_t>(k - 2)] = "pickaxe_" + std::to_string(k);
     overlay.setActive(false);
-    SceneObject& touchButton = rect(s, "mobileCircleBtn", &panel, {520, -330}, {150, 150});
+    // Right of the craft picture and clear of the hub's run button below the panel,
+    // which would otherwise take the finger that holds it.
+    SceneObject& touchButton = rect(s, "mobileCircleBtn", &panel, {700, -200}, {150, 150});
     touchButton.addComponent<pf::Image>("anvil/craftButton");
     touchButton.addComponent<CraftMobileButton>();
     touchButton.setActive(false);

@@ -519,6 +519,28 @@ bool AutoPlayer::DoTree() {
     return ReadProgress(*engine_).treePurchases > before;
 }
 
+bool AutoPlayer::BackToStartScreen() {
+    if (Shown("StartScreenCanvas") && !MainMenu::isInTransition) return true;
+    if (!Shown("SettingsFrame") && !TapNamed("HubSettingsBtn")) return false;
+    Wait(0.2);
+    if (!TapNamed("MainMenuBtn")) return false;
+    driver_->runUntil([] { return !MainMenu::isInTransition; }, 5);
+    Wait(0.5);
+    return Shown("StartScreenCanvas");
+}
+
+bool AutoPlayer::ResetThroughSettings() {
+    if (!Shown("SettingsFrame") && !TapNamed("SettingsBtn")) return false;
+    Wait(0.2);
+    if (!TapNamed("ResetGameBtn")) return false;
+    Wait(0.2);
+    if (!TapNamed("ResetYesBtn")) return false;
+    // The reset's circle covers the screen, holds, and opens again.
+    Wait(0.5);
+    pf::SceneObject* circle = Find("TransitionCircle");
+    return driver_->runUntil([circle] { return !circle || !circle->activeSelf(); }, 5);
+}
+
 void AutoPlayer::ShopInHub() {
     if (OpenMarkedTabs()) return;
     pf::SceneObject* ending = Find("endingButton");

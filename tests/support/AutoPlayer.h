@@ -68,6 +68,15 @@ public:
     /// Ticks until the goal holds or the game time has grown by maxGameSeconds.
     bool PlayUntil(const std::function<bool()>& goal, double maxGameSeconds);
 
+    /// From the hub to the start screen through the settings frame.
+    bool BackToStartScreen();
+    /// Shows a hub tab ("Upgrades", "TalentsBtn", "TheAnvilBtn", "TheMineBtn",
+    /// "Artifacts_Btn") with a tap, confirming its first-visit frame.
+    bool SelectTab(const char* tab);
+    /// From the start screen: the settings, the reset button and its confirmation;
+    /// true once the reset's circle has gone.
+    bool ResetThroughSettings();
+
     /// Called after each run's results frame opened, with the counters then.
     std::function<void(const Progress&)> onRunDone;
 
@@ -101,7 +110,6 @@ private:
     bool DoAnvil();
     bool DoMine();
     bool DoTree();
-    bool SelectTab(const char* tab);
     bool BringIntoView(pf::SceneObject* node);
     void Drag(pf::Vec2 from, pf::Vec2 to);
     void LiftFinger();

@@ -7,6 +7,7 @@
 #include "game/Scripts/Saving/GameDataJson.h"
 #include "game/front/FrontFixture.h"
 #include "game/upgrades/economy/UpgradeCatalogue.h"
+#include "game/saving/SaveTestSupport.h"
 #include "support/AutoPlayer.h"
 
 namespace {
@@ -52,6 +53,33 @@ TEST_P(ShortGameTest, FirstPickaxeMineAndTalentReachTheSaveFile) {
     for (const UpgradeEntry& e : kUpgradeCatalogue) bought += *e.purchaseCount;
     EXPECT_GE(bought, 1) << "the tree was used";
     EXPECT_TRUE(saved.pressedOkMiningSession);
+}
+
+// After some play, the reset from the start screen's settings gives a save file
+// equal to a new game's in every field but the confirmed tutorial frames, which
+// the reset keeps.
+TEST_P(ShortGameTest, TheResetAfterPlayingSavesANewGame) {
+    Build(desktop());
+    autoplay::AutoPlayer player(engine, driver, desktop());
+    ASSERT_TRUE(player.PlayUntil([] { return TheAnvil::totalPickaxesCrafted >= 1 && LevelMechanics::level >= 3; },
+                                 4 * 3600.0))
+        << player.lastAction();
+    ASSERT_TRUE(player.PlayUntil([] { return MainMenu::isInUpgrades && !MainMenu::isInTransition; }, 600));
+    ASSERT_TRUE(player.BackToStartScreen()) << player.lastAction();
+    ASSERT_TRUE(player.ResetThroughSettings()) << player.lastAction();
+    driver.runSeconds(10.5);
+    const std::string text = pf::Files::readAll(dir.path() + "/data/delvmoor-save.json").value_or("");
+    ASSERT_FALSE(text.empty());
+    GameData saved = GameDataFromJson(text);
+    GameData fresh = savetest::newGameAsSaved();
+    EXPECT_TRUE(saved.pressedOkMiningSession && saved.pressedOkCraftingTurotialFrame);
+#define GD_FIELD(owner, type, name, value) \
+    if (std::string_view(#owner) == "Tutorial") saved.name = fresh.name;
+#define GD_MEMBER GD_FIELD
+#include "game/Scripts/Saving/GameDataFields.def"
+#undef GD_FIELD
+#undef GD_MEMBER
+    EXPECT_EQ(savetest::differences(saved, fresh), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(BothConfigurations, ShortGameTest, ::testing::Values(false, true),

@@ -30,7 +30,7 @@
 #include <vector>
 
 #include "game/run/MineMaterialMechanics.h"
-#include "game/run/OrePopUpTable.h"
+#include "game/run/rules/OrePopUpTable.h"
 #include "game/run/RockMechanics.h"
 #include "game/run/SetRockScreen.h"
 #include "game/run/SpawnProjectiles.h"

@@ -173,7 +173,7 @@ Result PlayWholeGame(bool desktop, const Options& o) {
     std::FILE* csv = std::fopen(csvPath.c_str(), "w");
     if (csv) {
         std::fprintf(csv, "run,game_seconds,gold,copper,iron,cobalt,uranium,ismium,iridium,painite,purchases,level,"
-                          "pickaxes,artifacts,talents,mine\n");
+                          "pickaxes,artifacts,talents,mine,resident_mib,scene_objects\n");
     }
     player.onRunDone = [&](const autoplay::Progress& p) {
         ++r.runs;
@@ -181,8 +181,9 @@ Result PlayWholeGame(bool desktop, const Options& o) {
         if (!csv) return;
         std::fprintf(csv, "%d,%.1f", r.runs, p.gameSeconds);
         for (double b : p.bars) std::fprintf(csv, ",%.0f", b);
-        std::fprintf(csv, ",%d,%d,%d,%d,%d,%d\n", p.treePurchases, p.level, p.pickaxesCrafted, p.artifactsFound,
-                     p.talentsChosen, p.mineBought ? 1 : 0);
+        std::fprintf(csv, ",%d,%d,%d,%d,%d,%d,%.1f,%zu\n", p.treePurchases, p.level, p.pickaxesCrafted,
+                     p.artifactsFound, p.talentsChosen, p.mineBought ? 1 : 0, ResidentMiB(),
+                     engine.scene().objectCount());
     };
     r.finished = player.PlayUntil(CreditsSeen, o.hours * 3600.0);
     if (!r.finished) {

@@ -296,7 +296,11 @@ void AutoPlayer::PlayRun() {
         const pf::Vec2 hand = desktop_ || !fingerDown_ ? pf::Input::pointerPosition() : pf::Input::touch(0).position;
         pf::SceneObject* best = nullptr;
         float bestDistance = std::numeric_limits<float>::max();
-        for (pf::SceneObject* rock : engine_->scene().findAllWithTag("Rock")) {
+        std::vector<pf::SceneObject*> rocks = engine_->scene().findAllWithTag("Rock");
+        // The finale's one big rock.
+        if (SetRockScreen::isInEnding)
+            if (pf::SceneObject* big = Find("BigRock")) rocks.push_back(big);
+        for (pf::SceneObject* rock : rocks) {
             if (rock == target_ || !reachable(rock)) continue;
             const pf::Vec2 at = ScreenOf(rock);
             const float d = (at.x - hand.x) * (at.x - hand.x) + (at.y - hand.y) * (at.y - hand.y);

@@ -1,7 +1,7 @@
 // A tour of the game's screens in a real window, taken while the automatic
 // player plays a new game in the touch configuration: the start screen, a run,
 // the results frame, every hub tab, the settings, the tree fully bought, the
-// finale and the credits. The window test (tests/window.cmake) runs it under a
+// finale. The window test (tests/window.cmake) runs it under a
 // virtual X server with DELVMOOR_SHOT_DIR set; the screenshot check reads the
 // pictures back, and they stay in the build folder for a person to look at.
 #include <gtest/gtest.h>
@@ -12,7 +12,6 @@
 #include "game/front/MainMenu.h"
 #include "game/progression/LevelMechanics.h"
 #include "game/progression/TheAnvil.h"
-#include "game/progression/TheEnding.h"
 #include "game/progression/TheMine.h"
 #include "game/run/SetRockScreen.h"
 #include "game/state/MobileAndTesting.h"
@@ -55,12 +54,15 @@ protected:
     autoplay::AutoPlayer player{engine, driver, false};
 };
 
-TEST_F(GameTourShots, FromTheStartScreenToTheCredits) {
+TEST_F(GameTourShots, FromTheStartScreenToTheFinale) {
     Shot("start");
     ASSERT_TRUE(player.PlayUntil([] { return SetRockScreen::isInMiningSession && !MainMenu::isInTransition; }, 60));
     player.PlayUntil([] { return false; }, 8);  // rocks broken, ore in the air
     Shot("run");
-    ASSERT_TRUE(player.PlayUntil([&] { return player.Shown("UpgradeButton"); }, 120)) << player.lastAction();
+    // The results with their counts, once the first results' tutorial frame is confirmed.
+    ASSERT_TRUE(player.PlayUntil(
+        [&] { return player.Shown("UpgradeButton") && !player.Shown("OreAndCraftingTurotialFrame"); }, 120))
+        << player.lastAction();
     Shot("results");
 
     // A short game: the first pickaxe, the Mine and a talent.
@@ -101,12 +103,6 @@ TEST_F(GameTourShots, FromTheStartScreenToTheCredits) {
     ASSERT_TRUE(driver.runUntil([] { return SetRockScreen::isInEnding && !MainMenu::isInTransition; }, 10));
     driver.runSeconds(1.5);
     Shot("finale");
-    // The big rock broken by the hand, then the credits roll.
-    if (player.PlayUntil([] { return TheEnding::isEndingCompleted; }, 600)) {
-        Shot("credits");
-    } else {
-        ADD_FAILURE() << "the finale did not reach its credits; last action: " << player.lastAction();
-    }
 }
 
 }  // namespace

@@ -3,8 +3,8 @@
 // configuration and in the desktop one. Prints the game's own figures and
 // writes a CSV of the progression per run.
 //
-//   bench_whole_game [--touch|--desktop] [--seed N] [--csv DIR] [--hours H]
-//   bench_whole_game --kill-resume [--kills N] [--seed N] [--desktop]
+//   bench_whole_game [--touch|--desktop] [--seed N] [--csv DIR] [--hours H] [--goal credits|finale]
+//   bench_whole_game --kill-resume [--kills N] [--seed N] [--desktop] [--goal credits|finale]
 //
 // The second form plays the game in a child process, kills it with SIGKILL at
 // random moments and starts it again on the same save file, checking after
@@ -46,6 +46,7 @@
 #include "platform/Input.h"
 #include "platform/Log.h"
 #include "platform/Random.h"
+#include "platform/SceneObject.h"
 #include "platform/Settings.h"
 #include "scene/GameScene.h"
 #include "support/AutoPlayer.h"
@@ -61,7 +62,11 @@ struct Options {
     bool killResume = false;
     int kills = 20;
     std::string childDir;  ///< set in the child of --kill-resume
+    /// Where a game ends: at the credits, or (--goal finale) once the finale's button shows.
+    bool untilFinale = false;
 };
+
+bool g_untilFinale = false;
 
 double CpuSeconds() {
     rusage u{};
@@ -79,7 +84,12 @@ double ResidentMiB() {
 }
 
 /// The game reached its end: the credits have run (the finale completed).
-bool CreditsSeen() { return TheEnding::isEndingCompleted; }
+bool CreditsSeen() {
+    if (TheEnding::isEndingCompleted) return true;
+    if (!g_untilFinale) return false;
+    pf::SceneObject* ending = pf::Engine::current().scene().findAny("endingButton");
+    return SetRockScreen::isInEnding || (ending && ending->activeSelf());
+}
 
 /// Everything a kill must never take away, as counted in a save record.
 struct Kept {
@@ -213,7 +223,9 @@ Result PlayWholeGame(bool desktop, const Options& o) {
 
 void Print(const char* name, const Result& r) {
     const autoplay::Progress& p = r.progress;
-    std::printf("%s: %s\n", name, r.finished ? "reached the credits" : ("did NOT reach the credits: " + r.stallNote).c_str());
+    const char* goal = g_untilFinale ? "the finale" : "the credits";
+    std::printf("%s: %s %s%s\n", name, r.finished ? "reached" : "did NOT reach", goal,
+                r.finished ? "" : (": " + r.stallNote).c_str());
     std::printf("  runs %d, game hours %.2f, purchases %d, pickaxes crafted %d, level %d, artifacts found %d,"
                 " talents %d, mine %s\n",
                 r.runs, p.gameSeconds / 3600.0, p.treePurchases, p.pickaxesCrafted, p.level, p.artifactsFound,
@@ -280,7 +292,7 @@ int KillResume(const char* self, const Options& o) {
             std::string seed = std::to_string(o.seed);
             std::string hours = std::to_string(o.hours);
             execl(self, self, "--child", dir.c_str(), o.touch ? "--touch" : "--desktop", "--seed", seed.c_str(),
-                  "--hours", hours.c_str(), static_cast<char*>(nullptr));
+                  "--hours", hours.c_str(), "--goal", o.untilFinale ? "finale" : "credits", static_cast<char*>(nullptr));
             _exit(127);
         }
         close(out[1]);
@@ -349,8 +361,10 @@ int KillResume(const char* self, const Options& o) {
         }
     }
     const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wall0).count();
-    std::printf("kill and resume: %d kills, %d starts, %s, %d checks failed, wall seconds %.0f\n", kills, starts,
-                finished ? "reached the credits" : "did NOT reach the credits", failures, wall);
+    std::printf("kill and resume: %d kills, %d starts, %s %s, %d checks failed, worst loss %.0f purchases, wall "
+                "seconds %.0f\n",
+                kills, starts, finished ? "reached" : "did NOT reach", g_untilFinale ? "the finale" : "the credits",
+                failures, worstLoss, wall);
     return failures == 0 && finished ? 0 : 1;
 }
 
@@ -376,6 +390,10 @@ bool Parse(int argc, char** argv, Options& o) {
             const char* v = value();
             if (!v) return false;
             o.hours = std::strtod(v, nullptr);
+        } else if (a == "--goal") {
+            const char* v = value();
+            if (!v || (std::string(v) != "credits" && std::string(v) != "finale")) return false;
+            o.untilFinale = std::string(v) == "finale";
         } else if (a == "--kill-resume") {
             o.killResume = true;
         } else if (a == "--kills") {
@@ -398,11 +416,12 @@ bool Parse(int argc, char** argv, Options& o) {
 int main(int argc, char** argv) {
     Options o;
     if (!Parse(argc, argv, o)) {
-        std::fputs("usage: bench_whole_game [--touch|--desktop] [--seed N] [--csv DIR] [--hours H]\n"
-                   "       bench_whole_game --kill-resume [--kills N] [--seed N] [--touch|--desktop]\n",
+        std::fputs("usage: bench_whole_game [--touch|--desktop] [--seed N] [--csv DIR] [--hours H] [--goal credits|finale]\n"
+                   "       bench_whole_game --kill-resume [--kills N] [--seed N] [--touch|--desktop] [--goal ...]\n",
                    stderr);
         return 2;
     }
+    g_untilFinale = o.untilFinale;
     if (!o.childDir.empty()) return RunChild(o);
     if (o.killResume) {
         if (o.touch && o.desktop) o.desktop = false;  // one configuration: touch unless --desktop

@@ -36,7 +36,9 @@ TEST_F(TouchReachTest, TheTreeConfirmationsButtonsLieOverItsDarkLayer) {
 TEST_F(TouchReachTest, TheCraftButtonIsHeldWithoutStartingARun) {
     tutorial->SetTutorial(3);  // the anvil's tab
     ASSERT_TRUE(player.Tap(Find("TheAnvilBtn")));
-    if (Shown("TheAnvilTutorialFrame_ok")) ASSERT_TRUE(player.Tap(Find("TheAnvilTutorialFrame_ok")));
+    if (Shown("TheAnvilTutorialFrame_ok")) {
+        ASSERT_TRUE(player.Tap(Find("TheAnvilTutorialFrame_ok")));
+    }
     ASSERT_TRUE(MainMenu::isInTheAnvil);
     ASSERT_TRUE(player.Tap(Find("PickaxeRightBtn")));
     pf::SceneObject* button = Find("mobileCircleBtn");

@@ -49,6 +49,7 @@
 #include "platform/SceneObject.h"
 #include "platform/Settings.h"
 #include "scene/GameScene.h"
+#include "game/saving/SaveTestSupport.h"
 #include "support/AutoPlayer.h"
 
 namespace {
@@ -67,6 +68,9 @@ struct Options {
 };
 
 bool g_untilFinale = false;
+
+/// Runs played after the end to see whether memory grows with play time alone.
+constexpr int kPlateauRuns = 30;
 
 double CpuSeconds() {
     rusage u{};
@@ -161,6 +165,11 @@ struct Result {
     double rssFirstRun = 0;
     double rssCredits = 0;
     bool resetIsNewGame = false;
+    bool returnedFromCredits = false;
+    std::size_t objectsAtEnd = 0;
+    double rssPlateau = 0;
+    std::size_t objectsPlateau = 0;
+    std::string resetDifferences;
     std::string stallNote;
 };
 
@@ -207,14 +216,47 @@ Result PlayWholeGame(bool desktop, const Options& o) {
     r.cpu = CpuSeconds() - cpu0;
     if (csv) std::fclose(csv);
 
-    // Back to the start screen and the full reset: the save must be a new game's.
-    if (player.PlayUntil([] { return MainMenu::isInUpgrades || SetRockScreen::isInEnding; }, 600) &&
-        !SetRockScreen::isInEnding && player.BackToStartScreen() && player.ResetThroughSettings()) {
+    // From the credits back to the start screen.
+    bool atStart = false;
+    if (TheEnding::isEndingCompleted) {
+        atStart = player.PlayUntil(
+            [&] {
+                pf::SceneObject* circle = engine.scene().findAny("TransitionCircle");
+                return player.creditsWatched() && player.Shown("StartScreenCanvas") && !SetRockScreen::isInEnding &&
+                       (!circle || !circle->activeSelf());
+            },
+            300);
+        r.returnedFromCredits = atStart;
+    }
+    // Memory against play time: more runs with everything bought, which only the
+    // endless upgrades still change.
+    r.objectsAtEnd = engine.scene().objectCount();
+    if (r.finished && (!TheEnding::isEndingCompleted || r.returnedFromCredits)) {
+        player.pressFinale = false;
+        const int target = r.runs + kPlateauRuns;
+        player.PlayUntil([&] { return r.runs >= target; }, 3 * 3600.0);
+        player.pressFinale = true;
+        r.rssPlateau = ResidentMiB();
+        r.objectsPlateau = engine.scene().objectCount();
+    }
+
+    if (!SetRockScreen::isInEnding)
+        atStart = player.PlayUntil([] { return MainMenu::isInUpgrades && !MainMenu::isInTransition; }, 600) &&
+                  player.BackToStartScreen();
+    // The full reset from the start screen: the save must be a new game's.
+    if (atStart && player.ResetThroughSettings()) {
         driver.runSeconds(10.5);
         if (auto saved = ReadSave(dir)) {
-            const Kept k = KeptIn(*saved);
-            r.resetIsNewGame = k.purchases == 0 && k.pickaxes == 0 && k.level == 1 && k.artifacts == 0 && !k.mine &&
-                               saved->miningSessions == 0 && !saved->isEndingCompleted;
+            // Every field as a new game's, but the confirmed tutorial frames, which the reset keeps.
+            GameData fresh = savetest::newGameAsSaved();
+#define GD_FIELD(owner, type, name, value) \
+    if (std::string_view(#owner) == "Tutorial") saved->name = fresh.name;
+#define GD_MEMBER GD_FIELD
+#include "game/Scripts/Saving/GameDataFields.def"
+#undef GD_FIELD
+#undef GD_MEMBER
+            r.resetDifferences = savetest::differences(*saved, fresh);
+            r.resetIsNewGame = r.resetDifferences.empty();
         }
     }
     engine.quit();
@@ -234,7 +276,12 @@ void Print(const char* name, const Result& r) {
                 r.cpu > 0 ? p.gameSeconds / r.cpu : 0.0);
     std::printf("  resident after the first run %.1f MiB, at the end %.1f MiB (%+.1f %%)\n", r.rssFirstRun,
                 r.rssCredits, r.rssFirstRun > 0 ? (r.rssCredits / r.rssFirstRun - 1) * 100 : 0.0);
-    std::printf("  full reset afterwards saves a new game: %s\n", r.resetIsNewGame ? "yes" : "NO");
+    std::printf("  %d more runs afterwards: resident %.1f -> %.1f MiB, scene objects %zu -> %zu\n", kPlateauRuns,
+                r.rssCredits, r.rssPlateau, r.objectsAtEnd, r.objectsPlateau);
+    if (p.endingCompleted)
+        std::printf("  credits watched, back on the start screen: %s\n", r.returnedFromCredits ? "yes" : "NO");
+    std::printf("  full reset afterwards saves a new game: %s%s\n", r.resetIsNewGame ? "yes" : "NO; differs in ",
+                r.resetDifferences.c_str());
 }
 
 // ---------------------------------------------------------------- kill and resume

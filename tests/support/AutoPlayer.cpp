@@ -32,6 +32,8 @@ namespace {
 
 constexpr int kFinger = 1;
 constexpr int kRightButton = 1;
+/// How long the player watches the rolling credits before it goes back.
+constexpr double kCreditsWatch = 40.0;
 
 /// Buttons that close a frame the game opened on its own; pressed whenever shown.
 constexpr const char* kConfirmButtons[] = {
@@ -214,7 +216,7 @@ void AutoPlayer::Tick() {
             PlayRun();
             return;
         case Phase::Finale:
-            PlayRun();
+            PlayFinale();
             return;
         case Phase::Results:
             LiftFinger();
@@ -324,6 +326,29 @@ void AutoPlayer::PlayRun() {
         }
     }
     driver_->runFrames(3);
+}
+
+void AutoPlayer::PlayFinale() {
+    // The big rock, then its diamonds' craft button, then the credits to their end.
+    if (TapNamed("CraftDiamondPickaxeBtn")) return;
+    if (TheEnding::isEndingCompleted) {
+        LiftFinger();
+        if (creditsSince_ < 0) creditsSince_ = engine_->clock().time;
+        // The credits scroll for 37 s after they have been set up.
+        if (engine_->clock().time - creditsSince_ > kCreditsWatch && TapNamed("DelvmoorCreditsBtn")) {
+            creditsSince_ = -1;
+            creditsWatched_ = true;
+            return;
+        }
+        Wait(0.5);
+        return;
+    }
+    if (SetRockScreen::isInMiningSession) {
+        PlayRun();
+        return;
+    }
+    LiftFinger();
+    Wait(0.1);
 }
 
 // ------------------------------------------------------------------ the hub
@@ -548,7 +573,7 @@ bool AutoPlayer::ResetThroughSettings() {
 void AutoPlayer::ShopInHub() {
     if (OpenMarkedTabs()) return;
     pf::SceneObject* ending = Find("endingButton");
-    if (ending && ending->activeSelf()) {
+    if (pressFinale && ending && ending->activeSelf()) {
         SelectTab("Upgrades");
         if (TapNamed("endingButton")) {
             Wait(0.5);

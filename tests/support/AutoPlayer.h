@@ -15,7 +15,8 @@
 //      the smallest share of its metal's bars, until nothing is affordable;
 //   7. press the finale button once it shows; otherwise start the next run.
 // In a run it keeps the hand on the nearest rock; at the results it goes back
-// to the tree.
+// to the tree. In the finale it breaks the big rock, crafts the diamond
+// pickaxe, watches the credits roll and goes back to the start screen.
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -77,6 +78,9 @@ public:
     /// true once the reset's circle has gone.
     bool ResetThroughSettings();
 
+    /// Whether the player presses the finale's button when it shows.
+    bool pressFinale = true;
+
     /// Called after each run's results frame opened, with the counters then.
     std::function<void(const Progress&)> onRunDone;
 
@@ -85,6 +89,8 @@ public:
     /// True when nothing was bought, crafted, chosen or levelled for `runs` runs.
     bool StalledFor(int runs) const { return runsSinceProgress_ >= runs; }
     int runsSinceProgress() const { return runsSinceProgress_; }
+    /// The credits were watched to their end and left with their button.
+    bool creditsWatched() const { return creditsWatched_; }
     /// Number of input actions (taps, clicks, holds, drags) so far.
     long long actions() const { return actions_; }
 
@@ -104,6 +110,7 @@ private:
 
     bool ConfirmFrames();
     void PlayRun();
+    void PlayFinale();
     void ShopInHub();
     bool OpenMarkedTabs();
     bool DoTalents();
@@ -128,6 +135,8 @@ private:
     int runsSinceProgress_ = 0;
     std::int64_t progressKey_ = 0;
     int runsWatched_ = 0;
+    double creditsSince_ = -1;
+    bool creditsWatched_ = false;
 };
 
 }  // namespace autoplay

@@ -24,6 +24,7 @@ void buildGameScene(pf::Engine& engine, const SceneOptions& options) {
     s.create("ScreenShake").addComponent<ScreenShake>();
     ObjectPool& pool = buildObjectPool(s);
     buildSaveObjects(s, options.saveFileName);
+    buildAchievements(s);
     buildSound(engine);
     buildLocalization(s);
     buildCounterTexts(s);

@@ -16,6 +16,7 @@ class Tooltip;
 enum class Metal : int;
 class TheMine;
 class Artifacts;
+class Achievements;
 
 namespace scene {
 using pf::SceneObject;
@@ -26,6 +27,8 @@ ObjectPool& buildObjectPool(pf::Scene& s);
 
 /// The save manager (with the save file's name) and the owners of saved state.
 void buildSaveObjects(pf::Scene& s, const char* saveFileName);
+/// The achievement checker "Achievements"; after the save objects.
+Achievements& buildAchievements(pf::Scene& s);
 /// The sound table, the one-shot sound player and the mixer groups they play through.
 AudioManager& buildSound(pf::Engine& engine);
 /// The volume settings and their two sliders (children of "AudioOptionsManager",

@@ -17,6 +17,7 @@ enum class Metal : int;
 class TheMine;
 class Artifacts;
 class Achievements;
+class TheEnding;
 
 namespace scene {
 using pf::SceneObject;
@@ -73,6 +74,9 @@ Artifacts& buildArtifactsScreen(pf::Scene& s, SceneObject& screen);
 /// The hub, the start screen, the settings, statistics, credits and reset
 /// frames, the tutorial frames and the transition circle over them all; last.
 MainMenu& buildFrontScreens(pf::Scene& s);
+/// The finale over the run field and its credits, wired to the finale component,
+/// the run, the anvil, the texts, the start screen and the tree's finale button; last.
+TheEnding& buildFinale(pf::Scene& s, MainMenu& hub);
 /// The upgrade tree's references, its endless pop-up, the endless nodes' group
 /// and the falling-ore decorations; after every other part.
 void buildSkillTreeEconomy(pf::Scene& s);

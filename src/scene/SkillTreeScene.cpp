@@ -19,17 +19,14 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectArea.h"
 #include "platform/ui/UiCanvas.h"
+#include "scene/BuildParts.h"
 #include "scene/SceneParts.h"
 
 namespace scene {
 
 namespace {
 
-template <class T>
-T* componentOn(pf::Scene& s, const char* name) {
-    SceneObject* o = s.findAny(name);
-    return o ? o->getComponent<T>() : nullptr;
-}
+using parts::componentOn;
 
 pf::Text& popUpText(pf::Scene& s, const std::string& name, SceneObject* parent, pf::Vec2 at, pf::Vec2 size,
                     const char* key, float fontSize) {

@@ -11,7 +11,7 @@
 #include "game/progression/Artifacts.h"
 #include "game/progression/LevelMechanics.h"
 #include "game/progression/achievements/Achievements.h"
-#include "game/run/OrePopUpTable.h"
+#include "game/run/rules/OrePopUpTable.h"
 #include "game/state/AllStats.h"
 #include "game/state/FormatNumbers.h"
 #include "game/state/GoldAndOreMechanics.h"

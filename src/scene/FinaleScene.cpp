@@ -154,9 +154,9 @@ TheEnding& buildFinale(pf::Scene& s, MainMenu& hub) {
     block.raycastTarget = true;
     e.blockScreen = &block.object();
     e.blockScreen->setActive(false);
-    SceneObject& craft = Button(s, "CraftDiamondPickaxeBtn", &stuff, {0, -300}, {400, 110},
+    SceneObject& craft = Button(s, "CraftDiamondPickaxeBtn", &stuff, {0, -300}, {520, 110},
                                 [ending] { ending->PressCraftPickaxe(); }, ButtonLook{"ui/buttonSelected"});
-    pf::Text& craftLabel = Label(s, "craftPickaxe", &craft, {0, 3}, {380, 90}, 40, kDarkText);
+    pf::Text& craftLabel = Label(s, "craftPickaxe", &craft, {0, 3}, {500, 90}, 40, kDarkText);
     addPopIn(craft);
     e.craftButton = &craft;
     craft.setActive(false);

@@ -987,11 +987,10 @@ void drawTreePlus(Painter& p, const ArtBox&) {
 // ---- the finale ----
 void drawFinaleDiamond(Painter& p, const ArtBox&) {
     // A brilliant-cut diamond: a pale crown over a deeper pavilion, with a glint.
-    p.glow({0, 0}, 0.5f, {0.7f, 0.95f, 1, 0.55f}, {0.7f, 0.95f, 1, 0});
-    Vec2 pavilion[3] = {{-0.42f, 0.12f}, {0.42f, 0.12f}, {0, -0.44f}};
+    Vec2 pavilion[4] = {{-0.42f, 0.12f}, {0.42f, 0.12f}, {0.04f, -0.44f}, {-0.04f, -0.44f}};
     Vec2 crown[4] = {{-0.42f, 0.12f}, {0.42f, 0.12f}, {0.24f, 0.36f}, {-0.24f, 0.36f}};
     Vec2 table[4] = {{-0.14f, 0.2f}, {0.14f, 0.2f}, {0.1f, 0.32f}, {-0.1f, 0.32f}};
-    Vec2 facet[3] = {{-0.42f, 0.12f}, {-0.08f, 0.12f}, {0, -0.44f}};
+    Vec2 facet[3] = {{-0.42f, 0.12f}, {-0.08f, 0.12f}, {-0.04f, -0.44f}};
     p.polygon(pavilion, {0.45f, 0.8f, 0.98f, 1});
     p.polygon(facet, {0.62f, 0.9f, 1, 1});
     p.polygon(crown, {0.78f, 0.96f, 1, 1});

@@ -21,6 +21,7 @@
 #include "platform/text/Text.h"
 #include "platform/ui/Image.h"
 #include "scene/FrontScreens.h"
+#include "scene/ObjectNames.h"
 #include "scene/SceneParts.h"
 #include "scene/UiParts.h"
 
@@ -75,17 +76,17 @@ struct CreditLine {
 Achievements& buildAchievements(pf::Scene& s) { return s.create("Achievements").addComponent<Achievements>(); }
 
 TheEnding& buildFinale(pf::Scene& s, MainMenu& hub) {
-    TheEnding* found = componentOn<TheEnding>(s, "TheEnding");
+    TheEnding* found = componentOn<TheEnding>(s, object_names::kTheEnding);
     if (!found) {
         pf::Log::error("buildFinale: the finale component is missing; making one");
-        found = &s.create("TheEnding").addComponent<TheEnding>();
+        found = &s.create(object_names::kTheEnding).addComponent<TheEnding>();
     }
     TheEnding& e = *found;
     TheEnding* ending = &e;
-    e.audioManager = componentOn<AudioManager>(s, "AudioManager");
-    e.anvilScript = componentOn<TheAnvil>(s, "TheAnvil");
-    e.rockScreenScript = componentOn<SetRockScreen>(s, "SetRockScreen");
-    LocalizationScript* texts = componentOn<LocalizationScript>(s, "LocalizationScript");
+    e.audioManager = componentOn<AudioManager>(s, object_names::kAudioManager);
+    e.anvilScript = componentOn<TheAnvil>(s, object_names::kTheAnvil);
+    e.rockScreenScript = componentOn<SetRockScreen>(s, object_names::kSetRockScreen);
+    LocalizationScript* texts = componentOn<LocalizationScript>(s, object_names::kLocalizationScript);
     if (SetRockScreen* run = e.rockScreenScript) {
         e.cursorCollider = run->handCollider;
         e.circleObject = run->circleObject;
@@ -217,7 +218,7 @@ TheEnding& buildFinale(pf::Scene& s, MainMenu& hub) {
     e.startScreenbackground = hub.startScreenBackground;
     e.flags = hub.flags;
     e.mainMenuSettingsBtn = s.findAny("SettingsBtn");
-    if (SkillTree* tree = componentOn<SkillTree>(s, "SkillTree")) e.endingButton = tree->endingButton;
+    if (SkillTree* tree = componentOn<SkillTree>(s, object_names::kSkillTree)) e.endingButton = tree->endingButton;
     return e;
 }
 

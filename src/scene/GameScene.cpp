@@ -25,6 +25,7 @@ void buildGameScene(pf::Engine& engine, const SceneOptions& options) {
     s.create(object_names::kScreenShake).addComponent<ScreenShake>();
     ObjectPool& pool = buildObjectPool(s);
     buildSaveObjects(s, options.saveFileName);
+    buildAchievements(s);
     buildSound(engine);
     buildLocalization(s);
     buildCounterTexts(s);
@@ -51,6 +52,7 @@ void buildGameScene(pf::Engine& engine, const SceneOptions& options) {
         buildTreeScreen(s, *hub.skillTreeScreen);
         if (SceneObject* title = hub.skillTreeScreen->findChild("skillTreeScreen_title")) title->setActive(false);
     }
+    buildFinale(s, hub);
     wireScreenLabels(s);
 }
 

@@ -7,6 +7,7 @@
 #include "game/Scripts/Audio/AudioManager.h"
 #include "game/front/MainMenu.h"
 #include "game/localization/LocalizationScript.h"
+#include "game/progression/LevelMechanics.h"
 #include "game/progression/TheMine.h"
 #include "game/run/MineMaterialMechanics.h"
 #include "game/run/rules/OrePopUpTable.h"
@@ -202,6 +203,15 @@ TheMine& buildMineScreen(pf::Scene& s, SceneObject& screen) {
         texts->unlockTheMine = &unlockLabel;
         texts->theMineTooltipText = &tipText;
         texts->theMineInfoClose = &closeLabel;
+    }
+
+    // ---- the sign of the sign-buff talent: its buff is the Mine's, so it stands in the Mine's corner ----
+    if (LevelMechanics* levels = componentOn<LevelMechanics>(s, "LevelMechanics")) {
+        if (SceneObject* sign = levels->sign) {
+            sign->setParent(&panel, false);
+            sign->setLocalPosition({-575, 265, 0});
+            sign->setLocalScale({0.75f, 0.75f, 1});
+        }
     }
 
     // ---- where the bar pop-ups start: the entrance ----

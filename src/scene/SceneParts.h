@@ -16,6 +16,8 @@ class Tooltip;
 enum class Metal : int;
 class TheMine;
 class Artifacts;
+class Achievements;
+class TheEnding;
 
 namespace scene {
 using pf::SceneObject;
@@ -26,6 +28,8 @@ ObjectPool& buildObjectPool(pf::Scene& s);
 
 /// The save manager (with the save file's name) and the owners of saved state.
 void buildSaveObjects(pf::Scene& s, const char* saveFileName);
+/// The achievement checker "Achievements"; after the save objects.
+Achievements& buildAchievements(pf::Scene& s);
 /// The sound table, the one-shot sound player and the mixer groups they play through.
 AudioManager& buildSound(pf::Engine& engine);
 /// The volume settings and their two sliders (children of "AudioOptionsManager",
@@ -73,6 +77,9 @@ Artifacts& buildArtifactsScreen(pf::Scene& s, SceneObject& screen);
 /// The hub, the start screen, the settings, statistics, credits and reset
 /// frames, the tutorial frames and the transition circle over them all; last.
 MainMenu& buildFrontScreens(pf::Scene& s);
+/// The finale over the run field and its credits, wired to the finale component,
+/// the run, the anvil, the texts, the start screen and the tree's finale button; last.
+TheEnding& buildFinale(pf::Scene& s, MainMenu& hub);
 /// The upgrade tree's references, its endless pop-up, the endless nodes' group
 /// and the falling-ore decorations; after every other part.
 void buildSkillTreeEconomy(pf::Scene& s);

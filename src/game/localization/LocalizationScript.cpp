@@ -123,7 +123,7 @@ void LocalizationScript::RefreshAllTexts() {
     for (int card = 0; card <= 20; ++card) TalentTexts(card);
     SetOtherTexts();
     TutText();
-    // The finale texts (EndingTexts) come here.
+    EndingTexts();
     StatsText();
     TalentCardsLeftText();
     // Then the Mine's two tooltip texts.

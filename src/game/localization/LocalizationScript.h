@@ -184,8 +184,11 @@ public:
     X(craftPickaxe) X(youCraftedDiamond) X(thankYOuForPlaying) X(developedByEnd) X(musicByEnd)              \
         X(customArtByEnd) X(againThankYou) X(aSteamReview) X(alsoJoin) X(whatWouldDoNext) X(exitGameCredits) \
             X(delvmoorCredits)
+    /// The team's lines of the credits, written with the finale's texts.
+#define LOCALIZATION_CREDITS_TEAM_TEXTS(X) X(creditsProgramming) X(creditsDesign) X(creditsPlaytesting)
 #define LOCALIZATION_DECLARE_ENDING_FIELD(field) pf::Text* field = nullptr;
     LOCALIZATION_ENDING_TEXTS(LOCALIZATION_DECLARE_ENDING_FIELD)
+    LOCALIZATION_CREDITS_TEAM_TEXTS(LOCALIZATION_DECLARE_ENDING_FIELD)
 #undef LOCALIZATION_DECLARE_ENDING_FIELD
 
     /// The Mine's time tooltip (true: the mining time now and after one more time
@@ -199,7 +202,8 @@ public:
     /// The potion tooltip of "materialIncrease", "pickaxeIncrease", "xpIncrease" or
     /// "doubleXpAndMaterialIncrease" with this run's strength; another id writes nothing.
     void PotionText(const std::string& potionName);
-    /// The finale's craft button and the credits.
+    /// The finale's craft button and the credits, in the language of the set
+    /// flag; nothing without one. The music line ends in musicCreditName1.
     void EndingTexts();
 
     /// Chooses the language: the stored "language", or the device's region on

@@ -9,8 +9,8 @@
 #include "game/localization/LocalizationScript.h"
 #include "game/progression/Artifacts.h"
 #include "game/progression/LevelMechanics.h"
+#include "game/progression/achievements/Achievements.h"
 #include "game/progression/anvil/CraftMobileButton.h"
-#include "game/run/PendingRunLinks.h"
 #include "game/run/SetRockScreen.h"
 #include "game/state/FormatNumbers.h"
 #include "game/state/GoldAndOreMechanics.h"
@@ -378,7 +378,7 @@ void TheAnvil::EquipPickaxe(int number) {
     show(skinText, !diamond);
     if (allSkinsFrame) allSkinsFrame->setLocalPosition({0, diamond ? 0.0f : -7.0f, 0});
     if (!skinsEnabled) SetSkinsOff(false);
-    if (runlink::checkAch) runlink::checkAch();
+    Achievements::CheckAch();
 }
 
 void TheAnvil::OnCraftingComplete() {
@@ -391,7 +391,7 @@ void TheAnvil::OnCraftingComplete() {
     SetImageToWhite(craftImages[k - 1]);
     ++totalPickaxesCrafted;
     // The achievement check sees the new pickaxe before its bars are taken.
-    if (runlink::checkAch) runlink::checkAch();
+    Achievements::CheckAch();
     for (const anvil::PriceRow& r : anvil::kPriceRows) {
         if (r.pickaxe != k) continue;
         if (double* bars = GoldAndOreMechanics::BarCounter(r.metal)) *bars -= EffectiveCost(k, r.metal);

@@ -4,9 +4,22 @@
 
 #include "game/Scripts/Audio/AudioManager.h"
 #include "game/Scripts/Saving/GameData.h"
+#include "platform/SceneObject.h"
 #include "platform/Time.h"
 
-void TheEnding::onCreate() { gameMusicFullVolume = 0.565f; }
+AudioManager* TheEnding::Audio() const { return audioManager ? audioManager : AudioManager::Instance; }
+
+void TheEnding::onCreate() {
+    craftingTime = 3.0f;
+    if (creditsBlackFrame) creditsBlackFrame->setActive(false);
+    gameMusicFullVolume = 0.565f;
+    startRoutine(Wait());
+}
+
+pf::Routine TheEnding::Wait() {
+    co_await pf::Wait{0.8f};
+    if (isEndingCompleted && endingButton) endingButton->setActive(false);
+}
 
 void TheEnding::SoundVolumeSet(std::string name, bool turnDown, float startVolume, float endVolume, float fadeTime,
                                bool stopMusic) {
@@ -19,7 +32,7 @@ pf::Routine TheEnding::SongVolume(std::string name, bool turnDown, float startVo
     const float to = turnDown ? endVolume : startVolume;
     float elapsed = 0.0f;
     for (;;) {
-        AudioManager* audio = audioManager ? audioManager : AudioManager::Instance;
+        AudioManager* audio = Audio();
         if (elapsed >= fadeTime) {
             if (audio) {
                 audio->ChangeVolume(name, to);

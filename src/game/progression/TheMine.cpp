@@ -10,6 +10,7 @@
 #include "game/localization/LocalizationScript.h"
 #include "game/progression/Artifacts.h"
 #include "game/progression/LevelMechanics.h"
+#include "game/progression/achievements/Achievements.h"
 #include "game/run/rules/OrePopUpTable.h"
 #include "game/state/AllStats.h"
 #include "game/state/FormatNumbers.h"
@@ -150,6 +151,7 @@ void TheMine::PurchaseTheMine() {
     if (goldScript) goldScript->SetTotalResourcesText();
     PlaySound("Click_1");
     isTheMineUnlocked = true;
+    Achievements::CheckAch();
     show(mineProgressBar, true);
     show(mineSpeedBtn, true);
     show(mineOreBtn, true);

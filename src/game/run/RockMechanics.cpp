@@ -11,6 +11,7 @@
 #include "game/progression/LevelMechanics.h"
 #include "game/progression/TheAnvil.h"
 #include "game/progression/TheEnding.h"
+#include "game/progression/achievements/Achievements.h"
 #include "game/run/SetRockScreen.h"
 #include "game/state/AllStats.h"
 #include "game/state/GoldAndOreMechanics.h"
@@ -428,6 +429,7 @@ void RockMechanics::DamageRock(float damage) {
 // ============================ breaking ============================
 
 void RockMechanics::BreakSequence() {
+    Achievements::checkAch = true;
     isRockBroken = true;
     ++AllStats::totalRockMined;
     --SetRockScreen::totalRocksOnScreen;

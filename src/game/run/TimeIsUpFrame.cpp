@@ -8,7 +8,7 @@
 #include "game/localization/LocalizationScript.h"
 #include "game/progression/Artifacts.h"
 #include "game/progression/LevelMechanics.h"
-#include "game/run/PendingRunLinks.h"
+#include "game/progression/achievements/Achievements.h"
 #include "game/run/SetRockScreen.h"
 #include "game/state/AllStats.h"
 #include "game/state/FormatNumbers.h"
@@ -232,7 +232,7 @@ pf::Routine TimeIsUpFrame::OpenTimeIsOutFrame() {
     show(upgradeButton, true);
     show(keepMiningButton, true);
     Pop();
-    if (runlink::checkAch) runlink::checkAch();
+    Achievements::CheckAch();
 }
 
 void TimeIsUpFrame::remapReferences(const pf::CloneMap& map) {

@@ -23,16 +23,12 @@ void Played(double& v) { v += 250; }
 TEST_F(ProgressResetTest, TheTableRunsInItsOrder) {
     std::vector<std::string_view> ops;
     for (const OwnerReset& r : OwnerResets()) ops.push_back(r.operation);
-    // The rows that exist today, in their place among the owners' resets.
+    // Every owner's reset, in its place.
     const std::vector<std::string_view> expected = {
-        "SkillTree::ResetSkillTree", "AllStats::ResetStats",   "GoldAndOreMechanics::ResetBars",
-        "LevelMechanics::ResetLevel", "TheAnvil::ResetAnvil",   "SpawnProjectiles::ResetSpanwProjeciles",
-        "SkillTree::SkillTreePrices"};
-    std::vector<std::string_view> present;
-    for (std::string_view op : ops)
-        for (std::string_view e : expected)
-            if (op == e) present.push_back(op);
-    EXPECT_EQ(present, expected);
+        "SkillTree::ResetSkillTree",   "AllStats::ResetStats", "Artifacts::ResetArtifacts",
+        "GoldAndOreMechanics::ResetBars", "LevelMechanics::ResetLevel", "TheMine::ResetTheMine",
+        "TheAnvil::ResetAnvil",        "SpawnProjectiles::ResetSpanwProjeciles", "SkillTree::SkillTreePrices"};
+    EXPECT_EQ(ops, expected);
 }
 
 TEST_F(ProgressResetTest, TheSavedRecordIsANewGamesForEveryResetOwnerAndKeepsTheTutorial) {

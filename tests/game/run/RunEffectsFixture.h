@@ -9,7 +9,6 @@
 #include "game/progression/Artifacts.h"
 #include "game/progression/LevelMechanics.h"
 #include "game/run/MineMaterialMechanics.h"
-#include "game/run/PendingRunLinks.h"
 #include "game/run/ProjectileMechanics.h"
 #include "game/run/RockMechanics.h"
 #include "game/run/SetRockScreen.h"

@@ -2,6 +2,10 @@
 // the artifact frame, the line-by-line reveal and the bars in the ledger at once.
 #include "RunEffectsFixture.h"
 #include "game/localization/LocalizationScript.h"
+#include "game/progression/achievements/Achievements.h"
+#include "game/state/AllStats.h"
+#include "game/state/MobileAndTesting.h"
+#include "platform/Log.h"
 #include "game/state/FormatNumbers.h"
 
 #include <cmath>
@@ -165,14 +169,17 @@ TEST_F(TimeIsUpFrameTest, LastStepOpensTheCraftingTutorialUntilConfirmedAndCheck
     frame.setActive(false);
     tutorial.oreAndCraftingTurotialFrame = &frame;
     results->tutorialScript = &tutorial;
-    int checks = 0;
-    runlink::checkAch = [&] { ++checks; };
+    // Each check reports a condition that holds and whose flag is clear.
+    MobileAndTesting::isMobile = false;
+    AllStats::totalRockMined = 1;
+    const auto checks = [] { return pf::Log::count("Achievement unlocked: mine_rock"); };
     LevelMechanics::xpThisRound = 1.25f;
     LevelMechanics::didLevelUp = true;
     LevelMechanics::didLevelUpTotalTalentPoints = 2;
     secondsToButtons();
     EXPECT_TRUE(frame.activeSelf());
-    EXPECT_EQ(checks, 1);
+    EXPECT_EQ(checks(), 1);
+    Achievements::ach_minedRock = false;
     EXPECT_EQ(results->xpGainedThisRound_text->text(), "+125XP");
     EXPECT_EQ(results->levelUpTalentPoints->text(), "+2");
     EXPECT_TRUE(results->levelUpText->activeSelf());
@@ -182,11 +189,10 @@ TEST_F(TimeIsUpFrameTest, LastStepOpensTheCraftingTutorialUntilConfirmedAndCheck
     LevelMechanics::didLevelUp = false;
     secondsToButtons();
     EXPECT_FALSE(frame.activeSelf()) << "a confirmed frame is not shown again";
-    EXPECT_EQ(checks, 2);
+    EXPECT_EQ(checks(), 2);
     EXPECT_FALSE(results->levelUpText->activeSelf());
     EXPECT_FLOAT_EQ(results->xpGathereredText->localPosition().x, 0.0f);
     Tutorial::pressedOkCraftingTurotialFrame = false;
-    runlink::checkAch = nullptr;
 }
 
 // ---------------------------------------------------------------- a whole run

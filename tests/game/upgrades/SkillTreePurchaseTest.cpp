@@ -7,7 +7,6 @@
 
 #include "game/front/Tutorial.h"
 #include "game/progression/LevelMechanics.h"
-#include "game/run/PendingRunLinks.h"
 #include "game/upgrades/EconomyFixture.h"
 #include "platform/SceneObject.h"
 

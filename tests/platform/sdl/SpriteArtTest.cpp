@@ -67,6 +67,8 @@ std::vector<std::string> promisedIds() {
     for (const char* f : {"Rocks", "Metals", "Lightning", "Dynamite", "Plasma", "Pickaxe", "Time", "Economy", "Endless"})
         ids.push_back(std::string("tree/icon/") + f);
     for (const char* id : {"tree/locked", "tree/plus", "tree/finale"}) ids.push_back(id);
+    // The finale.
+    ids.push_back("finale/diamond");
     // Language buttons.
     for (const char* code : {"en", "fr", "it", "de", "es", "ja", "ko", "pl", "pt", "ru", "zh"})
         ids.push_back(std::string("flag/") + code);

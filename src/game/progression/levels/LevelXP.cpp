@@ -7,7 +7,7 @@
 #include "game/localization/LocalizationScript.h"
 #include "game/progression/Artifacts.h"
 #include "game/progression/LevelMechanics.h"
-#include "game/run/PendingRunLinks.h"
+#include "game/progression/achievements/Achievements.h"
 #include "game/run/SetRockScreen.h"
 #include "game/state/AllStats.h"
 #include "game/state/FormatNumbers.h"
@@ -78,7 +78,7 @@ void LevelMechanics::LevelUp() {
     // What is gained beyond the requirement is not carried over: one gain, one level at most.
     currentXP = 0;
     ++level;
-    if (runlink::checkAch) runlink::checkAch();
+    Achievements::CheckAch();
     setText(levelText, std::to_string(level));
     xpNeedForNextLvl = LevelCurveFactor(level) * xpNeedForNextLvl;
     if (xpSlider) {

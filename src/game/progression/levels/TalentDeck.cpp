@@ -12,7 +12,7 @@
 #include "game/progression/LevelMechanics.h"
 #include "game/progression/TheAnvil.h"
 #include "game/progression/TheMine.h"
-#include "game/run/PendingRunLinks.h"
+#include "game/progression/achievements/Achievements.h"
 #include "game/upgrades/SkillTree.h"
 #include "platform/Random.h"
 #include "platform/SceneObject.h"
@@ -271,7 +271,7 @@ pf::Routine LevelMechanics::MoveCardToUnlockedTalents(SceneObject* objectToMove,
     if (talentLevelText) playClip(&talentLevelText->object(), "TalentLevelPop");
     play("CardPop");
     --cardsLeft;
-    if (runlink::checkAch) runlink::checkAch();
+    Achievements::CheckAch();
 
     if (const int n = TalentNumber(name); n != 0) {
         SceneObject* badge = badges[static_cast<std::size_t>(n - 1)];

@@ -35,6 +35,8 @@ enum Talent : int {
     kBigMiningArea = 9,
     kZeus = 12,
     kShapeShifter = 13,
+    kXMarksTheSpor = 14,
+    kExplorer = 15,
     kArchaeologist = 16,
     kEnergiDrinker = 17,
 };
@@ -56,6 +58,11 @@ void LevelMechanics::ApplyTalent(int n, bool atChoice) {
         case kBigMiningArea: startRoutine(ChanceToIncreaseMiningErea()); break;
         case kZeus: startRoutine(StartZeus()); break;
         case kShapeShifter: shapeShifterSizeIncrease = shapeShifterSizeIncreaseDISPLAY; break;
+        case kXMarksTheSpor:
+        case kExplorer:
+            // At start-up the artifacts compute their chances themselves, after this.
+            if (atChoice) Artifacts::SetArtifactChances();
+            break;
         case kArchaeologist: {
             const float d = archeologistIncreaseDISPLAY;
             archeologistIncrease = d;

@@ -7,7 +7,7 @@
 #include "game/front/Tutorial.h"
 #include "game/localization/LocalizationScript.h"
 #include "game/progression/TheAnvil.h"
-#include "game/run/PendingRunLinks.h"
+#include "game/progression/achievements/Achievements.h"
 #include "game/state/GoldAndOreMechanics.h"
 #include "game/state/MobileAndTesting.h"
 #include "game/upgrades/SkillTree.h"
@@ -227,7 +227,7 @@ void SkillTree::ClosePurchase() {
     // -> TheMine::UpdateChances() goes here, before the bar texts.
     if (goldAndOreScript) goldAndOreScript->SetTotalResourcesText();
     totalSkillTreeUpgradesPurchased += 1;
-    if (runlink::checkAch) runlink::checkAch();
+    Achievements::CheckAch();
     if (totalSkillTreeUpgradesPurchased >= kTreeLevelsTotal && !hasPressedEndlessOK) {
         isInEndlessPopUp = true;
         SetShown(endlessUpgradesPopUp, true);

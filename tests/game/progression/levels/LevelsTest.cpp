@@ -355,6 +355,9 @@ TEST_F(LevelsTest, TalentEffectsAtChoiceAndAtStartUp) {
         {"efficientBlacksmith", [] { return LevelMechanics::blacksmithDecrease == 0.75f; }},
         {"shapeShifter", [] { return LevelMechanics::shapeShifterSizeIncrease == 0.06f; }},
         {"archaeologist", [] { return LevelMechanics::archeologistIncrease == 0.08f; }},
+        // The artifact chances follow at once, not at the next start.
+        {"xMarksTheSpor", [] { return Artifacts::horn_spawnChance == 3.22e-5f; }},
+        {"explorer", [] { return Artifacts::horn_spawnChance == 3.22e-5f * 1.5f; }},
     };
     for (const Row& r : rows) {
         const int n = LevelMechanics::TalentNumber(r.id);

@@ -361,3 +361,17 @@ TEST_F(TheMineTest, TooltipLinesShowTheTimeAndBarsNowAndAfterTheNextUpgrade) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(TheMineTest, TheSignOfTheSignBuffStandsOnTheMineScreen) {
+    start();
+    LevelMechanics* levels = scene().findAny("LevelMechanics")->getComponent<LevelMechanics>();
+    MainMenu* hub = scene().findAny("MainMenu")->getComponent<MainMenu>();
+    ASSERT_NE(levels->sign, nullptr);
+    bool underMine = false;
+    for (pf::SceneObject* o = levels->sign->parent(); o; o = o->parent()) underMine |= o == hub->mineScreen;
+    EXPECT_TRUE(underMine);
+}
+
+}  // namespace

@@ -104,8 +104,11 @@ void SceneDrawer::drawFrame(Engine& engine, const ScreenMap& layout, const Scree
     Camera* cam = Camera::main();
     Color bg = cam ? cam->background : Color{0.08f, 0.09f, 0.12f, 1};
     bg.a = 1;
-    painter_->clear(bg);
-    paint();
+    // Whatever an opaque picture over the whole output hides is not drawn,
+    // the background included when the output has no bars around the screen.
+    const std::size_t first = firstShown();
+    if (first == 0 || !viewportIsWholeOutput()) painter_->clear(bg);
+    paint(first);
     painter_->flush();
     stats_.drawCalls = static_cast<int>(painter_->drawCalls() - callsBefore);
     stats_.pixelBlits = static_cast<int>(painter_->pixelBlits() - blitsBefore);
@@ -128,8 +131,23 @@ void SceneDrawer::plan(Engine& engine, const ScreenMap& layout, const ScreenMap&
     }
 }
 
-void SceneDrawer::paint() {
-    for (const Command& c : commands_) {
+std::size_t SceneDrawer::firstShown() const {
+    std::size_t first = 0;
+    bool clipped = false;
+    for (std::size_t i = 0; i < commands_.size(); ++i) {
+        const Command& c = commands_[i];
+        if (c.kind == Command::Kind::Clip) clipped = true;
+        else if (c.kind == Command::Kind::Unclip) clipped = false;
+        else if (c.covers && !clipped) first = i;
+    }
+    return first;
+}
+
+void SceneDrawer::paint(std::size_t first) {
+    for (std::size_t i = 0; i < first; ++i)
+        if (commands_[i].kind != Command::Kind::Clip && commands_[i].kind != Command::Kind::Unclip) ++stats_.hidden;
+    for (std::size_t i = first; i < commands_.size(); ++i) {
+        const Command& c = commands_[i];
         switch (c.kind) {
             case Command::Kind::Picture: painter_->image(c.image, c.tl, c.tr, c.bl, c.tint); break;
             case Command::Kind::Fill: painter_->fillRect(c.rect, c.tint); break;
@@ -204,6 +222,7 @@ void SceneDrawer::drawArt(const std::string& id, const Affine& a, Color tint, co
         Command c(Command::Kind::Fill);
         c.rect = {std::min(p0.x, p1.x), std::min(p0.y, p1.y), std::fabs(p1.x - p0.x), std::fabs(p1.y - p0.y)};
         c.tint = tint;
+        c.covers = tint.a >= 1 && coversOutput({-0.5f, -0.5f}, {0.5f, 0.5f}, a, screen);
         commands_.push_back(c);
         return;
     }
@@ -211,6 +230,8 @@ void SceneDrawer::drawArt(const std::string& id, const Affine& a, Color tint, co
     if (std::max(w, h) <= maxPicturePixels_) {
         if (const SpriteCache::Entry* e = cache_.get(id, w, h)) {
             drawPicture(e->image, e->artMin, e->artMax, a, tint);
+            commands_.back().covers = tint.a >= 1 && e->hasOpaque() && axisAligned(a) &&
+                                      coversOutput(e->opaqueMin, e->opaqueMax, a, screen);
             ++stats_.cached;
         }
         return;
@@ -220,6 +241,28 @@ void SceneDrawer::drawArt(const std::string& id, const Affine& a, Color tint, co
     c.art = a;
     c.tint = tint;
     commands_.push_back(c);
+}
+
+bool SceneDrawer::viewportIsWholeOutput() const {
+    SDL_Renderer* r = painter_->renderer();
+    float sx = 1, sy = 1;
+    SDL_RenderGetScale(r, &sx, &sy);
+    SDL_Rect vp{};
+    SDL_RenderGetViewport(r, &vp);
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(r, &w, &h);
+    return sx == 1 && sy == 1 && vp.x == 0 && vp.y == 0 && vp.w == w && vp.h == h;
+}
+
+bool SceneDrawer::coversOutput(Vec2 lo, Vec2 hi, const Affine& a, const ScreenMap& screen) const {
+    if (!axisAligned(a)) return false;
+    const Vec2 p0 = a.apply(lo), p1 = a.apply(hi);
+    // Pixels to spare on every side: pictures land on whole pixels, and a
+    // filtered texture blends its edge with the texel beside it.
+    constexpr float kSpare = 2;
+    return std::min(p0.x, p1.x) <= -kSpare && std::min(p0.y, p1.y) <= -kSpare &&
+           std::max(p0.x, p1.x) >= static_cast<float>(screen.screenWidth) + kSpare &&
+           std::max(p0.y, p1.y) >= static_cast<float>(screen.screenHeight) + kSpare;
 }
 
 void SceneDrawer::drawPicture(const AtlasImage& pic, Vec2 artMin, Vec2 artMax, const Affine& a, Color tint) {

@@ -38,6 +38,7 @@ struct DrawStats {
     int pixelBlits = 0;  ///< pictures blended straight into pixels (software output)
     int resizedBlits = 0;  ///< of those, resampled because rotated or not at their own size
     int picturesMade = 0;  ///< sprite and text pictures added to the atlases this frame
+    int hidden = 0;  ///< pictures and rectangles left out under an opaque one that covers the output
 };
 
 class SceneDrawer {
@@ -63,12 +64,16 @@ private:
         Color tint;
         const std::string* id = nullptr;
         Affine art;
+        bool covers = false;  ///< opaque over the whole output: what came before is hidden
     };
     /// One frame; `layout` is the game's screen, `output` the same in the
     /// output's pixels.
     void drawFrame(Engine& engine, const ScreenMap& layout, const ScreenMap& output);
     void plan(Engine& engine, const ScreenMap& layout, const ScreenMap& output);
-    void paint();
+    /// The first command not hidden under a later opaque one that covers the output.
+    std::size_t firstShown() const;
+    bool viewportIsWholeOutput() const;
+    void paint(std::size_t first);
     void drawItem(const DrawItem& item, const Affine& w2p, const ScreenMap& screen);
     void drawImage(const Image& image, const SceneObject& object, const Affine& w2p, const ScreenMap& screen);
     void drawText(const Text& text, const SceneObject& object, const Affine& w2p, const ScreenMap& screen);
@@ -76,6 +81,8 @@ private:
     void drawArt(const std::string& id, const Affine& artToPixels, Color tint, const ScreenMap& screen);
     /// An atlas picture covering art box artMin..artMax under a.
     void drawPicture(const AtlasImage& picture, Vec2 artMin, Vec2 artMax, const Affine& a, Color tint);
+    /// Whether the rectangle lo..hi under a covers the whole output.
+    bool coversOutput(Vec2 lo, Vec2 hi, const Affine& a, const ScreenMap& screen) const;
 
     Painter* painter_;
     std::vector<Command> commands_;

@@ -98,10 +98,9 @@ void Painter::syncPixels() {
 
 void Painter::runPixelJobs() {
     if (jobs_.empty()) return;
-    const int rows = target_.height;
     const auto runBand = [&](int y0, int y1) {
         for (const PixelJob& j : jobs_) {
-            const int top = std::max(j.clip.y, y0), bottom = std::min(j.clip.y + j.clip.h, y1);
+            const int top = std::max(j.top, y0), bottom = std::min(j.bottom, y1);
             if (top >= bottom) continue;
             PixelTarget t = target_;
             t.clip = {j.clip.x, top, j.clip.w, bottom - top};
@@ -114,9 +113,11 @@ void Painter::runPixelJobs() {
             }
         }
     };
+    const int rows = target_.height;
     PixelWorkers* workers = pixelThreads_ == 1 ? nullptr : pixelThreads_ > 1 ? &localWorkers() : &PixelWorkers::shared();
-    // A few pictures are not worth waking the workers for.
-    if (!workers || workers->threads() <= 1 || jobs_.size() < 8 || rows < 64) {
+    // A light frame is not worth waking the workers for (unless threads were asked for).
+    const bool heavy = pixelThreads_ > 1 || jobArea_ > static_cast<long long>(target_.width) * rows / 2;
+    if (!workers || workers->threads() <= 1 || !heavy || rows < 64) {
         runBand(0, rows);
     } else {
         // More bands than threads, so a band full of pictures does not hold the others up.
@@ -124,6 +125,7 @@ void Painter::runPixelJobs() {
         workers->run(bands, [&](int i) { runBand(rows * i / bands, rows * (i + 1) / bands); });
     }
     jobs_.clear();
+    jobArea_ = 0;
 }
 
 // ---------------------------------------------------------------- pictures
@@ -216,8 +218,26 @@ void Painter::fillRect(const SDL_FRect& r, Color color) {
     rendererPending_ = true;
 }
 
-void Painter::queue(const PixelJob& job) {
+void Painter::queue(PixelJob job) {
     if (!target_.pixels || job.clip.w <= 0 || job.clip.h <= 0) return;
+    // The rows it may change, so a band passes over what lies elsewhere.
+    float y0 = static_cast<float>(job.clip.y), y1 = static_cast<float>(job.clip.y + job.clip.h);
+    switch (job.kind) {
+        case PixelJob::Kind::Copy:
+            y0 = static_cast<float>(job.y);
+            y1 = static_cast<float>(job.y + job.source.rect.h);
+            break;
+        case PixelJob::Kind::Quad:
+            y0 = std::floor(std::min({job.tly, job.try_, job.bly, job.try_ + job.bly - job.tly}));
+            y1 = std::ceil(std::max({job.tly, job.try_, job.bly, job.try_ + job.bly - job.tly}));
+            break;
+        case PixelJob::Kind::Fill: break;
+    }
+    job.top = std::max(job.clip.y, static_cast<int>(std::max(y0, -1e6f)));
+    job.bottom = std::min(job.clip.y + job.clip.h, static_cast<int>(std::min(y1, 1e6f)));
+    if (job.top >= job.bottom) return;
+    const int width = job.kind == PixelJob::Kind::Copy ? job.source.rect.w : job.clip.w;
+    jobArea_ += static_cast<long long>(job.bottom - job.top) * width;
     jobs_.push_back(job);
 }
 
@@ -304,6 +324,27 @@ void Painter::beginFrame() {
     viewportPixels_.w = static_cast<int>(std::lround(end.x)) - viewportPixels_.x;
     viewportPixels_.h = static_cast<int>(std::lround(end.y)) - viewportPixels_.y;
     updateClipPixels();
+}
+
+bool Painter::saveOutput(std::vector<std::uint32_t>& into) {
+    if (!pixelMode_ || !target_.pixels) return false;
+    syncPixels();
+    runPixelJobs();
+    const std::size_t w = static_cast<std::size_t>(target_.width), h = static_cast<std::size_t>(target_.height);
+    into.resize(w * h);
+    for (std::size_t y = 0; y < h; ++y)
+        std::copy_n(target_.pixels + y * static_cast<std::size_t>(target_.pitch), w, into.data() + y * w);
+    return true;
+}
+
+bool Painter::restoreOutput(const std::vector<std::uint32_t>& from) {
+    const std::size_t w = static_cast<std::size_t>(target_.width), h = static_cast<std::size_t>(target_.height);
+    if (!pixelMode_ || !target_.pixels || from.size() != w * h) return false;
+    syncPixels();
+    runPixelJobs();
+    for (std::size_t y = 0; y < h; ++y)
+        std::copy_n(from.data() + y * w, w, target_.pixels + y * static_cast<std::size_t>(target_.pitch));
+    return true;
 }
 
 // A convex polygon in pixels: a fan over a slightly shrunk outline, then a ring

@@ -98,10 +98,18 @@ public:
     bool drawIntoPixels(SDL_Surface* surface);
     bool drawsPixels() const { return pixelMode_; }
     /// Threads that blend into pixels (1: only the drawing thread; 0: the
-    /// machine's default). The picture is the same either way.
+    /// machine's default, for frames with much to blend). The picture is the
+    /// same either way.
     void setPixelThreads(int threads) { pixelThreads_ = std::max(0, threads); }
     /// Once per frame, before drawing: picks up the output's size and scale.
     void beginFrame();
+    /// Drawing pixels: copies the whole output as drawn so far, or puts such
+    /// a copy back (false when the output's size changed since, or not
+    /// drawing pixels).
+    bool saveOutput(std::vector<std::uint32_t>& into);
+    bool restoreOutput(const std::vector<std::uint32_t>& from);
+    /// Pixels of the output (drawing pixels), else 0.
+    long long outputPixels() const { return static_cast<long long>(target_.width) * target_.height; }
 
     /// Sends the queued triangles to the renderer (and, drawing pixels, lets
     /// the renderer finish). Called before anything that draws around the
@@ -160,13 +168,15 @@ private:
         bool flipX = false, flipY = false;
         Tint tint;
         SDL_Rect clip{};
+        int top = 0, bottom = 0;  ///< the rows it may change
         PixelSource source;
         int x = 0, y = 0;  ///< Copy: top-left; Fill: the rectangle is clip
         float tlx = 0, tly = 0, trx = 0, try_ = 0, blx = 0, bly = 0;  ///< Quad
     };
-    void queue(const PixelJob& job);
+    void queue(PixelJob job);
     PixelWorkers& localWorkers();
     std::vector<PixelJob> jobs_;
+    long long jobArea_ = 0;  ///< pixels the queued jobs cover, about
     int pixelThreads_ = 0;  ///< 0: the shared workers
     std::unique_ptr<PixelWorkers> localWorkers_;
 };

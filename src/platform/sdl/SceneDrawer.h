@@ -2,6 +2,8 @@
 // Draws one frame of the scene: the camera's background, the scene's sprites
 // and particles through the main camera in draw order, then the interface's
 // images and texts on top in their draw order.
+#include <array>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -39,6 +41,7 @@ struct DrawStats {
     int resizedBlits = 0;  ///< of those, resampled because rotated or not at their own size
     int picturesMade = 0;  ///< sprite and text pictures added to the atlases this frame
     int hidden = 0;  ///< pictures and rectangles left out under an opaque one that covers the output
+    int restored = 0;  ///< 1 when the frame started from a kept copy of its unchanged opening
 };
 
 class SceneDrawer {
@@ -73,7 +76,29 @@ private:
     /// The first command not hidden under a later opaque one that covers the output.
     std::size_t firstShown() const;
     bool viewportIsWholeOutput() const;
-    void paint(std::size_t first);
+    void paint(std::size_t from, std::size_t to);
+    /// Drawing into pixels: paints the commands from `first`, starting from
+    /// a copy of the output kept from an earlier frame where the frame opens
+    /// as that one did.
+    void paintFromSnapshot(std::size_t first, bool clears, Color background);
+
+    /// A picture or rectangle exactly as drawn (what a kept copy depends on).
+    struct Key {
+        const void* pixels = nullptr;
+        SDL_Rect rect{};
+        SDL_FPoint tl{}, tr{}, bl{};
+        SDL_FRect fill{};
+        Color tint;
+        bool operator==(const Key& o) const;
+    };
+    std::vector<Key> keys_, lastKeys_;
+    std::vector<double> areas_;
+    /// How many keys each of the last frames had in common with the one before.
+    std::array<std::size_t, 8> sameHistory_{};
+    std::size_t historyAt_ = 0;
+    std::vector<std::uint32_t> snapshot_;
+    std::size_t snapshotLength_ = 0;  ///< keys the kept copy shows (0: none)
+    long long snapshotGenerations_ = 0;
     void drawItem(const DrawItem& item, const Affine& w2p, const ScreenMap& screen);
     void drawImage(const Image& image, const SceneObject& object, const Affine& w2p, const ScreenMap& screen);
     void drawText(const Text& text, const SceneObject& object, const Affine& w2p, const ScreenMap& screen);

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <functional>
 
 #include "SdlTestSupport.h"
 #include "platform/Application.h"
@@ -326,6 +327,58 @@ TEST_P(SceneDrawerTest, WhatAnOpaqueCoverHidesIsLeftOut) {
             EXPECT_GT(differing, 0) << "what is under it shows";
         } else {
             EXPECT_EQ(differing, 0) << "the same frame as without what it hides";
+        }
+    }
+}
+
+// Drawing into pixels, an opening that stood still for a while (the ground of
+// the field) is kept, and frames that open alike start from that copy. Every
+// frame is still the one a new drawer makes of the scene, whatever changes:
+// the things on top, a piece of the ground, the background.
+TEST_P(SceneDrawerTest, FramesThatOpenAlikeStartFromAKeptCopy) {
+    if (GetParam() != Output::Pixels) GTEST_SKIP() << "only the pixel output keeps copies";
+    std::vector<pf::SpriteRenderer*> ground;
+    for (int row = 0; row < 10; ++row)
+        for (int col = 0; col < 17; ++col)
+            ground.push_back(&sprite(row % 2 ? "tile/grass1" : "tile/grass2", {-8.0f + col, 4.5f - row, 0}, -10));
+    for (auto* tile : ground) tile->object().setLocalScale({1.6f, 1.6f, 1});  // overlapping, as the field's do
+    auto& rock = sprite("rock/gold/full", {0, 0, 0}, 5);
+    auto& chest = sprite("chest", {2, 1, 0}, 6);
+    pf::sdl::Painter painter(canvas.renderer());
+    ASSERT_TRUE(painter.drawIntoPixels(canvas.surface()));
+    SceneDrawer kept(painter);
+    struct Step {
+        const char* name;
+        std::function<void()> change;
+        bool inOpening;  // the change is in what the copy holds: its frame draws anew
+    } steps[] = {
+        {"standing still", [] {}, true},
+        {"a rock moves on top", [&] { rock.object().setLocalPosition({1.5f, -1, 0}); }, false},
+        {"the chest turns see-through", [&] { chest.color.a = 0.5f; }, false},
+        {"a tile changes its colour", [&] { ground[40]->color = {1, 0.5f, 0.5f, 1}; }, true},
+        {"a tile moves", [&] { ground[3]->object().setLocalPosition({0, 0, 0}); }, true},
+        {"another background", [&] { pf::Camera::main()->background = {0.2f, 0, 0, 1}; }, true},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        step.change();
+        for (int frame = 0; frame < 12; ++frame) {
+            SCOPED_TRACE(frame);
+            driver.step();
+            kept.draw(engine, map);
+            painter.flush();
+            const auto got = canvas.image();
+            const int restored = kept.lastStats().restored;
+            if (frame == 0 && step.inOpening) {
+                EXPECT_EQ(restored, 0);
+            }
+            if (frame == 11) {
+                EXPECT_EQ(restored, 1) << "standing still for a while, the frame starts from the copy";
+            }
+            const auto want = drawFrame();  // a new drawer, nothing kept
+            int differing = 0;
+            for (std::size_t i = 0; i < got.pixels.size(); ++i) differing += got.pixels[i] != want.pixels[i];
+            ASSERT_EQ(differing, 0);
         }
     }
 }

@@ -33,7 +33,7 @@
 #include "game/front/MainMenu.h"
 #include "game/front/Tutorial.h"
 #include "game/run/MineMaterialMechanics.h"
-#include "game/run/OrePopUpTable.h"
+#include "game/run/rules/OrePopUpTable.h"
 #include "game/run/RockMechanics.h"
 #include "game/run/SetRockScreen.h"
 #include "game/run/SpawnProjectiles.h"

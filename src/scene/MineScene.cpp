@@ -9,7 +9,7 @@
 #include "game/localization/LocalizationScript.h"
 #include "game/progression/TheMine.h"
 #include "game/run/MineMaterialMechanics.h"
-#include "game/run/OrePopUpTable.h"
+#include "game/run/rules/OrePopUpTable.h"
 #include "game/state/GoldAndOreMechanics.h"
 #include "game/state/ObjectPool.h"
 #include "platform/Log.h"
@@ -21,6 +21,8 @@
 #include "platform/ui/RectArea.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/UiCanvas.h"
+#include "scene/BuildParts.h"
+#include "scene/ObjectNames.h"
 #include "scene/SceneParts.h"
 
 namespace scene {
@@ -29,43 +31,12 @@ namespace {
 
 using pf::Color;
 using pf::Vec2;
+using namespace parts;
 
 const char* const kMetalArt[8] = {"gold", "copper", "iron", "cobalt", "uranium", "ismium", "iridium", "painite"};
 const Color kLabel{0.85f, 0.82f, 0.74f, 1};
 const Color kGold{1, 0.84f, 0.35f, 1};
 const Color kDark{0.16f, 0.13f, 0.1f, 1};
-
-SceneObject& rect(pf::Scene& s, const std::string& name, SceneObject* parent, Vec2 at, Vec2 size) {
-    SceneObject& o = s.create(name, parent);
-    o.addComponent<pf::RectArea>(size).setAnchoredPosition(at);
-    return o;
-}
-
-pf::Image& image(pf::Scene& s, const std::string& name, SceneObject* parent, Vec2 at, Vec2 size,
-                 const std::string& sprite, Color color = Color::white()) {
-    pf::Image& i = rect(s, name, parent, at, size).addComponent<pf::Image>(sprite, color);
-    i.raycastTarget = false;
-    return i;
-}
-
-pf::Text& text(pf::Scene& s, const std::string& name, SceneObject* parent, Vec2 at, Vec2 size, float fontSize,
-               Color color = Color::white(), pf::HAlign align = pf::HAlign::Center, bool wrap = false) {
-    pf::Text& t = rect(s, name, parent, at, size).addComponent<pf::Text>(std::string(), fontSize);
-    t.wordWrap = wrap;
-    t.hAlign = align;
-    t.vAlign = pf::VAlign::Middle;
-    t.color = color;
-    return t;
-}
-
-template <class F>
-SceneObject& button(pf::Scene& s, const std::string& name, SceneObject* parent, Vec2 at, Vec2 size,
-                    const std::string& sprite, F onClick) {
-    SceneObject& o = rect(s, name, parent, at, size);
-    o.addComponent<pf::Image>(sprite);
-    o.addComponent<pf::Button>().onClick.add(onClick);
-    return o;
-}
 
 /// A short bounce of the entrance when a batch is mined.
 pf::AnimationClip minedBounce() {
@@ -95,27 +66,21 @@ void buildBarPopUpTemplate(pf::Scene& s, ObjectPool& pool) {
     pool.mineMaterialTemplate = &bar;
 }
 
-template <class T>
-T* componentOn(pf::Scene& s, const char* name) {
-    SceneObject* o = s.findAny(name);
-    return o ? o->getComponent<T>() : nullptr;
-}
-
 }  // namespace
 
 TheMine& buildMineScreen(pf::Scene& s, SceneObject& screen) {
     TheMine* found = nullptr;
-    if (SceneObject* owner = s.findAny("TheMine")) found = owner->getComponent<TheMine>();
+    if (SceneObject* owner = s.findAny(object_names::kTheMine)) found = owner->getComponent<TheMine>();
     if (!found) {
         pf::Log::error("buildMineScreen: the Mine component is missing; making one");
-        found = &s.create("TheMine").addComponent<TheMine>();
+        found = &s.create(object_names::kTheMine).addComponent<TheMine>();
     }
     TheMine& m = *found;
     TheMine* mine = &m;
-    if (SceneObject* o = s.findAny("AudioManager")) m.audioManager = o->getComponent<AudioManager>();
-    if (SceneObject* o = s.findAny("GoldAndOreMechanics")) m.goldScript = o->getComponent<GoldAndOreMechanics>();
+    if (SceneObject* o = s.findAny(object_names::kAudioManager)) m.audioManager = o->getComponent<AudioManager>();
+    if (SceneObject* o = s.findAny(object_names::kGoldAndOreMechanics)) m.goldScript = o->getComponent<GoldAndOreMechanics>();
     LocalizationScript* texts = nullptr;
-    if (SceneObject* o = s.findAny("LocalizationScript")) texts = o->getComponent<LocalizationScript>();
+    if (SceneObject* o = s.findAny(object_names::kLocalizationScript)) texts = o->getComponent<LocalizationScript>();
     m.locScript = texts;
 
     SceneObject& panel = rect(s, "MinePanel", &screen, {0, -20}, {1400, 740});
@@ -242,7 +207,7 @@ TheMine& buildMineScreen(pf::Scene& s, SceneObject& screen) {
     // ---- where the bar pop-ups start: the entrance ----
     // The pop-ups' parent is a canvas of its own over the hub, laid over the
     // entrance, so a pop-up taken from the pool is live wherever it is.
-    if (SceneObject* o = s.findAny("ObjectPool")) {
+    if (SceneObject* o = s.findAny(object_names::kObjectPool)) {
         if (ObjectPool* pool = o->getComponent<ObjectPool>()) {
             if (SceneObject* parent = pool->theMineMaterialParent) {
                 parent->addComponent<pf::UiCanvas>(33);
@@ -255,7 +220,7 @@ TheMine& buildMineScreen(pf::Scene& s, SceneObject& screen) {
         }
     }
     // The hub's Mine tab shows the buy button, or the bar and the upgrades.
-    if (MainMenu* hub = componentOn<MainMenu>(s, "MainMenu")) {
+    if (MainMenu* hub = componentOn<MainMenu>(s, object_names::kMainMenu)) {
         hub->unlockTheMineBtn = m.purchaseMineBtn;
         hub->theMineProgressBar = m.mineProgressBar;
         hub->theMineMiningSpeedUpgrade = m.mineSpeedBtn;

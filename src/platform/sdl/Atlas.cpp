@@ -58,29 +58,38 @@ Atlas::Page* Atlas::newPage() {
     if (pages_.size() == 1) {
         // The white block: a solid colour drawn from it stays exact under filtering.
         std::vector<std::uint32_t> white(kWhiteSize * kWhiteSize, 0xffffffffu);
-        SDL_Rect r{};
-        place(*p, kWhiteSize, kWhiteSize, r);
-        write(*p, r, white.data(), kWhiteSize, Alpha::Straight);
-        white_ = {r.x + 1, r.y + 1, kWhiteSize - 2, kWhiteSize - 2};
+        Slot block{};
+        place(*p, kWhiteSize, kWhiteSize, block);
+        write(*p, block, white.data(), kWhiteSize, Alpha::Straight);
+        white_ = block;
+        if (mode_ == Mode::Texture) white_.rect = {block.rect.x + 1, block.rect.y + 1, kWhiteSize - 2, kWhiteSize - 2};
     }
     return p;
 }
 
-bool Atlas::place(Page& p, int w, int h, SDL_Rect& out) {
+bool Atlas::place(Page& p, int w, int h, Slot& out) {
     if (w > p.width || h > p.height) return false;
+    if (mode_ == Mode::Pixels) {
+        const std::size_t need = static_cast<std::size_t>(w) * static_cast<std::size_t>(h);
+        if (p.used + need > p.pixels.size()) return false;
+        out = {{0, 0, w, h}, p.used};
+        p.used += need;
+        return true;
+    }
     if (p.cursorX + w > p.width) {
         p.shelfY += p.shelfH + kGap;
         p.shelfH = 0;
         p.cursorX = 0;
     }
     if (p.shelfY + h > p.height) return false;
-    out = {p.cursorX, p.shelfY, w, h};
+    out = {{p.cursorX, p.shelfY, w, h}, 0};
     p.cursorX += w + kGap;
     p.shelfH = std::max(p.shelfH, h);
     return true;
 }
 
-void Atlas::write(Page& p, SDL_Rect r, const std::uint32_t* argb, int pitchPixels, Alpha alpha) {
+void Atlas::write(Page& p, const Slot& s, const std::uint32_t* argb, int pitchPixels, Alpha alpha) {
+    const SDL_Rect& r = s.rect;
     if (mode_ == Mode::Texture) {
         // Renderers blend textures with straight alpha.
         if (alpha == Alpha::Straight) {
@@ -96,28 +105,32 @@ void Atlas::write(Page& p, SDL_Rect r, const std::uint32_t* argb, int pitchPixel
     }
     for (int y = 0; y < r.h; ++y) {
         const std::uint32_t* src = argb + static_cast<std::ptrdiff_t>(y) * pitchPixels;
-        std::uint32_t* dst = p.pixels.data() + static_cast<std::ptrdiff_t>(r.y + y) * p.width + r.x;
+        std::uint32_t* dst = p.pixels.data() + s.offset + static_cast<std::size_t>(y) * static_cast<std::size_t>(r.w);
         if (alpha == Alpha::Premultiplied) std::copy_n(src, r.w, dst);
         else
             for (int x = 0; x < r.w; ++x) dst[x] = premultiply(src[x]);
     }
 }
 
-AtlasImage Atlas::imageOf(const Page& p, SDL_Rect r) const {
+AtlasImage Atlas::imageOf(const Page& p, const Slot& s) const {
     AtlasImage img;
     img.texture = p.texture;
-    img.pixels = p.pixels.empty() ? nullptr : p.pixels.data();
-    img.pitch = p.width;
     img.pageWidth = p.width;
     img.pageHeight = p.height;
-    img.rect = r;
+    img.rect = s.rect;
+    if (mode_ == Mode::Texture) {
+        img.pitch = p.width;
+    } else {
+        img.pixels = p.pixels.empty() ? nullptr : p.pixels.data() + s.offset;
+        img.pitch = s.rect.w;
+    }
     return img;
 }
 
 AtlasImage Atlas::add(const std::uint32_t* argb, int w, int h, int pitchPixels, Alpha alpha, bool& emptied) {
     emptied = false;
     if (w <= 0 || h <= 0) return {};
-    SDL_Rect r{};
+    Slot r{};
     if (w > pageSize_ || h > pageSize_) {
         // Pages of their own take memory fast: a few backgrounds' worth at most.
         std::size_t held = static_cast<std::size_t>(w) * static_cast<std::size_t>(h);
@@ -162,9 +175,12 @@ void Atlas::clear() {
     ++generation_;
     oversized_.clear();
     if (pages_.empty()) return;
-    for (auto& p : pages_) p->shelfY = p->shelfH = p->cursorX = 0;
+    for (auto& p : pages_) {
+        p->shelfY = p->shelfH = p->cursorX = 0;
+        p->used = 0;
+    }
     // The white block keeps its place (its pixels are still there).
-    SDL_Rect r{};
+    Slot r{};
     place(*pages_.front(), kWhiteSize, kWhiteSize, r);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // Pictures packed into a few large pages, so consecutive quads share one
-// texture and go out in one geometry call. Pages are filled shelf by shelf;
+// texture and go out in one geometry call. Texture pages are filled shelf by
+// shelf, pages in memory picture after picture (rows next to each other);
 // when every page is full the atlas is emptied and its owner makes its
 // pictures again as they are asked for (a few per frame, rarely).
 //
@@ -63,14 +64,22 @@ private:
         SDL_Texture* texture = nullptr;
         std::vector<std::uint32_t> pixels;
         int width = 0, height = 0;
-        int shelfY = 0, shelfH = 0, cursorX = 0;
+        int shelfY = 0, shelfH = 0, cursorX = 0;  ///< texture pages: shelf by shelf
+        std::size_t used = 0;  ///< pixel pages: pictures one after another
         ~Page();
     };
-    bool place(Page& p, int w, int h, SDL_Rect& out);
+    /// Where a picture lies: a rectangle of a texture page, or (pixel pages)
+    /// w x h pixels in a row from `offset`, so a picture's rows follow each
+    /// other in memory as the blending reads them.
+    struct Slot {
+        SDL_Rect rect{};
+        std::size_t offset = 0;
+    };
+    bool place(Page& p, int w, int h, Slot& out);
     std::unique_ptr<Page> makePage(int w, int h);
     Page* newPage();
-    AtlasImage imageOf(const Page& p, SDL_Rect r) const;
-    void write(Page& p, SDL_Rect r, const std::uint32_t* argb, int pitchPixels, Alpha alpha);
+    AtlasImage imageOf(const Page& p, const Slot& s) const;
+    void write(Page& p, const Slot& s, const std::uint32_t* argb, int pitchPixels, Alpha alpha);
 
     SDL_Renderer* renderer_;
     Mode mode_;
@@ -80,7 +89,7 @@ private:
     std::vector<std::unique_ptr<Page>> oversized_;
     std::function<void()> beforeReuse_;
     long long generation_ = 0;
-    SDL_Rect white_{};
+    Slot white_{};
     std::vector<std::uint32_t> scratch_;
 };
 

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstdint>
 
+#include "platform/sdl/PixelWorkers.h"
+
 namespace pf::sdl {
 
 namespace {
@@ -73,6 +75,7 @@ void Painter::addTri(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex&
 
 void Painter::submit() {
     if (verts_.empty()) return;
+    runPixelJobs();  // they come before these triangles
     SDL_RenderGeometry(renderer_, batchTexture_, verts_.data(), static_cast<int>(verts_.size()), indices_.data(),
                        static_cast<int>(indices_.size()));
     triangles_ += static_cast<long long>(indices_.size() / 3);
@@ -82,12 +85,47 @@ void Painter::submit() {
     indices_.clear();
 }
 
-void Painter::flush() { submit(); }
+void Painter::flush() {
+    submit();
+    runPixelJobs();
+}
 
 void Painter::syncPixels() {
     submit();
     if (rendererPending_) SDL_RenderFlush(renderer_);
     rendererPending_ = false;
+}
+
+void Painter::runPixelJobs() {
+    if (jobs_.empty()) return;
+    const auto runBand = [&](int y0, int y1) {
+        for (const PixelJob& j : jobs_) {
+            const int top = std::max(j.top, y0), bottom = std::min(j.bottom, y1);
+            if (top >= bottom) continue;
+            PixelTarget t = target_;
+            t.clip = {j.clip.x, top, j.clip.w, bottom - top};
+            switch (j.kind) {
+                case PixelJob::Kind::Copy: blendCopy(t, j.source, j.x, j.y, j.flipX, j.flipY, j.tint); break;
+                case PixelJob::Kind::Quad:
+                    blendQuad(t, j.source, j.tlx, j.tly, j.trx, j.try_, j.blx, j.bly, j.tint);
+                    break;
+                case PixelJob::Kind::Fill: blendFill(t, t.clip, j.tint); break;
+            }
+        }
+    };
+    const int rows = target_.height;
+    PixelWorkers* workers = pixelThreads_ == 1 ? nullptr : pixelThreads_ > 1 ? &localWorkers() : &PixelWorkers::shared();
+    // A light frame is not worth waking the workers for (unless threads were asked for).
+    const bool heavy = pixelThreads_ > 1 || jobArea_ > static_cast<long long>(target_.width) * rows / 2;
+    if (!workers || workers->threads() <= 1 || !heavy || rows < 64) {
+        runBand(0, rows);
+    } else {
+        // More bands than threads, so a band full of pictures does not hold the others up.
+        const int bands = std::min(workers->threads() * 3, rows / 16);
+        workers->run(bands, [&](int i) { runBand(rows * i / bands, rows * (i + 1) / bands); });
+    }
+    jobs_.clear();
+    jobArea_ = 0;
 }
 
 // ---------------------------------------------------------------- pictures
@@ -112,16 +150,29 @@ void Painter::image(const AtlasImage& pic, SDL_FPoint tl, SDL_FPoint tr, SDL_FPo
         // Unrotated and at (about) the picture's own size: a straight copy at
         // whole pixels. Pictures are made in size steps of a few percent, so
         // this is nearly every sprite and text.
+        PixelJob job{};
+        job.tint = tintOf(tint);
+        job.source = src;
+        job.clip = target_.clip;
         if (near(tl.y, tr.y, 0.01f) && near(tl.x, bl.x, 0.01f) && near(std::fabs(dw), w, std::max(1.0f, w * 0.035f)) &&
             near(std::fabs(dh), h, std::max(1.0f, h * 0.035f))) {
             const float cx = tl.x + dw * 0.5f, cy = tl.y + dh * 0.5f;
-            const int x = static_cast<int>(std::floor(cx - w * 0.5f + 0.5f));
-            const int y = static_cast<int>(std::floor(cy - h * 0.5f + 0.5f));
-            blendCopy(target_, src, x, y, dw < 0, dh < 0, tintOf(tint));
+            job.kind = PixelJob::Kind::Copy;
+            job.x = static_cast<int>(std::floor(cx - w * 0.5f + 0.5f));
+            job.y = static_cast<int>(std::floor(cy - h * 0.5f + 0.5f));
+            job.flipX = dw < 0;
+            job.flipY = dh < 0;
         } else {
             ++resizedBlits_;
-            blendQuad(target_, src, tl.x, tl.y, tr.x, tr.y, bl.x, bl.y, tintOf(tint));
+            job.kind = PixelJob::Kind::Quad;
+            job.tlx = tl.x;
+            job.tly = tl.y;
+            job.trx = tr.x;
+            job.try_ = tr.y;
+            job.blx = bl.x;
+            job.bly = bl.y;
         }
+        queue(job);
         return;
     }
     if (!pic.texture) return;
@@ -148,7 +199,12 @@ void Painter::fillRect(const SDL_FRect& r, Color color) {
         const SDL_FPoint a = toOutput({r.x, r.y}), b = toOutput({r.x + r.w, r.y + r.h});
         const int x0 = static_cast<int>(std::lround(a.x)), y0 = static_cast<int>(std::lround(a.y));
         const int x1 = static_cast<int>(std::lround(b.x)), y1 = static_cast<int>(std::lround(b.y));
-        blendFill(target_, {x0, y0, x1 - x0, y1 - y0}, tintOf(color));
+        PixelJob job{};
+        job.kind = PixelJob::Kind::Fill;
+        job.tint = tintOf(color);
+        const SDL_Rect rect{x0, y0, x1 - x0, y1 - y0};
+        if (!SDL_IntersectRect(&rect, &target_.clip, &job.clip)) return;
+        queue(job);
         return;
     }
     if (white_.texture) {
@@ -160,6 +216,34 @@ void Painter::fillRect(const SDL_FRect& r, Color color) {
     SDL_RenderFillRectF(renderer_, &r);
     ++drawCalls_;
     rendererPending_ = true;
+}
+
+void Painter::queue(PixelJob job) {
+    if (!target_.pixels || job.clip.w <= 0 || job.clip.h <= 0) return;
+    // The rows it may change, so a band passes over what lies elsewhere.
+    float y0 = static_cast<float>(job.clip.y), y1 = static_cast<float>(job.clip.y + job.clip.h);
+    switch (job.kind) {
+        case PixelJob::Kind::Copy:
+            y0 = static_cast<float>(job.y);
+            y1 = static_cast<float>(job.y + job.source.rect.h);
+            break;
+        case PixelJob::Kind::Quad:
+            y0 = std::floor(std::min({job.tly, job.try_, job.bly, job.try_ + job.bly - job.tly}));
+            y1 = std::ceil(std::max({job.tly, job.try_, job.bly, job.try_ + job.bly - job.tly}));
+            break;
+        case PixelJob::Kind::Fill: break;
+    }
+    job.top = std::max(job.clip.y, static_cast<int>(std::max(y0, -1e6f)));
+    job.bottom = std::min(job.clip.y + job.clip.h, static_cast<int>(std::min(y1, 1e6f)));
+    if (job.top >= job.bottom) return;
+    const int width = job.kind == PixelJob::Kind::Copy ? job.source.rect.w : job.clip.w;
+    jobArea_ += static_cast<long long>(job.bottom - job.top) * width;
+    jobs_.push_back(job);
+}
+
+PixelWorkers& Painter::localWorkers() {
+    if (!localWorkers_ || localWorkers_->threads() != pixelThreads_) localWorkers_ = std::make_unique<PixelWorkers>(pixelThreads_);
+    return *localWorkers_;
 }
 
 void Painter::setClip(const SDL_Rect* r) {
@@ -183,6 +267,7 @@ void Painter::updateClipPixels() {
 
 void Painter::clear(Color c) {
     submit();
+    runPixelJobs();
     SDL_SetRenderDrawColor(renderer_, toByte(c.r), toByte(c.g), toByte(c.b), toByte(c.a));
     SDL_RenderClear(renderer_);
     rendererPending_ = true;
@@ -220,6 +305,7 @@ bool Painter::drawIntoPixels(SDL_Surface* surface) {
 
 void Painter::beginFrame() {
     if (!pixelMode_) return;
+    runPixelJobs();  // still for the last frame's target
     SDL_Surface* s = pixelWindow_ ? SDL_GetWindowSurface(pixelWindow_) : pixelSurface_;
     if (!blendable(s)) s = nullptr;  // a window that lost its surface draws pictures nowhere this frame
     target_.pixels = s ? static_cast<std::uint32_t*>(s->pixels) : nullptr;
@@ -238,6 +324,27 @@ void Painter::beginFrame() {
     viewportPixels_.w = static_cast<int>(std::lround(end.x)) - viewportPixels_.x;
     viewportPixels_.h = static_cast<int>(std::lround(end.y)) - viewportPixels_.y;
     updateClipPixels();
+}
+
+bool Painter::saveOutput(std::vector<std::uint32_t>& into) {
+    if (!pixelMode_ || !target_.pixels) return false;
+    syncPixels();
+    runPixelJobs();
+    const std::size_t w = static_cast<std::size_t>(target_.width), h = static_cast<std::size_t>(target_.height);
+    into.resize(w * h);
+    for (std::size_t y = 0; y < h; ++y)
+        std::copy_n(target_.pixels + y * static_cast<std::size_t>(target_.pitch), w, into.data() + y * w);
+    return true;
+}
+
+bool Painter::restoreOutput(const std::vector<std::uint32_t>& from) {
+    const std::size_t w = static_cast<std::size_t>(target_.width), h = static_cast<std::size_t>(target_.height);
+    if (!pixelMode_ || !target_.pixels || from.size() != w * h) return false;
+    syncPixels();
+    runPixelJobs();
+    for (std::size_t y = 0; y < h; ++y)
+        std::copy_n(from.data() + y * w, w, target_.pixels + y * static_cast<std::size_t>(target_.pitch));
+    return true;
 }
 
 // A convex polygon in pixels: a fan over a slightly shrunk outline, then a ring

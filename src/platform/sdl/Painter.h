@@ -12,6 +12,8 @@
 // own tinted copies; shapes still go through the renderer, in order.
 #include <SDL.h>
 
+#include <algorithm>
+#include <memory>
 #include <optional>
 #include <span>
 #include <vector>
@@ -21,6 +23,8 @@
 #include "platform/sdl/PixelBlit.h"
 
 namespace pf::sdl {
+
+class PixelWorkers;
 
 /// p' = [a b; c d] p + t
 struct Affine {
@@ -93,8 +97,19 @@ public:
     /// The same for a surface the software renderer was made for.
     bool drawIntoPixels(SDL_Surface* surface);
     bool drawsPixels() const { return pixelMode_; }
+    /// Threads that blend into pixels (1: only the drawing thread; 0: the
+    /// machine's default, for frames with much to blend). The picture is the
+    /// same either way.
+    void setPixelThreads(int threads) { pixelThreads_ = std::max(0, threads); }
     /// Once per frame, before drawing: picks up the output's size and scale.
     void beginFrame();
+    /// Drawing pixels: copies the whole output as drawn so far, or puts such
+    /// a copy back (false when the output's size changed since, or not
+    /// drawing pixels).
+    bool saveOutput(std::vector<std::uint32_t>& into);
+    bool restoreOutput(const std::vector<std::uint32_t>& from);
+    /// Pixels of the output (drawing pixels), else 0.
+    long long outputPixels() const { return static_cast<long long>(target_.width) * target_.height; }
 
     /// Sends the queued triangles to the renderer (and, drawing pixels, lets
     /// the renderer finish). Called before anything that draws around the
@@ -118,6 +133,8 @@ private:
     void submit();
     /// Before writing pixels: everything queued before has reached them.
     void syncPixels();
+    /// Blends the pictures and rectangles queued for the output's pixels.
+    void runPixelJobs();
     SDL_FPoint toOutput(SDL_FPoint p) const { return {p.x * outScaleX_ + outOffsetX_, p.y * outScaleY_ + outOffsetY_}; }
     void updateClipPixels();
 
@@ -144,6 +161,24 @@ private:
     PixelTarget target_;
     float outScaleX_ = 1, outScaleY_ = 1, outOffsetX_ = 0, outOffsetY_ = 0;
     SDL_Rect viewportPixels_{};  ///< the renderer's viewport in the output's pixels
+    /// Pictures and rectangles for the output's pixels, blended together (on
+    /// several threads) before the renderer draws anything after them.
+    struct PixelJob {
+        enum class Kind : std::uint8_t { Copy, Quad, Fill } kind;
+        bool flipX = false, flipY = false;
+        Tint tint;
+        SDL_Rect clip{};
+        int top = 0, bottom = 0;  ///< the rows it may change
+        PixelSource source;
+        int x = 0, y = 0;  ///< Copy: top-left; Fill: the rectangle is clip
+        float tlx = 0, tly = 0, trx = 0, try_ = 0, blx = 0, bly = 0;  ///< Quad
+    };
+    void queue(PixelJob job);
+    PixelWorkers& localWorkers();
+    std::vector<PixelJob> jobs_;
+    long long jobArea_ = 0;  ///< pixels the queued jobs cover, about
+    int pixelThreads_ = 0;  ///< 0: the shared workers
+    std::unique_ptr<PixelWorkers> localWorkers_;
 };
 
 }  // namespace pf::sdl

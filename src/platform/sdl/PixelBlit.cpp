@@ -196,6 +196,77 @@ inline std::uint32_t texel(const PixelSource& s, int x, int y) {
     y = std::clamp(y, 0, s.rect.h - 1);
     return s.pixels[static_cast<std::ptrdiff_t>(s.rect.y + y) * s.pitch + s.rect.x + x];
 }
+
+/// Weights (0..256, one per pixel) as 16-bit lanes beside the pixels an
+/// unpack of eight gathered pixels gives: lo for pixels 0 1 4 5, hi for 2 3 6 7.
+__attribute__((target("avx2"))) inline void weightLanes(__m256i f, __m256i& lo, __m256i& hi) {
+    const __m256i both = _mm256_or_si256(f, _mm256_slli_epi32(f, 16));
+    lo = _mm256_unpacklo_epi32(both, both);
+    hi = _mm256_unpackhi_epi32(both, both);
+}
+
+/// (a * (256 - w) + b * w) >> 8 lane by lane; w1 = 256 - w.
+__attribute__((target("avx2"))) inline __m256i lerpLanes(__m256i a, __m256i b, __m256i w, __m256i w1) {
+    return _mm256_srli_epi16(_mm256_add_epi16(_mm256_mullo_epi16(a, w1), _mm256_mullo_epi16(b, w)), 8);
+}
+
+/// Pixels x .. x + 8n - 1 of a row of blendQuad, eight at a time with AVX2
+/// gathers: the same arithmetic as the loop there, lane by lane. (No fused
+/// multiply-add, so every lane rounds as that loop does.)
+__attribute__((target("avx2"))) void quadSpanAvx2(std::uint32_t* row, int x, int groups, int bx0, float u0, float v0,
+                                                  float dudx, float dvdx, const PixelSource& src, __m128i tint128,
+                                                  bool tinted) {
+    const __m256i zero = _mm256_setzero_si256();
+    const __m256i tint = _mm256_broadcastsi128_si256(tint128);
+    const __m256 steps = _mm256_setr_ps(0, 1, 2, 3, 4, 5, 6, 7);
+    const __m256 vu0 = _mm256_set1_ps(u0), vv0 = _mm256_set1_ps(v0);
+    const __m256 vdu = _mm256_set1_ps(dudx), vdv = _mm256_set1_ps(dvdx), half = _mm256_set1_ps(0.5f);
+    const __m256 k256 = _mm256_set1_ps(256.0f);
+    const __m256i wMax = _mm256_set1_epi32(src.rect.w - 1), hMax = _mm256_set1_epi32(src.rect.h - 1);
+    const __m256i one = _mm256_set1_epi32(1), w256 = _mm256_set1_epi16(256);
+    const __m256i pitch = _mm256_set1_epi32(src.pitch);
+    const int* base = reinterpret_cast<const int*>(src.pixels + static_cast<std::ptrdiff_t>(src.rect.y) * src.pitch + src.rect.x);
+    for (int g = 0; g < groups; ++g, x += 8) {
+        const __m256 k = _mm256_add_ps(_mm256_set1_ps(static_cast<float>(x - bx0)), steps);
+        const __m256 u = _mm256_sub_ps(_mm256_add_ps(vu0, _mm256_mul_ps(vdu, k)), half);
+        const __m256 v = _mm256_sub_ps(_mm256_add_ps(vv0, _mm256_mul_ps(vdv, k)), half);
+        const __m256 fu = _mm256_floor_ps(u), fv = _mm256_floor_ps(v);
+        const __m256i ix = _mm256_cvttps_epi32(fu), iy = _mm256_cvttps_epi32(fv);
+        const __m256i fx = _mm256_cvttps_epi32(_mm256_mul_ps(_mm256_sub_ps(u, fu), k256));
+        const __m256i fy = _mm256_cvttps_epi32(_mm256_mul_ps(_mm256_sub_ps(v, fv), k256));
+        const __m256i x0 = _mm256_max_epi32(zero, _mm256_min_epi32(ix, wMax));
+        const __m256i x1 = _mm256_max_epi32(zero, _mm256_min_epi32(_mm256_add_epi32(ix, one), wMax));
+        const __m256i r0 = _mm256_mullo_epi32(_mm256_max_epi32(zero, _mm256_min_epi32(iy, hMax)), pitch);
+        const __m256i r1 = _mm256_mullo_epi32(_mm256_max_epi32(zero, _mm256_min_epi32(_mm256_add_epi32(iy, one), hMax)), pitch);
+        const __m256i p00 = _mm256_i32gather_epi32(base, _mm256_add_epi32(r0, x0), 4);
+        const __m256i p10 = _mm256_i32gather_epi32(base, _mm256_add_epi32(r0, x1), 4);
+        const __m256i p01 = _mm256_i32gather_epi32(base, _mm256_add_epi32(r1, x0), 4);
+        const __m256i p11 = _mm256_i32gather_epi32(base, _mm256_add_epi32(r1, x1), 4);
+        if (_mm256_testz_si256(_mm256_or_si256(_mm256_or_si256(p00, p10), _mm256_or_si256(p01, p11)),
+                               _mm256_set1_epi32(-1)))
+            continue;  // all clear
+        __m256i wxLo, wxHi, wyLo, wyHi;
+        weightLanes(fx, wxLo, wxHi);
+        weightLanes(fy, wyLo, wyHi);
+        const __m256i wx1Lo = _mm256_sub_epi16(w256, wxLo), wx1Hi = _mm256_sub_epi16(w256, wxHi);
+        const __m256i wy1Lo = _mm256_sub_epi16(w256, wyLo), wy1Hi = _mm256_sub_epi16(w256, wyHi);
+        __m256i sLo = lerpLanes(lerpLanes(_mm256_unpacklo_epi8(p00, zero), _mm256_unpacklo_epi8(p10, zero), wxLo, wx1Lo),
+                           lerpLanes(_mm256_unpacklo_epi8(p01, zero), _mm256_unpacklo_epi8(p11, zero), wxLo, wx1Lo), wyLo,
+                           wy1Lo);
+        __m256i sHi = lerpLanes(lerpLanes(_mm256_unpackhi_epi8(p00, zero), _mm256_unpackhi_epi8(p10, zero), wxHi, wx1Hi),
+                           lerpLanes(_mm256_unpackhi_epi8(p01, zero), _mm256_unpackhi_epi8(p11, zero), wxHi, wx1Hi), wyHi,
+                           wy1Hi);
+        if (tinted) {
+            sLo = mul255x8(sLo, tint);
+            sHi = mul255x8(sHi, tint);
+        }
+        __m256i* out = reinterpret_cast<__m256i*>(row + x);
+        const __m256i d = _mm256_loadu_si256(out);
+        // A clear sample leaves the pixel as it was: over() of nothing is exact.
+        _mm256_storeu_si256(out, _mm256_packus_epi16(overx8(sLo, _mm256_unpacklo_epi8(d, zero)),
+                                                     overx8(sHi, _mm256_unpackhi_epi8(d, zero))));
+    }
+}
 }  // namespace
 
 void blendQuad(const PixelTarget& target, const PixelSource& source, float tlx, float tly, float trx, float try_,
@@ -230,6 +301,11 @@ void blendQuad(const PixelTarget& target, const PixelSource& source, float tlx, 
         int a = bx0, b = bx1;
         if (!span(u0, dudx, 0, w, bx0, a, b) || !span(v0, dvdx, 0, h, bx0, a, b)) continue;
         std::uint32_t* row = target.pixels + static_cast<std::ptrdiff_t>(py) * target.pitch;
+        if (kHaveAvx2 && b - a >= 8) {
+            const int groups = (b - a) / 8;
+            quadSpanAvx2(row, a, groups, bx0, u0, v0, dudx, dvdx, source, tl, tinted);
+            a += groups * 8;
+        }
         for (int x = a; x < b; ++x) {
             const float k = static_cast<float>(x - bx0);
             const float u = u0 + dudx * k - 0.5f, v = v0 + dvdx * k - 0.5f;

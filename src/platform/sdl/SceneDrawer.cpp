@@ -104,8 +104,18 @@ void SceneDrawer::drawFrame(Engine& engine, const ScreenMap& layout, const Scree
     Camera* cam = Camera::main();
     Color bg = cam ? cam->background : Color{0.08f, 0.09f, 0.12f, 1};
     bg.a = 1;
-    painter_->clear(bg);
-    paint();
+    // Whatever an opaque picture over the whole output hides is not drawn,
+    // the background included when the output has no bars around the screen.
+    const std::size_t first = firstShown();
+    for (std::size_t i = 0; i < first; ++i)
+        if (commands_[i].kind != Command::Kind::Clip && commands_[i].kind != Command::Kind::Unclip) ++stats_.hidden;
+    const bool clears = first == 0 || !viewportIsWholeOutput();
+    if (painter_->drawsPixels()) {
+        paintFromSnapshot(first, clears, bg);
+    } else {
+        if (clears) painter_->clear(bg);
+        paint(first, commands_.size());
+    }
     painter_->flush();
     stats_.drawCalls = static_cast<int>(painter_->drawCalls() - callsBefore);
     stats_.pixelBlits = static_cast<int>(painter_->pixelBlits() - blitsBefore);
@@ -128,8 +138,93 @@ void SceneDrawer::plan(Engine& engine, const ScreenMap& layout, const ScreenMap&
     }
 }
 
-void SceneDrawer::paint() {
-    for (const Command& c : commands_) {
+std::size_t SceneDrawer::firstShown() const {
+    std::size_t first = 0;
+    bool clipped = false;
+    for (std::size_t i = 0; i < commands_.size(); ++i) {
+        const Command& c = commands_[i];
+        if (c.kind == Command::Kind::Clip) clipped = true;
+        else if (c.kind == Command::Kind::Unclip) clipped = false;
+        else if (c.covers && !clipped) first = i;
+    }
+    return first;
+}
+
+bool SceneDrawer::Key::operator==(const Key& o) const {
+    return pixels == o.pixels && SDL_RectEquals(&rect, &o.rect) && tl.x == o.tl.x && tl.y == o.tl.y && tr.x == o.tr.x &&
+           tr.y == o.tr.y && bl.x == o.bl.x && bl.y == o.bl.y && fill.x == o.fill.x && fill.y == o.fill.y &&
+           fill.w == o.fill.w && fill.h == o.fill.h && tint == o.tint;
+}
+
+void SceneDrawer::paintFromSnapshot(std::size_t first, bool clears, Color background) {
+    // The frame's opening run of pictures and rectangles (the ground of the
+    // field, a backdrop), described exactly, the background first.
+    keys_.clear();
+    Key opening;
+    opening.tint = clears ? background : Color{0, 0, 0, 0};
+    keys_.push_back(opening);
+    std::size_t end = first;
+    double area = 0;
+    areas_.assign(1, 0.0);  // the area drawn up to each key
+    for (; end < commands_.size(); ++end) {
+        const Command& c = commands_[end];
+        Key k;
+        if (c.kind == Command::Kind::Picture) {
+            k.pixels = c.image.pixels;
+            k.rect = c.image.rect;
+            k.tl = c.tl;
+            k.tr = c.tr;
+            k.bl = c.bl;
+            area += static_cast<double>(c.image.rect.w) * c.image.rect.h;
+        } else if (c.kind == Command::Kind::Fill) {
+            k.fill = c.rect;
+            area += static_cast<double>(c.rect.w) * c.rect.h;
+        } else {
+            break;
+        }
+        k.tint = c.tint;
+        keys_.push_back(k);
+        areas_.push_back(area);
+    }
+    std::size_t same = 0;
+    while (same < keys_.size() && same < lastKeys_.size() && keys_[same] == lastKeys_[same]) ++same;
+    const long long generations =
+        cache_.atlas().generation() + cache_.largeAtlas().generation() + text_.atlas().generation();
+    const bool fits = snapshotLength_ > 0 && same >= snapshotLength_ && generations == snapshotGenerations_ &&
+                      painter_->restoreOutput(snapshot_);
+    std::size_t from = first;
+    if (fits) {
+        from = first + snapshotLength_ - 1;
+        ++stats_.restored;
+    } else {
+        snapshotLength_ = 0;
+        if (clears) painter_->clear(background);
+    }
+    // An opening that stayed the same over the last frames and would blend
+    // at least half the output's pixels is kept (a copy costs about as much
+    // as clearing the output), so the frames after it start
+    // from a copy of it instead of drawing it again. (Only what stood
+    // still for a while: the things on top come and go.)
+    sameHistory_[historyAt_++ % sameHistory_.size()] = same;
+    std::size_t stable = same;
+    for (std::size_t h : sameHistory_) stable = std::min(stable, h);
+    const double outputArea = static_cast<double>(painter_->outputPixels());
+    if (stable >= 2 && (snapshotLength_ == 0 || stable > snapshotLength_ + 16) && areas_[stable - 1] > 0.5 * outputArea) {
+        const std::size_t upTo = first + stable - 1;
+        paint(from, upTo);
+        if (painter_->saveOutput(snapshot_)) {
+            snapshotLength_ = stable;
+            snapshotGenerations_ = generations;
+        }
+        from = upTo;
+    }
+    paint(from, commands_.size());
+    std::swap(keys_, lastKeys_);
+}
+
+void SceneDrawer::paint(std::size_t from, std::size_t to) {
+    for (std::size_t i = from; i < to; ++i) {
+        const Command& c = commands_[i];
         switch (c.kind) {
             case Command::Kind::Picture: painter_->image(c.image, c.tl, c.tr, c.bl, c.tint); break;
             case Command::Kind::Fill: painter_->fillRect(c.rect, c.tint); break;
@@ -204,6 +299,7 @@ void SceneDrawer::drawArt(const std::string& id, const Affine& a, Color tint, co
         Command c(Command::Kind::Fill);
         c.rect = {std::min(p0.x, p1.x), std::min(p0.y, p1.y), std::fabs(p1.x - p0.x), std::fabs(p1.y - p0.y)};
         c.tint = tint;
+        c.covers = tint.a >= 1 && coversOutput({-0.5f, -0.5f}, {0.5f, 0.5f}, a, screen);
         commands_.push_back(c);
         return;
     }
@@ -211,6 +307,8 @@ void SceneDrawer::drawArt(const std::string& id, const Affine& a, Color tint, co
     if (std::max(w, h) <= maxPicturePixels_) {
         if (const SpriteCache::Entry* e = cache_.get(id, w, h)) {
             drawPicture(e->image, e->artMin, e->artMax, a, tint);
+            commands_.back().covers = tint.a >= 1 && e->hasOpaque() && axisAligned(a) &&
+                                      coversOutput(e->opaqueMin, e->opaqueMax, a, screen);
             ++stats_.cached;
         }
         return;
@@ -220,6 +318,28 @@ void SceneDrawer::drawArt(const std::string& id, const Affine& a, Color tint, co
     c.art = a;
     c.tint = tint;
     commands_.push_back(c);
+}
+
+bool SceneDrawer::viewportIsWholeOutput() const {
+    SDL_Renderer* r = painter_->renderer();
+    float sx = 1, sy = 1;
+    SDL_RenderGetScale(r, &sx, &sy);
+    SDL_Rect vp{};
+    SDL_RenderGetViewport(r, &vp);
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(r, &w, &h);
+    return sx == 1 && sy == 1 && vp.x == 0 && vp.y == 0 && vp.w == w && vp.h == h;
+}
+
+bool SceneDrawer::coversOutput(Vec2 lo, Vec2 hi, const Affine& a, const ScreenMap& screen) const {
+    if (!axisAligned(a)) return false;
+    const Vec2 p0 = a.apply(lo), p1 = a.apply(hi);
+    // Pixels to spare on every side: pictures land on whole pixels, and a
+    // filtered texture blends its edge with the texel beside it.
+    constexpr float kSpare = 2;
+    return std::min(p0.x, p1.x) <= -kSpare && std::min(p0.y, p1.y) <= -kSpare &&
+           std::max(p0.x, p1.x) >= static_cast<float>(screen.screenWidth) + kSpare &&
+           std::max(p0.y, p1.y) >= static_cast<float>(screen.screenHeight) + kSpare;
 }
 
 void SceneDrawer::drawPicture(const AtlasImage& pic, Vec2 artMin, Vec2 artMax, const Affine& a, Color tint) {

@@ -2,6 +2,8 @@
 // Draws one frame of the scene: the camera's background, the scene's sprites
 // and particles through the main camera in draw order, then the interface's
 // images and texts on top in their draw order.
+#include <array>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -38,6 +40,8 @@ struct DrawStats {
     int pixelBlits = 0;  ///< pictures blended straight into pixels (software output)
     int resizedBlits = 0;  ///< of those, resampled because rotated or not at their own size
     int picturesMade = 0;  ///< sprite and text pictures added to the atlases this frame
+    int hidden = 0;  ///< pictures and rectangles left out under an opaque one that covers the output
+    int restored = 0;  ///< 1 when the frame started from a kept copy of its unchanged opening
 };
 
 class SceneDrawer {
@@ -63,12 +67,38 @@ private:
         Color tint;
         const std::string* id = nullptr;
         Affine art;
+        bool covers = false;  ///< opaque over the whole output: what came before is hidden
     };
     /// One frame; `layout` is the game's screen, `output` the same in the
     /// output's pixels.
     void drawFrame(Engine& engine, const ScreenMap& layout, const ScreenMap& output);
     void plan(Engine& engine, const ScreenMap& layout, const ScreenMap& output);
-    void paint();
+    /// The first command not hidden under a later opaque one that covers the output.
+    std::size_t firstShown() const;
+    bool viewportIsWholeOutput() const;
+    void paint(std::size_t from, std::size_t to);
+    /// Drawing into pixels: paints the commands from `first`, starting from
+    /// a copy of the output kept from an earlier frame where the frame opens
+    /// as that one did.
+    void paintFromSnapshot(std::size_t first, bool clears, Color background);
+
+    /// A picture or rectangle exactly as drawn (what a kept copy depends on).
+    struct Key {
+        const void* pixels = nullptr;
+        SDL_Rect rect{};
+        SDL_FPoint tl{}, tr{}, bl{};
+        SDL_FRect fill{};
+        Color tint;
+        bool operator==(const Key& o) const;
+    };
+    std::vector<Key> keys_, lastKeys_;
+    std::vector<double> areas_;
+    /// How many keys each of the last frames had in common with the one before.
+    std::array<std::size_t, 8> sameHistory_{};
+    std::size_t historyAt_ = 0;
+    std::vector<std::uint32_t> snapshot_;
+    std::size_t snapshotLength_ = 0;  ///< keys the kept copy shows (0: none)
+    long long snapshotGenerations_ = 0;
     void drawItem(const DrawItem& item, const Affine& w2p, const ScreenMap& screen);
     void drawImage(const Image& image, const SceneObject& object, const Affine& w2p, const ScreenMap& screen);
     void drawText(const Text& text, const SceneObject& object, const Affine& w2p, const ScreenMap& screen);
@@ -76,6 +106,8 @@ private:
     void drawArt(const std::string& id, const Affine& artToPixels, Color tint, const ScreenMap& screen);
     /// An atlas picture covering art box artMin..artMax under a.
     void drawPicture(const AtlasImage& picture, Vec2 artMin, Vec2 artMax, const Affine& a, Color tint);
+    /// Whether the rectangle lo..hi under a covers the whole output.
+    bool coversOutput(Vec2 lo, Vec2 hi, const Affine& a, const ScreenMap& screen) const;
 
     Painter* painter_;
     std::vector<Command> commands_;

@@ -128,8 +128,30 @@ bool SpriteCache::make(std::string_view id, int w, int h, Atlas& atlas, Entry& o
     if (!out.image) return false;
     // pixel -> art: x = (px - w/2) / bw, y = (h/2 - py) / bh
     const float bw = static_cast<float>(w) / (1 + 2 * kMargin), bh = static_cast<float>(h) / (1 + 2 * kMargin);
-    out.artMin = {(static_cast<float>(x0) - static_cast<float>(w) * 0.5f) / bw, (static_cast<float>(h) * 0.5f - static_cast<float>(y1 + 1)) / bh};
-    out.artMax = {(static_cast<float>(x1 + 1) - static_cast<float>(w) * 0.5f) / bw, (static_cast<float>(h) * 0.5f - static_cast<float>(y0)) / bh};
+    auto toArt = [&](int px0, int py0, int px1, int py1, Vec2& mn, Vec2& mx) {  // pixels px0..px1-1, py0..py1-1
+        mn = {(static_cast<float>(px0) - static_cast<float>(w) * 0.5f) / bw, (static_cast<float>(h) * 0.5f - static_cast<float>(py1)) / bh};
+        mx = {(static_cast<float>(px1) - static_cast<float>(w) * 0.5f) / bw, (static_cast<float>(h) * 0.5f - static_cast<float>(py0)) / bh};
+    };
+    toArt(x0, y0, x1 + 1, y1 + 1, out.artMin, out.artMax);
+    // The opaque rectangle: the opaque runs through the middle row and column,
+    // kept only when every pixel inside them is opaque (plain backdrops and
+    // panels; rounded or see-through art has none).
+    out.opaqueMin = out.opaqueMax = {0, 0};
+    auto opaque = [&](int x, int y) {
+        return (p32[static_cast<std::size_t>(y) * static_cast<std::size_t>(pitch) + static_cast<std::size_t>(x)] >> 24) == 255;
+    };
+    const int mx = (x0 + x1) / 2, my = (y0 + y1) / 2;
+    if (w >= 64 && h >= 64 && opaque(mx, my)) {
+        int ox0 = mx, ox1 = mx, oy0 = my, oy1 = my;
+        while (ox0 > x0 && opaque(ox0 - 1, my)) --ox0;
+        while (ox1 < x1 && opaque(ox1 + 1, my)) ++ox1;
+        while (oy0 > y0 && opaque(mx, oy0 - 1)) --oy0;
+        while (oy1 < y1 && opaque(mx, oy1 + 1)) ++oy1;
+        bool all = true;
+        for (int y = oy0; y <= oy1 && all; ++y)
+            for (int x = ox0; x <= ox1 && all; ++x) all = opaque(x, y);
+        if (all) toArt(ox0, oy0, ox1 + 1, oy1 + 1, out.opaqueMin, out.opaqueMax);
+    }
     return true;
 }
 

@@ -35,6 +35,11 @@ public:
         /// sprite's unit box (y up).
         AtlasImage image;
         Vec2 artMin, artMax;
+        /// A rectangle of the unit box where the picture is wholly opaque
+        /// (empty when it has none worth knowing): what covers the screen
+        /// hides everything drawn before it.
+        Vec2 opaqueMin, opaqueMax;
+        bool hasOpaque() const { return opaqueMax.x > opaqueMin.x && opaqueMax.y > opaqueMin.y; }
     };
 
     SpriteCache(SDL_Renderer* renderer, Atlas::Mode mode);

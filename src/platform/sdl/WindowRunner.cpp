@@ -54,20 +54,47 @@ void chooseStartMode() {
     Application::setResolution(res.width, res.height, full);
 }
 
+/// Whether the renderer is OpenGL emulated on the processor.
+bool openGlOnTheProcessor(SDL_Renderer* r) {
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(r, &info) != 0 || !info.name) return false;
+    const std::string name = info.name;
+    if (name.rfind("opengl", 0) != 0) return false;
+    // The renderer's context is current once it is made.
+    using GetString = const unsigned char* (*)(unsigned int);
+    auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    constexpr unsigned int kGlRenderer = 0x1F01;
+    const unsigned char* what = getString ? getString(kGlRenderer) : nullptr;
+    if (!what) return false;
+    const std::string gl = reinterpret_cast<const char*>(what);
+    for (const char* emulated : {"llvmpipe", "softpipe", "Software Rasterizer", "SWR", "swrast"})
+        if (gl.find(emulated) != std::string::npos) return true;
+    return false;
+}
+
 }  // namespace
 
 SDL_Renderer* createWindowRenderer(SDL_Window* w) {
     std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
     const char* wanted = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+    const bool chosen = wanted && *wanted;
     auto softwareWindow = [] {
         // Software drawing goes to the window directly; presenting it through an
         // OpenGL texture costs more than the drawing when OpenGL is emulated.
         SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
     };
-    if (wanted && std::string(wanted) == "software") softwareWindow();
+    if (chosen && std::string(wanted) == "software") softwareWindow();
     // Without a display only the software renderer exists; asking for more fails.
     if (driver != "dummy" && driver != "offscreen")
-        if (SDL_Renderer* r = SDL_CreateRenderer(w, -1, 0)) return r;
+        if (SDL_Renderer* r = SDL_CreateRenderer(w, -1, 0)) {
+            // OpenGL emulated on the processor (no graphics card, a virtual
+            // machine) rasterises our pictures several times slower than we
+            // blend them ourselves: such a machine draws with the software
+            // renderer. A renderer asked for by name is kept.
+            if (chosen || !openGlOnTheProcessor(r)) return r;
+            Log::info("OpenGL runs on the processor here; drawing with the software renderer");
+            SDL_DestroyRenderer(r);
+        }
     softwareWindow();
     return SDL_CreateRenderer(w, -1, SDL_RENDERER_SOFTWARE);
 }

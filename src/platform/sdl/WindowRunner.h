@@ -34,8 +34,8 @@ struct WindowOptions {
 };
 
 /// The renderer the game draws a window with: the system's first (usually
-/// OpenGL) unless SDL_RENDER_DRIVER names another, the software renderer
-/// where nothing else exists.
+/// OpenGL) unless SDL_RENDER_DRIVER names another; the software renderer
+/// where nothing else exists or where OpenGL is emulated on the processor.
 SDL_Renderer* createWindowRenderer(SDL_Window* window);
 
 /// Opens the window, runs frames until the player closes it (or the game

@@ -127,9 +127,16 @@ bool holds(const AtlasImage& img, std::uint32_t premultiplied) {
     return true;
 }
 
-bool overlap(const SDL_Rect& a, const SDL_Rect& b) {
-    SDL_Rect out{};
-    return SDL_IntersectRect(&a, &b, &out) == SDL_TRUE;
+/// Whether two pictures share a pixel in memory, wherever their pages put them.
+bool overlap(const AtlasImage& a, const AtlasImage& b) {
+    for (int ya = 0; ya < a.rect.h; ++ya) {
+        const std::uint32_t* a0 = a.pixels + static_cast<std::ptrdiff_t>(a.rect.y + ya) * a.pitch + a.rect.x;
+        for (int yb = 0; yb < b.rect.h; ++yb) {
+            const std::uint32_t* b0 = b.pixels + static_cast<std::ptrdiff_t>(b.rect.y + yb) * b.pitch + b.rect.x;
+            if (a0 < b0 + b.rect.w && b0 < a0 + a.rect.w) return true;
+        }
+    }
+    return false;
 }
 
 // A small atlas: pictures never overlap, a full atlas starts over (telling
@@ -139,8 +146,8 @@ TEST(AtlasTest, PacksWithoutOverlapStartsOverWhenFullAndTakesOversizedPictures) 
     std::vector<AtlasImage> live;
     std::vector<std::uint32_t> colours;
     bool everEmptied = false;
-    for (int i = 0; i < 20; ++i) {
-        const std::uint32_t c = 0xff000000u | static_cast<std::uint32_t>(i * 0x111111);
+    for (int i = 0; i < 30; ++i) {
+        const std::uint32_t c = 0xff000000u | static_cast<std::uint32_t>(i * 0x080808);
         auto px = solid(20 + i % 3, 18, c);
         bool emptied = false;
         AtlasImage img = atlas.add(px.data(), 20 + i % 3, 18, 20 + i % 3, Atlas::Alpha::Straight, emptied);
@@ -150,15 +157,12 @@ TEST(AtlasTest, PacksWithoutOverlapStartsOverWhenFullAndTakesOversizedPictures) 
             live.clear();
             colours.clear();
         }
-        for (const AtlasImage& other : live)
-            if (other.pixels == img.pixels) {
-                EXPECT_FALSE(overlap(other.rect, img.rect)) << i;
-            }
+        for (const AtlasImage& other : live) EXPECT_FALSE(overlap(other, img)) << i;
         live.push_back(img);
         colours.push_back(c);
         for (std::size_t k = 0; k < live.size(); ++k) EXPECT_TRUE(holds(live[k], colours[k])) << "picture " << k << " after " << i;
     }
-    EXPECT_TRUE(everEmptied) << "20 pictures of 20 x 18 cannot all fit two 64 x 64 pages";
+    EXPECT_TRUE(everEmptied) << "30 pictures of 20 x 18 cannot all fit two 64 x 64 pages";
     EXPECT_GE(atlas.generation(), 1);
     EXPECT_LE(atlas.pageCount(), 2u);
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <functional>
 
 #include "SdlTestSupport.h"
 #include "platform/Application.h"
@@ -278,6 +279,146 @@ TEST_P(SceneDrawerTest, ScaledOutputIsDrawnAtItsOwnPixelSize) {
                 ASSERT_EQ(boxed.at(x, y), wanted.at(x, at)) << x << "," << y;
             }
         }
+    }
+}
+
+// An opaque picture over the whole output hides what was drawn before it, so
+// that is left out; the frame is the one drawn without the hidden things.
+// Anything less than a full, opaque, unturned cover hides nothing.
+TEST_P(SceneDrawerTest, WhatAnOpaqueCoverHidesIsLeftOut) {
+    struct Case {
+        const char* name;
+        const char* id;
+        float alpha, turn, width;
+        bool hides, shows;  // whether it is left out; whether any of it shows
+    } cases[] = {
+        {"a plain backdrop over everything", "hub/backdrop", 1, 0, 18, true, false},
+        {"a plain rectangle over everything", "ui/white", 1, 0, 18, true, false},
+        {"a little see-through", "hub/backdrop", 0.98f, 0, 18, false, true},
+        {"short of the left and right edges", "hub/backdrop", 1, 0, 15.8f, false, true},
+        {"turned", "hub/backdrop", 1, 2, 30, false, false},
+        {"rounded corners on the screen", "ui/panel", 1, 0, 16.1f, false, true},
+    };
+    std::vector<pf::SpriteRenderer*> under;
+    for (int i = 0; i < 5; ++i) under.push_back(&sprite("rock/gold/full", {-6.0f + 3.0f * static_cast<float>(i), 0, 0}, i));
+    under.push_back(&sprite("ui/white", {0, 0, 0}, 5));  // the view's edges and corners
+    under.back()->object().setLocalScale({16.2f, 9.2f, 1});
+    under.back()->color.a = 0.9f;
+    auto& cover = sprite("hub/backdrop", {0, 0, 0}, 50);
+    cover.color = {0.3f, 0.5f, 0.7f, 1};
+    sprite("chest", {1, 1, 0}, 60);  // drawn after the cover
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        cover.sprite = c.id;
+        cover.color.a = c.alpha;
+        cover.object().setLocalRotation(c.turn);
+        const pf::Vec2 unit = pf::sdl::SpriteArt::worldSize(c.id);
+        cover.object().setLocalScale({c.width / unit.x, (c.width < 17 ? 9.1f : 11.0f) / unit.y, 1});
+        for (auto* s : under) s->setEnabled(true);
+        driver.step();
+        const auto shown = drawFrame();
+        EXPECT_EQ(stats.hidden, c.hides ? 6 : 0);
+        for (auto* s : under) s->setEnabled(false);
+        driver.step();
+        const auto without = drawFrame();
+        int differing = 0;
+        for (std::size_t i = 0; i < shown.pixels.size(); ++i) differing += shown.pixels[i] != without.pixels[i];
+        if (c.shows) {
+            EXPECT_GT(differing, 0) << "what is under it shows";
+        } else {
+            EXPECT_EQ(differing, 0) << "the same frame as without what it hides";
+        }
+    }
+}
+
+// Drawing into pixels, an opening that stood still for a while (the ground of
+// the field) is kept, and frames that open alike start from that copy. Every
+// frame is still the one a new drawer makes of the scene, whatever changes:
+// the things on top, a piece of the ground, the background.
+TEST_P(SceneDrawerTest, FramesThatOpenAlikeStartFromAKeptCopy) {
+    if (GetParam() != Output::Pixels) GTEST_SKIP() << "only the pixel output keeps copies";
+    std::vector<pf::SpriteRenderer*> ground;
+    for (int row = 0; row < 10; ++row)
+        for (int col = 0; col < 17; ++col)
+            ground.push_back(&sprite(row % 2 ? "tile/grass1" : "tile/grass2", {-8.0f + col, 4.5f - row, 0}, -10));
+    for (auto* tile : ground) tile->object().setLocalScale({1.6f, 1.6f, 1});  // overlapping, as the field's do
+    auto& rock = sprite("rock/gold/full", {0, 0, 0}, 5);
+    auto& chest = sprite("chest", {2, 1, 0}, 6);
+    pf::sdl::Painter painter(canvas.renderer());
+    ASSERT_TRUE(painter.drawIntoPixels(canvas.surface()));
+    SceneDrawer kept(painter);
+    struct Step {
+        const char* name;
+        std::function<void()> change;
+        bool inOpening;  // the change is in what the copy holds: its frame draws anew
+    } steps[] = {
+        {"standing still", [] {}, true},
+        {"a rock moves on top", [&] { rock.object().setLocalPosition({1.5f, -1, 0}); }, false},
+        {"the chest turns see-through", [&] { chest.color.a = 0.5f; }, false},
+        {"a tile changes its colour", [&] { ground[40]->color = {1, 0.5f, 0.5f, 1}; }, true},
+        {"a tile moves", [&] { ground[3]->object().setLocalPosition({0, 0, 0}); }, true},
+        {"another background", [&] { pf::Camera::main()->background = {0.2f, 0, 0, 1}; }, true},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        step.change();
+        for (int frame = 0; frame < 12; ++frame) {
+            SCOPED_TRACE(frame);
+            driver.step();
+            kept.draw(engine, map);
+            painter.flush();
+            const auto got = canvas.image();
+            const int restored = kept.lastStats().restored;
+            if (frame == 0 && step.inOpening) {
+                EXPECT_EQ(restored, 0);
+            }
+            if (frame == 11) {
+                EXPECT_EQ(restored, 1) << "standing still for a while, the frame starts from the copy";
+            }
+            const auto want = drawFrame();  // a new drawer, nothing kept
+            int differing = 0;
+            for (std::size_t i = 0; i < got.pixels.size(); ++i) differing += got.pixels[i] != want.pixels[i];
+            ASSERT_EQ(differing, 0);
+        }
+    }
+}
+
+// Pictures blended into pixels on several threads, a band of rows each, give
+// the same frame as one thread: turned, mirrored, see-through and clipped
+// pictures that cross the bands' edges included.
+TEST_P(SceneDrawerTest, BlendingOnSeveralThreadsGivesTheSameFrame) {
+    if (GetParam() != Output::Pixels) GTEST_SKIP() << "only the pixel output blends on threads";
+    sdltest::buildBusyField(scene());
+    int n = 0;
+    for (pf::SceneObject* o : scene().objects()) {
+        auto* s = o->getComponent<pf::SpriteRenderer>();
+        if (!s) continue;
+        ++n;
+        if (n % 3 == 0) o->setLocalRotation(static_cast<float>(n * 17 % 360));
+        if (n % 5 == 0) s->flipX = true;
+        if (n % 7 == 0) s->color.a = 0.6f;
+        if (n % 4 == 0) o->setLocalScale({1.3f, 1.3f, 1});
+    }
+    driver.step();
+    auto frameOn = [&](int threads) {
+        canvas.clear();
+        pf::sdl::Painter painter(canvas.renderer());
+        EXPECT_TRUE(painter.drawIntoPixels(canvas.surface()));
+        painter.setPixelThreads(threads);
+        SceneDrawer drawer(painter);
+        drawer.draw(engine, map);
+        painter.flush();
+        stats = drawer.lastStats();
+        return canvas.image();
+    };
+    const auto one = frameOn(1);
+    EXPECT_GT(stats.resizedBlits, 50) << "turned pictures are part of the frame";
+    for (int threads : {2, 4, 7}) {
+        SCOPED_TRACE(threads);
+        const auto many = frameOn(threads);
+        int differing = 0;
+        for (std::size_t i = 0; i < one.pixels.size(); ++i) differing += one.pixels[i] != many.pixels[i];
+        EXPECT_EQ(differing, 0);
     }
 }
 

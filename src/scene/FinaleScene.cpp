@@ -98,6 +98,13 @@ TheEnding& buildFinale(pf::Scene& s, MainMenu& hub) {
     SceneObject& field = Canvas(s, "EndingCanvas", kFinaleFieldOrder);
     SceneObject& stuff = Box(s, "EndingStuff", &field, {0, 0}, {1920, 1080});
     e.endingStuff = &stuff;
+    // The crafting frame lies under the diamonds that slide onto it. It fades in
+    // from transparent to a dark stone panel.
+    pf::Image& frame =
+        Picture(s, "CraftingFrame", &stuff, {0, 40}, {620, 620}, "ui/panel", Color{0.2f, 0.18f, 0.24f, 0});
+    frame.raycastTarget = false;
+    e.craftingFrame = &frame;
+    frame.object().setActive(false);
     // Shown in the order 1, 3, 2: left, right, then the one in the middle.
     const struct {
         SceneObject** slot;
@@ -116,10 +123,6 @@ TheEnding& buildFinale(pf::Scene& s, MainMenu& hub) {
         *d.slot = &picture.object();
     }
 
-    pf::Image& frame = Picture(s, "CraftingFrame", &stuff, {0, 40}, {620, 620}, "ui/panel", Color{1, 1, 1, 0});
-    frame.raycastTarget = false;
-    e.craftingFrame = &frame;
-    frame.object().setActive(false);
     pf::Image& outline = Picture(s, "OutLineCircle", &stuff, {0, 90}, {300, 300}, "anvil/circleOutline", kGold);
     outline.raycastTarget = false;
     e.outLineCircle = &outline.object();

@@ -103,7 +103,7 @@ void runeEffect() {
 }
 void skullEffect() { SkillTree::totalRocksToSpawn += 10; }
 
-const std::array<ArtifactRow, 14> kArtifacts{{
+constexpr ArtifactRow kArtifacts[] = {
     {&Artifacts::horn_spawned, &Artifacts::horn_found, noEffect},
     {&Artifacts::ancientDevice_spawned, &Artifacts::ancientDevice_found, noEffect},
     {&Artifacts::bone_spawned, &Artifacts::bone_found, boneEffect},
@@ -118,7 +118,13 @@ const std::array<ArtifactRow, 14> kArtifacts{{
     {&Artifacts::axe_spawned, &Artifacts::axe_found, noEffect},
     {&Artifacts::rune_spawned, &Artifacts::rune_found, runeEffect},
     {&Artifacts::skull_spawned, &Artifacts::skull_found, skullEffect},
-}};
+};
+static_assert(std::size(kArtifacts) == kArtifactCount);
+static_assert([] {
+    for (const ArtifactRow& row : kArtifacts)
+        if (!row.effect) return false;
+    return true;
+}(), "every artifact has its effect");
 
 }  // namespace
 

@@ -158,9 +158,9 @@ pf::Routine TimeIsUpFrame::OpenTimeIsOutFrame() {
     if (Artifacts::oneArtifactMined) {
         if (audioManager) audioManager->Play("FoundArtifact");
 #define ARTIFACT_SPAWNED_FLAG(stem) Artifacts::stem##_spawned,
-        const std::array<bool, 14> spawned{ARTIFACT_STEMS(ARTIFACT_SPAWNED_FLAG)};
+        const std::array<bool, kArtifactCount> spawned{ARTIFACT_STEMS(ARTIFACT_SPAWNED_FLAG)};
 #undef ARTIFACT_SPAWNED_FLAG
-        for (int number = 1; number <= 14; ++number) {
+        for (int number = 1; number <= kArtifactCount; ++number) {
             if (!spawned[static_cast<std::size_t>(number - 1)]) continue;
             if (artifactsScript) artifactsScript->SetArtifactFrame(number);
             // The count follows the found flags, which the rock break has set.

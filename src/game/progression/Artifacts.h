@@ -47,10 +47,10 @@ public:
     /// Per artifact, in artifact order: its picture on the artifacts screen, its
     /// picture in the found frame, the backdrop shown with the screen's picture and
     /// the "!" mark of a new find.
-    std::array<pf::SceneObject*, 14> stageIcons{};
-    std::array<pf::SceneObject*, 14> frameIcons{};
-    std::array<pf::SceneObject*, 14> shadows{};
-    std::array<pf::SceneObject*, 14> excls{};
+    std::array<pf::SceneObject*, kArtifactCount> stageIcons{};
+    std::array<pf::SceneObject*, kArtifactCount> frameIcons{};
+    std::array<pf::SceneObject*, kArtifactCount> shadows{};
+    std::array<pf::SceneObject*, kArtifactCount> excls{};
     SpawnProjectiles* spawnProjectilesScript = nullptr;
     pf::SceneObject* artifactFoundFrame = nullptr;
     pf::SceneObject* artifactOkBtn = nullptr;

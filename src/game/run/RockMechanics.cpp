@@ -42,7 +42,7 @@ struct KindCounters {
     int* chunk;
     int* full;
 };
-const std::array<KindCounters, run::kMetalCount> kKindCounters{{
+const KindCounters kKindCounters[] = {
     {&AllStats::goldChunkMined, &AllStats::fullGoldMined},
     {&AllStats::copperChunkMined, &AllStats::fullCopperMined},
     {&AllStats::ironChunkMined, &AllStats::fullIronMined},
@@ -51,14 +51,16 @@ const std::array<KindCounters, run::kMetalCount> kKindCounters{{
     {&AllStats::ismiumChunkMined, &AllStats::fullIsmiumMined},
     {&AllStats::iridiumChunkMined, &AllStats::fullIridiumMined},
     {&AllStats::painiteChunkMined, &AllStats::fullPainiteMined},
-}};
+};
+static_assert(std::size(kKindCounters) == run::kMetalCount);
 
 /// The eight full-rock chances, which some artifacts raise.
-const std::array<float*, run::kMetalCount> kFullChances{{
+float* const kFullChances[] = {
     &SkillTree::fullGoldRockChance, &SkillTree::fullCopperRockChance, &SkillTree::fullIronRockChance,
     &SkillTree::fullCobaltRockChance, &SkillTree::fullUraniumRockChance, &SkillTree::fullIsmiumRockChance,
     &SkillTree::fullIridiumRockChance, &SkillTree::fullPainiteRockChance,
-}};
+};
+static_assert(std::size(kFullChances) == run::kMetalCount);
 
 run::RockChances currentChances() {
     run::RockChances c;
@@ -70,9 +72,11 @@ run::RockChances currentChances() {
                              SkillTree::ismiumSpawn_purchased,
                              SkillTree::iridiumSpawn_purchased,
                              SkillTree::painiteSpawn_purchased};
+    static_assert(std::size(unlocked) == run::kMetalCount);
     const float chunk[] = {SkillTree::goldRockChance,    SkillTree::copperRockChance, SkillTree::ironRockChance,
                            SkillTree::cobaltRockChance,  SkillTree::uraniumRockChance, SkillTree::ismiumRockChance,
                            SkillTree::iridiumRockChance, SkillTree::painiteRockChance};
+    static_assert(std::size(chunk) == run::kMetalCount);
     for (int m = 1; m <= run::kMetalCount; ++m) {
         c.unlocked[static_cast<std::size_t>(m)] = unlocked[m - 1];
         c.chunk[static_cast<std::size_t>(m)] = chunk[m - 1];

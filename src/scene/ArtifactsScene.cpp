@@ -80,6 +80,8 @@ void buildTooltip(pf::Scene& s, Artifacts& a, LocalizationScript* texts, SceneOb
     a.artifactTooltipAnim = &anim;
     pf::Text& name = text(s, "artifactName_text", &tip, {30, 50}, {220, 36}, 20, kGold);
     pf::Text& desc = text(s, "artifactDesc_text", &tip, {0, -20}, {280, 90}, 14);
+    // The descriptions run to three lines in the longer languages.
+    desc.wordWrap = true;
     if (texts) {
         texts->artifactName_text = &name;
         texts->artifactDesc_text = &desc;

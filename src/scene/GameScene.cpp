@@ -51,6 +51,7 @@ void buildGameScene(pf::Engine& engine, const SceneOptions& options) {
         buildTreeScreen(s, *hub.skillTreeScreen);
         if (SceneObject* title = hub.skillTreeScreen->findChild("skillTreeScreen_title")) title->setActive(false);
     }
+    wireScreenLabels(s);
 }
 
 }  // namespace scene

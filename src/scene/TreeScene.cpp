@@ -25,6 +25,7 @@
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/Slider.h"
 #include "scene/BuildParts.h"
+#include "scene/FrontScreens.h"
 #include "scene/ObjectNames.h"
 #include "scene/SceneParts.h"
 #include "scene/UiParts.h"
@@ -162,7 +163,7 @@ void buildEndlessNodes(pf::Scene& s, SkillTree& tree, SceneObject& content) {
 /// the tooltip's purchase and close buttons. The layer catches taps, so the
 /// tree under it stays still while the confirmation is open.
 void buildConfirmation(pf::Scene& s, SkillTree& tree, LocalizationScript* texts) {
-    SceneObject& canvas = Canvas(s, "TreeConfirmCanvas", 39);
+    SceneObject& canvas = Canvas(s, "TreeConfirmCanvas", canvas_order::kTreeConfirmation);
     SceneObject& dark = Picture(s, "skillTreeDark", &canvas, {0, 0}, {4000, 1400}, "ui/white", {0, 0, 0, 0.6f}).object();
     dark.setActive(false);
     tree.skillTreeDark = &dark;

@@ -78,9 +78,12 @@ const std::set<std::string> kNotBuiltYet = {
     // Tooltip animations of the talents screen and the tree, and the tree's purchase particle.
     "LevelMechanics.potionTooltipAnim", "LevelMechanics.talentTooltipAnim", "LevelMechanics.talentLevelAnim",
     "SkillTree.particleSkillTree", "SkillTree.skillTreeTooltipAnim",
-    // The potion tooltip and the level-up line of the results frame.
+    // Labels whose elements are not built yet: the potion tooltip, the run's end
+    // button, the cost heading, the artifact tooltip's effect heading, the finale's
+    // first prompt, and the talents screen's two close buttons (icons for now).
     "LocalizationScript.potionTooltipName", "LocalizationScript.potionTooltipDesc",
-    "LocalizationScript.levelUpSessionDone",
+    "LocalizationScript.endSession", "LocalizationScript.cost", "LocalizationScript.artifactBuffTooltip",
+    "LocalizationScript.mineTheBigRock", "LocalizationScript.talentClose", "LocalizationScript.talentLevelClose",
     // Plays through AudioManager::Instance when unset.
     "TheEnding.audioManager",
 };
@@ -249,6 +252,16 @@ const RefRow<LocalizationScript> kLocalizationScriptRefs[] = {
     REF(LocalizationScript, talentDesc_tooltip), REF(LocalizationScript, cardNameTexts),
     REF(LocalizationScript, cardDescTexts), REF(LocalizationScript, talentLeft1),
     REF(LocalizationScript, talentLeft2), REF(LocalizationScript, talentLeft3),
+#define LOCALIZATION_REF(field, ...) REF(LocalizationScript, field),
+    LOCALIZATION_OTHER_TEXT_FIELDS(LOCALIZATION_REF)
+    LOCALIZATION_TITLE_TEXT_FIELDS(LOCALIZATION_REF)
+    LOCALIZATION_TUTORIAL_TEXT_FIELDS(LOCALIZATION_REF)
+    LOCALIZATION_TUTORIAL_OK_FIELDS(LOCALIZATION_REF)
+    LOCALIZATION_FIXED_LABELS(LOCALIZATION_REF)
+    LOCALIZATION_CLOSE_LABELS(LOCALIZATION_REF)
+    LOCALIZATION_STATS_HEADINGS(LOCALIZATION_REF)
+    LOCALIZATION_STATS_LABELS(LOCALIZATION_REF)
+#undef LOCALIZATION_REF
 };
 
 #undef REF

@@ -77,25 +77,14 @@ void Engine::start() {
     if (started_) return;
     started_ = true;
     // Objects built before the start: create in scene order.
-    std::vector<SceneObject*> order = scene_->sceneOrder();
-    for (auto* o : order) {
-        if (!o->activeInHierarchy()) continue;
-        for (std::size_t i = 0; i < o->components().size(); ++i) {
-            Component& c = *o->components()[i];
-            if (!o->activeInHierarchy()) break;
-            createComponent(c);
-            if (c.enabled_ && o->activeInHierarchy()) {
-                c.onEnable();
-                for (auto& m : modules_) m->onComponentEnabled(c, true);
-            }
-        }
-        if (o->activeInHierarchy())
-            for (auto& m : modules_) m->onObjectActivated(*o);
-    }
+    objectsActivated(scene_->sceneOrder());
     runPendingStarts();
     for (auto& m : modules_) m->onSceneStarted();
 }
 
+// The one walk of the life cycle for objects that become active, at the start
+// and later: each component is created, queued for its start and enabled in
+// order, unless an earlier call has switched its object off again.
 void Engine::objectsActivated(const std::vector<SceneObject*>& objects) {
     for (auto* o : objects) {
         if (!o->activeInHierarchy()) continue;
@@ -103,7 +92,7 @@ void Engine::objectsActivated(const std::vector<SceneObject*>& objects) {
             Component& c = *o->components()[i];
             if (!o->activeInHierarchy()) break;
             createComponent(c);
-            if (c.enabled_) {
+            if (c.enabled_ && o->activeInHierarchy()) {
                 if (!c.started_ && !c.startPending_) {
                     c.startPending_ = true;
                     pendingStart_.push_back(&c);

@@ -12,6 +12,7 @@
 #include "game/progression/anvil/CraftMobileButton.h"
 #include "game/run/SetRockScreen.h"
 #include "game/state/GoldAndOreMechanics.h"
+#include "game/state/Metals.h"
 #include "platform/Log.h"
 #include "platform/SceneObject.h"
 #include "platform/render/ParticleEffect.h"
@@ -32,7 +33,6 @@ using pf::Color;
 using pf::Vec2;
 using namespace parts;
 
-const char* const kMetalArt[8] = {"gold", "copper", "iron", "cobalt", "uranium", "ismium", "iridium", "painite"};
 const Color kLabel{0.85f, 0.82f, 0.74f, 1};
 const Color kGold{1, 0.84f, 0.35f, 1};
 
@@ -145,7 +145,7 @@ TheAnvil& buildAnvilScreen(pf::Scene& s, SceneObject& screen) {
     a.pickaxePriceParent = &rect(s, "pickaxePriceParent", &panel, {30, -60}, {10, 10});
     a.pickaxePriceParent->setLocalScale({3, 3, 1});
     for (int m = 1; m <= 8; ++m) {
-        const std::string metal = kMetalArt[m - 1];
+        const std::string metal = kMetalNames[m - 1];
         SceneObject& row = rect(s, metal + "CraftPrice", a.pickaxePriceParent, {0, 0}, {80, 24});
         row.addComponent<pf::Image>("ui/tooltip").raycastTarget = false;
         SceneObject& icon = image(s, metal + "Bar", &row, {-26, 0}, {22, 22}, "icon/" + metal).object();

@@ -37,12 +37,7 @@ using pf::Color;
 using pf::Vec2;
 using namespace parts;
 
-const char* const kStems[] = {
-#define ARTIFACT_STEM_NAME(stem) #stem,
-    ARTIFACT_STEMS(ARTIFACT_STEM_NAME)
-#undef ARTIFACT_STEM_NAME
-};
-static_assert(std::size(kStems) == kArtifactCount);
+const auto& kStems = kArtifactStems;
 
 const Color kGold{1, 0.84f, 0.35f, 1};
 const Color kDark{0.16f, 0.13f, 0.1f, 1};

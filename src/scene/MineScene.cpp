@@ -12,6 +12,7 @@
 #include "game/run/MineMaterialMechanics.h"
 #include "game/run/rules/OrePopUpTable.h"
 #include "game/state/GoldAndOreMechanics.h"
+#include "game/state/Metals.h"
 #include "game/state/ObjectPool.h"
 #include "platform/Log.h"
 #include "platform/SceneObject.h"
@@ -34,7 +35,6 @@ using pf::Color;
 using pf::Vec2;
 using namespace parts;
 
-const char* const kMetalArt[8] = {"gold", "copper", "iron", "cobalt", "uranium", "ismium", "iridium", "painite"};
 const Color kLabel{0.85f, 0.82f, 0.74f, 1};
 const Color kGold{1, 0.84f, 0.35f, 1};
 const Color kDark{0.16f, 0.13f, 0.1f, 1};
@@ -59,7 +59,7 @@ void buildBarPopUpTemplate(pf::Scene& s, ObjectPool& pool) {
     bar.setTag("MinePopUp");
     for (int i = 0; i < 8; ++i) {
         pf::Image& icon = image(s, std::string(popups::kMetals[static_cast<std::size_t>(i)].barIcon), &bar, {0, 0},
-                                {110, 110}, std::string("icon/") + kMetalArt[i]);
+                                {110, 110}, std::string("icon/") + kMetalNames[i]);
         icon.object().setActive(false);
     }
     bar.addComponent<MineMaterialMechanics>().isMinePopUp = true;
@@ -169,9 +169,9 @@ TheMine& buildMineScreen(pf::Scene& s, SceneObject& screen) {
     chances.addComponent<pf::Image>("ui/panel", Color{0.12f, 0.11f, 0.14f, 0.9f}).raycastTarget = false;
     for (int i = 0; i < 8; ++i) {
         const float y = 196.0f - 56.0f * static_cast<float>(i);
-        image(s, std::string("MineChance_") + kMetalArt[i] + "_icon", &chances, {-90, y}, {48, 48},
-              std::string("icon/") + kMetalArt[i]);
-        pf::Text& t = text(s, std::string(kMetalArt[i]) + "Chance_text", &chances, {40, y}, {180, 50}, 30,
+        image(s, std::string("MineChance_") + kMetalNames[i] + "_icon", &chances, {-90, y}, {48, 48},
+              std::string("icon/") + kMetalNames[i]);
+        pf::Text& t = text(s, std::string(kMetalNames[i]) + "Chance_text", &chances, {40, y}, {180, 50}, 30,
                            Color::white(), pf::HAlign::Left);
         // Metals the tree has not unlocked show a dash until their first chance.
         t.setText("-");

@@ -28,8 +28,8 @@ using pf::Color;
 using pf::Vec2;
 using namespace parts;
 
-constexpr const char* kIconNames[kMetalCount] = {"goldIcon",    "copperIcon",  "ironIcon",    "cobaltIcon",
-                                                 "uraniumIcon", "ismiumIcon", "iridiumIcon", "painiteIcon"};
+/// The tooltip's currency icon of the metal at index m ("goldIcon" ...).
+std::string iconName(int m) { return std::string(kMetalNames[m]) + "Icon"; }
 
 }  // namespace
 
@@ -54,7 +54,7 @@ SceneObject& buildTreeTooltip(pf::Scene& s) {
 
     for (int m = 0; m < kMetalCount; ++m) {
         const std::string metal(MetalName(kMetals[static_cast<std::size_t>(m)]));
-        image(s, kIconNames[m], &panel, {165, -52}, {40, 40}, "icon/" + metal).object().setActive(false);
+        image(s, iconName(m), &panel, {165, -52}, {40, 40}, "icon/" + metal).object().setActive(false);
     }
     // Over the currency icon: the metal's rocks are not unlocked yet.
     image(s, "oreDarkIcon", &panel, {165, -52}, {40, 40}, "ui/circle", Color{0.02f, 0.02f, 0.04f, 0.65f})
@@ -93,7 +93,7 @@ Tooltip& addTreeNodeTooltip(pf::Scene& s, SceneObject& node, int upgradeType, Me
                                                      &Tooltip::iridiumIcon, &Tooltip::painiteIcon};
     const int code = MaterialCode(metal);
     if (code >= 1 && code <= kMetalCount) t.*flags[code - 1] = true;
-    for (int m = 0; m < kMetalCount; ++m) t.*icons[m] = s.findAny(kIconNames[m]);
+    for (int m = 0; m < kMetalCount; ++m) t.*icons[m] = s.findAny(iconName(m));
     t.oreDarkIcon = s.findAny("oreDarkIcon");
     t.skillTreeTooltip = s.findAny(object_names::kSkillTreeTooltip);
     if (SceneObject* o = s.findAny(object_names::kLocalizationScript)) t.locScript = o->getComponent<LocalizationScript>();

@@ -221,3 +221,44 @@ TEST_F(LifecycleTest, MovingUnderAnInactiveParentSwitchesOff) {
 }
 
 }  // namespace
+
+namespace {
+
+// Switches its own object off while it is created, as a pooled copy waiting
+// for its first use does.
+class SwitchesOffWhenCreated : public pf::ComponentOf<SwitchesOffWhenCreated> {
+public:
+    void onCreate() override {
+        g_calls.push_back("off:create");
+        object().setActive(false);
+    }
+    void onEnable() override { g_calls.push_back("off:enable"); }
+    void onDisable() override { g_calls.push_back("off:disable"); }
+};
+
+}  // namespace
+
+// The scene's start and a later activation walk the same life cycle: the same
+// calls in the same order, and no component is enabled on an object that an
+// earlier component switched off again.
+TEST_F(LifecycleTest, StartAndLaterActivationWalkTheSameLifeCycle) {
+    // Built while switched off, so that switching it on is what creates its components.
+    auto build = [this](const std::string& name) -> pf::SceneObject& {
+        auto& o = scene().create(name);
+        o.setActive(false);
+        o.addComponent<SwitchesOffWhenCreated>();
+        o.addComponent<Recorder>("after");
+        return o;
+    };
+    build("atStart").setActive(true);
+    driver.step();
+    const std::vector<std::string> atStart = g_calls;
+
+    g_calls.clear();
+    auto& later = build("later");
+    EXPECT_TRUE(g_calls.empty());
+    later.setActive(true);
+    driver.step();
+    EXPECT_EQ(g_calls, atStart);
+    EXPECT_EQ(atStart, (std::vector<std::string>{"off:create", "off:disable"}));
+}

@@ -8,6 +8,7 @@
 
 #include "game/localization/Languages.h"
 #include "game/localization/LocalizationScreenTexts.h"
+#include "game/progression/ArtifactList.h"
 #include "platform/Component.h"
 
 class AudioManager;
@@ -174,7 +175,7 @@ public:
     pf::Text* artifactName_text = nullptr;
     pf::Text* artifactDesc_text = nullptr;
     /// The 14 pictures inside the artifact tooltip, in artifact order.
-    std::array<pf::SceneObject*, 14> artifactTooltipImages{};
+    std::array<pf::SceneObject*, kArtifactCount> artifactTooltipImages{};
     /// The last artifact name and description built (kept between calls).
     std::string artifactTooltipName;
     std::string artifactDescName;

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "game/Scripts/Saving/IDataPersistence.h"
+#include "game/progression/ArtifactList.h"
 #include "platform/Component.h"
 #include "platform/Routine.h"
 
@@ -21,16 +22,6 @@ class AudioManager;
 class SpawnProjectiles;
 class Tutorial;
 
-#define ARTIFACT_STEMS(X) \
-    X(horn) X(ancientDevice) X(bone) X(meteorieOre) X(book) X(goldStack) X(goldRing) X(purpleRing) \
-    X(ancientDice) X(cheese) X(wolfClaw) X(axe) X(rune) X(skull)
-
-inline constexpr int kArtifactCount = 0
-#define ARTIFACT_COUNT_ONE(stem) +1
-    ARTIFACT_STEMS(ARTIFACT_COUNT_ONE)
-#undef ARTIFACT_COUNT_ONE
-    ;
-static_assert(kArtifactCount == 14);
 
 class Artifacts : public pf::ComponentOf<Artifacts>, public IDataPersistence {
 public:
@@ -56,10 +47,10 @@ public:
     /// Per artifact, in artifact order: its picture on the artifacts screen, its
     /// picture in the found frame, the backdrop shown with the screen's picture and
     /// the "!" mark of a new find.
-    std::array<pf::SceneObject*, 14> stageIcons{};
-    std::array<pf::SceneObject*, 14> frameIcons{};
-    std::array<pf::SceneObject*, 14> shadows{};
-    std::array<pf::SceneObject*, 14> excls{};
+    std::array<pf::SceneObject*, kArtifactCount> stageIcons{};
+    std::array<pf::SceneObject*, kArtifactCount> frameIcons{};
+    std::array<pf::SceneObject*, kArtifactCount> shadows{};
+    std::array<pf::SceneObject*, kArtifactCount> excls{};
     SpawnProjectiles* spawnProjectilesScript = nullptr;
     pf::SceneObject* artifactFoundFrame = nullptr;
     pf::SceneObject* artifactOkBtn = nullptr;

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "game/Scripts/Saving/IDataPersistence.h"
+#include "game/state/Metals.h"
 #include "platform/Component.h"
 #include "platform/Routine.h"
 
@@ -27,7 +28,7 @@ struct PickaxeCatalogueEntry {
     float minePower;
     float twoXChance;
     float miningAreaSize;
-    std::array<double, 8> prices;
+    std::array<double, kMetalCount> prices;
 };
 
 namespace anvil {
@@ -105,20 +106,20 @@ public:
     /// Sprites of pickaxes 2..13 for the crafted effect, index k - 2.
     std::array<std::string, 12> pickaxeSprites{};
     /// Markers of the equipped pickaxe, index k - 1.
-    std::array<pf::SceneObject*, 14> pickaxeFrameIcons{};
+    std::array<pf::SceneObject*, anvil::kPickaxeCount> pickaxeFrameIcons{};
     pf::SceneObject* pcCursorImage = nullptr;
     pf::SceneObject* mobileCircleBtn = nullptr;
     AudioManager* audioManager = nullptr;
     GoldAndOreMechanics* goldAndOreScript = nullptr;
     // ---- panel ----
     /// The 14 carousel pictures, indexed by pickaxeNumber.
-    std::array<pf::SceneObject*, 14> pickaxes{};
+    std::array<pf::SceneObject*, anvil::kPickaxeCount> pickaxes{};
     pf::SceneObject* leftPickaxePos = nullptr;
     pf::SceneObject* middlePickaxePos = nullptr;
     pf::SceneObject* rightPickaxePos = nullptr;
     /// The two tinted images of each pickaxe, index k - 1.
-    std::array<pf::Image*, 14> topImages{};
-    std::array<pf::Image*, 14> craftImages{};
+    std::array<pf::Image*, anvil::kPickaxeCount> topImages{};
+    std::array<pf::Image*, anvil::kPickaxeCount> craftImages{};
     pf::SceneObject* diamondPickaxeQuestionMark = nullptr;
     pf::Text* topPickaxeName = nullptr;
     pf::Text* equippedPickaxeName = nullptr;
@@ -135,8 +136,8 @@ public:
     std::array<pf::SceneObject*, 4> green{};
     std::array<pf::SceneObject*, 4> white{};
     /// The eight price rows and their amount texts, in material order.
-    std::array<pf::SceneObject*, 8> craftPriceRows{};
-    std::array<pf::Text*, 8> priceTexts{};
+    std::array<pf::SceneObject*, kMetalCount> craftPriceRows{};
+    std::array<pf::Text*, kMetalCount> priceTexts{};
     /// Icons and question marks of copper..painite, index material code - 2.
     std::array<pf::SceneObject*, 7> metalBars{};
     std::array<pf::SceneObject*, 7> metalQuestionmarks{};

@@ -6,6 +6,7 @@
 #include <array>
 
 #include "game/Scripts/Saving/IDataPersistence.h"
+#include "game/state/Metals.h"
 #include "platform/Component.h"
 #include "platform/Routine.h"
 
@@ -43,7 +44,7 @@ public:
     pf::SceneObject* lockedMine = nullptr;
     pf::SceneObject* purchaseMineBtn = nullptr;
     /// Chance texts in material order.
-    std::array<pf::Text*, 8> chanceTexts{};
+    std::array<pf::Text*, kMetalCount> chanceTexts{};
     /// The panels that describe the time and the bars upgrade.
     pf::SceneObject* tooltipSpeed = nullptr;
     pf::SceneObject* tooltipBars = nullptr;

@@ -43,7 +43,7 @@ struct KindCounters {
     int* chunk;
     int* full;
 };
-const std::array<KindCounters, run::kMetalCount> kKindCounters{{
+const KindCounters kKindCounters[] = {
     {&AllStats::goldChunkMined, &AllStats::fullGoldMined},
     {&AllStats::copperChunkMined, &AllStats::fullCopperMined},
     {&AllStats::ironChunkMined, &AllStats::fullIronMined},
@@ -52,14 +52,16 @@ const std::array<KindCounters, run::kMetalCount> kKindCounters{{
     {&AllStats::ismiumChunkMined, &AllStats::fullIsmiumMined},
     {&AllStats::iridiumChunkMined, &AllStats::fullIridiumMined},
     {&AllStats::painiteChunkMined, &AllStats::fullPainiteMined},
-}};
+};
+static_assert(std::size(kKindCounters) == run::kMetalCount);
 
 /// The eight full-rock chances, which some artifacts raise.
-const std::array<float*, run::kMetalCount> kFullChances{{
+float* const kFullChances[] = {
     &SkillTree::fullGoldRockChance, &SkillTree::fullCopperRockChance, &SkillTree::fullIronRockChance,
     &SkillTree::fullCobaltRockChance, &SkillTree::fullUraniumRockChance, &SkillTree::fullIsmiumRockChance,
     &SkillTree::fullIridiumRockChance, &SkillTree::fullPainiteRockChance,
-}};
+};
+static_assert(std::size(kFullChances) == run::kMetalCount);
 
 run::RockChances currentChances() {
     run::RockChances c;
@@ -71,9 +73,11 @@ run::RockChances currentChances() {
                              SkillTree::ismiumSpawn_purchased,
                              SkillTree::iridiumSpawn_purchased,
                              SkillTree::painiteSpawn_purchased};
+    static_assert(std::size(unlocked) == run::kMetalCount);
     const float chunk[] = {SkillTree::goldRockChance,    SkillTree::copperRockChance, SkillTree::ironRockChance,
                            SkillTree::cobaltRockChance,  SkillTree::uraniumRockChance, SkillTree::ismiumRockChance,
                            SkillTree::iridiumRockChance, SkillTree::painiteRockChance};
+    static_assert(std::size(chunk) == run::kMetalCount);
     for (int m = 1; m <= run::kMetalCount; ++m) {
         c.unlocked[static_cast<std::size_t>(m)] = unlocked[m - 1];
         c.chunk[static_cast<std::size_t>(m)] = chunk[m - 1];
@@ -104,7 +108,7 @@ void runeEffect() {
 }
 void skullEffect() { SkillTree::totalRocksToSpawn += 10; }
 
-const std::array<ArtifactRow, 14> kArtifacts{{
+constexpr ArtifactRow kArtifacts[] = {
     {&Artifacts::horn_spawned, &Artifacts::horn_found, noEffect},
     {&Artifacts::ancientDevice_spawned, &Artifacts::ancientDevice_found, noEffect},
     {&Artifacts::bone_spawned, &Artifacts::bone_found, boneEffect},
@@ -119,7 +123,13 @@ const std::array<ArtifactRow, 14> kArtifacts{{
     {&Artifacts::axe_spawned, &Artifacts::axe_found, noEffect},
     {&Artifacts::rune_spawned, &Artifacts::rune_found, runeEffect},
     {&Artifacts::skull_spawned, &Artifacts::skull_found, skullEffect},
-}};
+};
+static_assert(std::size(kArtifacts) == kArtifactCount);
+static_assert([] {
+    for (const ArtifactRow& row : kArtifacts)
+        if (!row.effect) return false;
+    return true;
+}(), "every artifact has its effect");
 
 }  // namespace
 

@@ -12,6 +12,7 @@
 #include <array>
 #include <vector>
 
+#include "game/progression/ArtifactList.h"
 #include "platform/Component.h"
 #include "platform/Math.h"
 
@@ -22,7 +23,7 @@ class OverlappingSounds;
 
 class SpawnProjectiles : public pf::ComponentOf<SpawnProjectiles> {
 public:
-    static constexpr int kArtifactCount = 14;
+    static constexpr int kArtifactCount = ::kArtifactCount;
 
 #define GS_OWNER_SpawnProjectiles GS_THIS_OWNER
 #include "game/Scripts/Saving/OwnerState.inc"

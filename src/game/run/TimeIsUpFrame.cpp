@@ -52,7 +52,7 @@ struct LayoutRow {
     float xpTextY, xpTextScale;
     float xpParentY, xpParentScale;
 };
-constexpr std::array<LayoutRow, 8> kLayout{{
+constexpr LayoutRow kLayout[] = {
     {156, -397, 79, 330, 10, -51, 1.2f, -121, 13},
     {173, -398, 96, 326, 10, -73, 1.12f, -143, 12.3f},
     {173, -396, 109, 337, 8.7f, -92, 1, -159, 10.6f},
@@ -61,7 +61,8 @@ constexpr std::array<LayoutRow, 8> kLayout{{
     {208, -389, 152, 343, 6.5f, -124, 0.88f, -183, 9.54f},
     {208, -387, 150, 345, 6.04f, -136, 0.8f, -189, 8.7f},
     {203, -386, 156, 347, 5.3f, -148, 0.74f, -191, 8},
-}};
+};
+static_assert(std::size(kLayout) == popups::kMetalCount);
 
 std::string formatRoll(int roll, bool hit) {
     std::string s = LocalizationScript::rolled + " " + std::to_string(roll);
@@ -158,9 +159,9 @@ pf::Routine TimeIsUpFrame::OpenTimeIsOutFrame() {
     if (Artifacts::oneArtifactMined) {
         if (audioManager) audioManager->Play("FoundArtifact");
 #define ARTIFACT_SPAWNED_FLAG(stem) Artifacts::stem##_spawned,
-        const std::array<bool, 14> spawned{ARTIFACT_STEMS(ARTIFACT_SPAWNED_FLAG)};
+        const std::array<bool, kArtifactCount> spawned{ARTIFACT_STEMS(ARTIFACT_SPAWNED_FLAG)};
 #undef ARTIFACT_SPAWNED_FLAG
-        for (int number = 1; number <= 14; ++number) {
+        for (int number = 1; number <= kArtifactCount; ++number) {
             if (!spawned[static_cast<std::size_t>(number - 1)]) continue;
             if (artifactsScript) artifactsScript->SetArtifactFrame(number);
             // The count follows the found flags, which the rock break has set.

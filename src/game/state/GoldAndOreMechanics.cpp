@@ -1,11 +1,14 @@
 #include "game/state/GoldAndOreMechanics.h"
 
+#include <iterator>
+
 #include "game/Scripts/Saving/GameData.h"
 #include "game/progression/Artifacts.h"
 #include "game/progression/LevelMechanics.h"
 #include "game/run/SetRockScreen.h"
 #include "game/state/AllStats.h"
 #include "game/state/FormatNumbers.h"
+#include "game/state/Metals.h"
 #include "game/upgrades/SkillTree.h"
 #include "platform/Math.h"
 #include "platform/Random.h"
@@ -19,13 +22,13 @@ namespace {
 using Ledger = GoldAndOreMechanics;
 
 // One row per metal, in material order (index = type code - 1).
-struct Metal {
+struct LedgerMetal {
     double* ore;
     double* bars;
     pf::Text* Ledger::*oreText;
     pf::Text* Ledger::*barText;
 };
-const Metal kMetals[8] = {
+const LedgerMetal kLedgerMetals[] = {
     {&Ledger::totalGoldore, &Ledger::totalGoldBars, &Ledger::goldText_MineScreen, &Ledger::goldBarText_mainMenu},
     {&Ledger::totalCopperOre, &Ledger::totalCopperBars, &Ledger::copperText_MineScreen, &Ledger::copperBarText_mainMenu},
     {&Ledger::totalIronOre, &Ledger::totalIronBars, &Ledger::ironText_MineScreen, &Ledger::ironBarText_mainMenu},
@@ -38,9 +41,10 @@ const Metal kMetals[8] = {
     {&Ledger::totalPainiteOre, &Ledger::totalPainiteBars, &Ledger::painiteText_MineScreen,
      &Ledger::painiteBarText_mainMenu},
 };
+static_assert(std::size(kLedgerMetals) == kMetalCount);
 
-const Metal* MetalOf(int materialType) {
-    return materialType >= 1 && materialType <= 8 ? &kMetals[materialType - 1] : nullptr;
+const LedgerMetal* MetalOf(int materialType) {
+    return materialType >= 1 && materialType <= kMetalCount ? &kLedgerMetals[materialType - 1] : nullptr;
 }
 
 void SetText(pf::Text* text, std::string value) {
@@ -71,27 +75,27 @@ void SetScale(pf::Text* text, float s) {
 }  // namespace
 
 double* GoldAndOreMechanics::OreCounter(int materialType) {
-    const Metal* m = MetalOf(materialType);
+    const LedgerMetal* m = MetalOf(materialType);
     return m ? m->ore : nullptr;
 }
 
 double* GoldAndOreMechanics::BarCounter(int materialType) {
-    const Metal* m = MetalOf(materialType);
+    const LedgerMetal* m = MetalOf(materialType);
     return m ? m->bars : nullptr;
 }
 
 pf::Text* GoldAndOreMechanics::OreText(int materialType) const {
-    const Metal* m = MetalOf(materialType);
+    const LedgerMetal* m = MetalOf(materialType);
     return m ? this->*(m->oreText) : nullptr;
 }
 
 pf::Text* GoldAndOreMechanics::BarText(int materialType) const {
-    const Metal* m = MetalOf(materialType);
+    const LedgerMetal* m = MetalOf(materialType);
     return m ? this->*(m->barText) : nullptr;
 }
 
 void GoldAndOreMechanics::remapReferences(const pf::CloneMap& map) {
-    for (const Metal& m : kMetals) {
+    for (const LedgerMetal& m : kLedgerMetals) {
         this->*(m.oreText) = map.fix(this->*(m.oreText));
         this->*(m.barText) = map.fix(this->*(m.barText));
     }
@@ -114,7 +118,7 @@ pf::Routine GoldAndOreMechanics::Wait() {
 void GoldAndOreMechanics::onFrame() {
     if (!checkUpdate) return;
     // Spenders may leave a total below zero; it never stays there.
-    for (const Metal& m : kMetals)
+    for (const LedgerMetal& m : kLedgerMetals)
         if (*m.bars < 0) *m.bars = 0;
 }
 
@@ -145,7 +149,7 @@ void GoldAndOreMechanics::GiveMaterialOre(int materialType, int materialAmount) 
         AllStats::doubleOreGained += 1;
     }
     double worth = Worth(amount);
-    if (const Metal* m = MetalOf(materialType)) {
+    if (const LedgerMetal* m = MetalOf(materialType)) {
         *m->ore += worth;
         SetText(this->*(m->oreText), FormatNumbers::FormatPoints(*m->ore));
     }
@@ -154,7 +158,7 @@ void GoldAndOreMechanics::GiveMaterialOre(int materialType, int materialAmount) 
 
 void GoldAndOreMechanics::GiveGoldBar(int materialAmount, int materialType) {
     double worth = Worth(materialAmount);
-    if (const Metal* m = MetalOf(materialType)) {
+    if (const LedgerMetal* m = MetalOf(materialType)) {
         *m->bars += worth;
         ScaleTotalGoldText(this->*(m->barText));
     }
@@ -163,7 +167,7 @@ void GoldAndOreMechanics::GiveGoldBar(int materialAmount, int materialType) {
 }
 
 void GoldAndOreMechanics::SetTotalResourcesText() {
-    for (const Metal& m : kMetals) SetText(this->*(m.barText), FormatNumbers::FormatPoints(*m.bars));
+    for (const LedgerMetal& m : kLedgerMetals) SetText(this->*(m.barText), FormatNumbers::FormatPoints(*m.bars));
 }
 
 void GoldAndOreMechanics::ScaleTotalGoldText(pf::Text* text) {
@@ -198,18 +202,18 @@ pf::Routine GoldAndOreMechanics::ScaleGoldTextAnim(pf::Text* textToScale, float 
 }
 
 void GoldAndOreMechanics::ResetStuff() {
-    for (const Metal& m : kMetals) *m.ore = 0;
-    for (const Metal& m : kMetals) SetText(this->*(m.oreText), pf::NumberFormat::fixed(*m.ore, 0));
+    for (const LedgerMetal& m : kLedgerMetals) *m.ore = 0;
+    for (const LedgerMetal& m : kLedgerMetals) SetText(this->*(m.oreText), pf::NumberFormat::fixed(*m.ore, 0));
 }
 
 void GoldAndOreMechanics::ResetBars() {
-    for (const Metal& m : kMetals) *m.bars = kStartingBars;
+    for (const LedgerMetal& m : kLedgerMetals) *m.bars = kStartingBars;
     SetTotalResourcesText();
 }
 
 void GoldAndOreMechanics::TestingButtons(int buttonType) {
     auto addToEvery = [](double amount) {
-        for (const Metal& m : kMetals) *m.bars += amount;
+        for (const LedgerMetal& m : kLedgerMetals) *m.bars += amount;
     };
     switch (buttonType) {
         case 1: totalGoldBars += 2000; break;
@@ -219,7 +223,7 @@ void GoldAndOreMechanics::TestingButtons(int buttonType) {
         case 5: addToEvery(1000000); break;
         case 6: LevelMechanics::totalTalentPoints += 10; break;
         default:
-            for (const Metal& m : kMetals) *m.bars = 0;
+            for (const LedgerMetal& m : kLedgerMetals) *m.bars = 0;
             break;
     }
 }

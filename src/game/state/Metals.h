@@ -2,6 +2,7 @@
 // The eight metals, in material order. Their number is the material type code
 // (1 gold .. 8 painite) that orders the ledger, the results rows and the pop-ups.
 #include <array>
+#include <iterator>
 #include <string_view>
 
 /// X(enumerator, lower-case name), in material order.
@@ -35,6 +36,14 @@ inline constexpr std::array<Metal, kMetalCount> kMetals{{
     METALS(METAL_ITEM)
 #undef METAL_ITEM
 }};
+
+/// Lower-case names in material order (the art's and objects' stems).
+inline constexpr const char* kMetalNames[] = {
+#define METAL_NAME_ITEM(e, n) #n,
+    METALS(METAL_NAME_ITEM)
+#undef METAL_NAME_ITEM
+};
+static_assert(std::size(kMetalNames) == kMetalCount);
 
 /// The material type code 1..8 (0 for None).
 constexpr int MaterialCode(Metal m) { return static_cast<int>(m); }

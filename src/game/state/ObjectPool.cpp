@@ -1,5 +1,6 @@
 #include "game/state/ObjectPool.h"
 
+#include <iterator>
 #include <string>
 
 #include "platform/Log.h"
@@ -8,34 +9,34 @@
 using pf::SceneObject;
 
 // Declaration order of the kinds; each row names the kind's own fields.
-const std::array<ObjectPool::KindInfo, ObjectPool::kKindCount> ObjectPool::kKinds{{
-    {"text", &ObjectPool::textTemplate, &ObjectPool::textPool, &ObjectPool::textPoolSize, &ObjectPool::textParent,
+const ObjectPool::KindInfo ObjectPool::kKinds[] = {
+    {&ObjectPool::textTemplate, &ObjectPool::textPool, &ObjectPool::textPoolSize, &ObjectPool::textParent,
      Placement::None, {}},
-    {"pickaxe", &ObjectPool::pickaxeTemplate, &ObjectPool::pickaxePool, &ObjectPool::pickaxePoolSize,
+    {&ObjectPool::pickaxeTemplate, &ObjectPool::pickaxePool, &ObjectPool::pickaxePoolSize,
      &ObjectPool::pickaxeParent, Placement::None, {}},
-    {"rock", &ObjectPool::rockTemplate, &ObjectPool::rockPool, &ObjectPool::rockPoolSize, &ObjectPool::rockParent,
+    {&ObjectPool::rockTemplate, &ObjectPool::rockPool, &ObjectPool::rockPoolSize, &ObjectPool::rockParent,
      Placement::None, {}},
-    {"tile", &ObjectPool::tileTemplate, &ObjectPool::tilePool, &ObjectPool::tilePoolSize, &ObjectPool::tileParent,
+    {&ObjectPool::tileTemplate, &ObjectPool::tilePool, &ObjectPool::tilePoolSize, &ObjectPool::tileParent,
      Placement::None, {}},
-    {"rock particle", &ObjectPool::rockParticleTemplate, &ObjectPool::rockParticlePool,
+    {&ObjectPool::rockParticleTemplate, &ObjectPool::rockParticlePool,
      &ObjectPool::rockParticlePoolSize, &ObjectPool::rockParticleParent, Placement::None, {}},
-    {"beam of light", &ObjectPool::beamOfLightTemplate, &ObjectPool::beamOfLightPool, &ObjectPool::beamOfLightPoolSize,
+    {&ObjectPool::beamOfLightTemplate, &ObjectPool::beamOfLightPool, &ObjectPool::beamOfLightPoolSize,
      &ObjectPool::projectileParent, Placement::WorldPosition, {0, 0, 0}},
-    {"plazma ball", &ObjectPool::plazmaBallTemplate, &ObjectPool::plazmaBallPool, &ObjectPool::plazmaBallPoolSize,
+    {&ObjectPool::plazmaBallTemplate, &ObjectPool::plazmaBallPool, &ObjectPool::plazmaBallPoolSize,
      &ObjectPool::projectileParent, Placement::WorldPosition, {0, 0, 0}},
-    {"mine material", &ObjectPool::mineMaterialTemplate, &ObjectPool::mineMaterialPool,
+    {&ObjectPool::mineMaterialTemplate, &ObjectPool::mineMaterialPool,
      &ObjectPool::mineMaterialPoolSize, &ObjectPool::theMineMaterialParent, Placement::None, {}},
-    {"circle collider", &ObjectPool::circleColliderTemplate, &ObjectPool::circleColliderPool,
+    {&ObjectPool::circleColliderTemplate, &ObjectPool::circleColliderPool,
      &ObjectPool::circleColliderPoolSize, &ObjectPool::circleParent, Placement::LocalScale, {0.8f, 0.8f, 0}},
-    {"electricity", &ObjectPool::electricityTemplate, &ObjectPool::electricityPool, &ObjectPool::electricityPoolSize,
+    {&ObjectPool::electricityTemplate, &ObjectPool::electricityPool, &ObjectPool::electricityPoolSize,
      &ObjectPool::projectileParent, Placement::LocalScale, {5.5f, 5.5f, 5.5f}},
-    {"dynamite", &ObjectPool::dynamiteTemplate, &ObjectPool::dynamitePool, &ObjectPool::dynamitePoolSize,
+    {&ObjectPool::dynamiteTemplate, &ObjectPool::dynamitePool, &ObjectPool::dynamitePoolSize,
      &ObjectPool::projectileParent, Placement::LocalScale, {0.6f, 0.6f, 0.6f}},
-}};
+};
 
 // The order in which the kinds are made at start (it decides their creation
 // order, which name look-ups and per-frame calls follow).
-const std::array<ObjectPool::Kind, ObjectPool::kKindCount> ObjectPool::kPrefillOrder{{
+const ObjectPool::Kind ObjectPool::kPrefillOrder[] = {
     Kind::Text,
     Kind::Pickaxe,
     Kind::Rock,
@@ -47,7 +48,7 @@ const std::array<ObjectPool::Kind, ObjectPool::kKindCount> ObjectPool::kPrefillO
     Kind::Dynamite,
     Kind::PlazmaBall,
     Kind::CircleCollider,
-}};
+};
 
 ObjectPool::~ObjectPool() {
     // The pool lives as long as its scene; do not leave a dangling instance behind.
@@ -59,6 +60,9 @@ void ObjectPool::onCreate() {
 }
 
 void ObjectPool::onStart() {
+    static_assert(std::size(kKindNames) == kKindCount);
+    static_assert(std::size(kKinds) == kKindCount, "a row per kind");
+    static_assert(std::size(kPrefillOrder) == kKindCount, "every kind is made at start");
     for (Kind kind : kPrefillOrder) Prefill(kind);
 }
 
@@ -69,7 +73,7 @@ SceneObject* ObjectPool::TemplateOf(Kind kind) {
     auto& reported = reportedMissingTemplate_[static_cast<std::size_t>(kind)];
     if (!templ && !reported) {
         reported = true;
-        pf::Log::error(std::string("ObjectPool: no template set for the ") + Info(kind).name + " pool");
+        pf::Log::error(std::string("ObjectPool: no template set for the ") + kKindNames[static_cast<std::size_t>(kind)] + " pool");
     }
     return templ;
 }
@@ -138,7 +142,7 @@ SceneObject* ObjectPool::Take(Kind kind) {
 
 void ObjectPool::Return(Kind kind, SceneObject* returned) {
     if (!returned) {
-        pf::Log::warning(std::string("ObjectPool: nothing to return to the ") + Info(kind).name + " pool");
+        pf::Log::warning(std::string("ObjectPool: nothing to return to the ") + kKindNames[static_cast<std::size_t>(kind)] + " pool");
         return;
     }
     // A second entry for the same object would hand it out twice.

@@ -27,21 +27,29 @@ public:
 #include "game/Scripts/Saving/OwnerState.inc"
 #undef GS_OWNER_ObjectPool
 
-    /// The kinds, in the order of their fields.
+    /// X(kind, name in log lines): the kinds, in the order of their fields.
+    /// Text is the ore pop-ups of rocks and chests, TheMineMaterial the Mine's bar pop-ups.
+#define OBJECT_POOL_KINDS(X)                                                                                   \
+    X(Text, "text") X(Pickaxe, "pickaxe") X(Rock, "rock") X(Tile, "tile") X(RockParticle, "rock particle")   \
+        X(BeamOfLight, "beam of light") X(PlazmaBall, "plazma ball") X(TheMineMaterial, "mine material")     \
+            X(CircleCollider, "circle collider") X(Electricity, "electricity") X(Dynamite, "dynamite")
     enum class Kind {
-        Text,  ///< ore pop-ups of rocks and chests
-        Pickaxe,
-        Rock,
-        Tile,
-        RockParticle,
-        BeamOfLight,
-        PlazmaBall,
-        TheMineMaterial,  ///< the Mine's bar pop-ups
-        CircleCollider,
-        Electricity,
-        Dynamite,
+#define OBJECT_POOL_KIND_ENUMERATOR(kind, name) kind,
+        OBJECT_POOL_KINDS(OBJECT_POOL_KIND_ENUMERATOR)
+#undef OBJECT_POOL_KIND_ENUMERATOR
     };
-    static constexpr int kKindCount = 11;
+    static constexpr int kKindCount = 0
+#define OBJECT_POOL_KIND_ONE(kind, name) +1
+        OBJECT_POOL_KINDS(OBJECT_POOL_KIND_ONE)
+#undef OBJECT_POOL_KIND_ONE
+        ;
+    static_assert(kKindCount == 11);
+    /// The kinds' names in log lines, in kind order.
+    static constexpr const char* kKindNames[] = {
+#define OBJECT_POOL_KIND_NAME(kind, name) name,
+        OBJECT_POOL_KINDS(OBJECT_POOL_KIND_NAME)
+#undef OBJECT_POOL_KIND_NAME
+    };
 
     // ---- scene values: parents ----
     pf::SceneObject* pickaxeParent = nullptr;
@@ -130,7 +138,6 @@ public:
 private:
     enum class Placement { None, WorldPosition, LocalScale };
     struct KindInfo {
-        const char* name;
         pf::SceneObject* ObjectPool::*templateField;
         PoolQueue ObjectPool::*queueField;
         int ObjectPool::*sizeField;
@@ -138,8 +145,9 @@ private:
         Placement placement;
         pf::Vec3 value;
     };
-    static const std::array<KindInfo, kKindCount> kKinds;
-    static const std::array<Kind, kKindCount> kPrefillOrder;
+    // Unsized, so that a missing row fails the count checks beside their definitions.
+    static const KindInfo kKinds[];
+    static const Kind kPrefillOrder[];
 
     static const KindInfo& Info(Kind kind) { return kKinds[static_cast<std::size_t>(kind)]; }
     /// The kind's template; null, with one error line per kind, when the scene set none.

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "game/Scripts/Saving/IDataPersistence.h"
+#include "game/state/Metals.h"
 #include "platform/Component.h"
 
 class AudioManager;
@@ -50,16 +51,16 @@ public:
     std::array<pf::SceneObject*, 146> lockedOverlays{};
     std::array<pf::SceneObject*, 146> plusMarkers{};
     /// The endless nodes' markers `endlessGold_pluss` .. `endlessPainite_pluss`, in material order.
-    std::array<pf::SceneObject*, 8> endlessMarkers{};
+    std::array<pf::SceneObject*, kMetalCount> endlessMarkers{};
     /// The tree's connectors and the one to the final upgrade.
     std::vector<pf::SceneObject*> lines;
     pf::SceneObject* finaLine = nullptr;
     /// Per metal in material order (gold's entry stays empty): the bar frame
     /// (`copperBarFrame` ..) and the falling-ore decorations of the tree
     /// (`fallingCopper_skillTree` ..) and of the hub (`fallingCopper_MainMenu` ..).
-    std::array<pf::SceneObject*, 8> barFrames{};
-    std::array<pf::SceneObject*, 8> fallingSkillTree{};
-    std::array<pf::SceneObject*, 8> fallingMainMenu{};
+    std::array<pf::SceneObject*, kMetalCount> barFrames{};
+    std::array<pf::SceneObject*, kMetalCount> fallingSkillTree{};
+    std::array<pf::SceneObject*, kMetalCount> fallingMainMenu{};
     pf::SceneObject* particleSkillTree = nullptr;
     /// The group of the eight endless nodes.
     pf::SceneObject* endlessUpgradesParent = nullptr;

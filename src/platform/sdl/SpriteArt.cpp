@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <initializer_list>
+#include <iterator>
 #include <span>
 #include <unordered_map>
 #include <vector>
@@ -23,12 +24,12 @@ Color alpha(Color c, float a) { return {c.r, c.g, c.b, a}; }
 
 // ---------------------------------------------------------------- palettes
 
-const char* const kMetalNames[SpriteArt::kMetalCount] = {"gold",    "copper",  "iron",    "cobalt",
-                                                         "uranium", "ismium",  "iridium", "painite"};
-const Color kMetalColors[SpriteArt::kMetalCount] = {
+// The metals' names come from their list (game/state/Metals.h); a colour per metal.
+const Color kMetalColors[] = {
     {1.00f, 0.80f, 0.22f}, {0.88f, 0.50f, 0.27f}, {0.76f, 0.79f, 0.84f}, {0.28f, 0.48f, 0.96f},
     {0.46f, 0.93f, 0.32f}, {0.72f, 0.38f, 0.95f}, {0.30f, 0.88f, 0.86f}, {0.93f, 0.24f, 0.40f},
 };
+static_assert(std::size(kMetalColors) == SpriteArt::kMetalCount);
 const Color kRock{0.50f, 0.47f, 0.45f};
 const Color kWood{0.55f, 0.36f, 0.20f};
 const Color kGrass[2] = {{0.42f, 0.72f, 0.33f}, {0.33f, 0.62f, 0.29f}};

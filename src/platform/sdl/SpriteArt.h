@@ -33,6 +33,7 @@
 #include <string>
 #include <string_view>
 
+#include "game/state/Metals.h"
 #include "platform/Math.h"
 
 namespace pf::sdl {
@@ -74,7 +75,7 @@ public:
     static void drawFallback(Painter& painter);
     /// Colour of a metal by its index 0..7 in the order listed above.
     static Color metalColor(int metal);
-    static constexpr int kMetalCount = 8;
+    static constexpr int kMetalCount = ::kMetalCount;
     static const char* metalName(int metal);
 };
 

@@ -5,6 +5,7 @@
 #include "game/run/MineMaterialMechanics.h"
 #include "game/run/SetRockScreen.h"
 #include "game/run/rules/OrePopUpTable.h"
+#include "game/state/Metals.h"
 #include "game/state/ObjectPool.h"
 #include "platform/render/Animation.h"
 #include "platform/text/Text.h"
@@ -17,7 +18,6 @@ namespace scene::runparts {
 
 namespace {
 
-const char* const kMetalArt[8] = {"gold", "copper", "iron", "cobalt", "uranium", "ismium", "iridium", "painite"};
 
 pf::Text& uiText(pf::Scene& s, const std::string& name, SceneObject* parent, Vec2 at, const char* content,
                  float size = 36, bool active = true) {
@@ -79,7 +79,7 @@ void buildPopUpTemplates(pf::Scene& s, ObjectPool& pool) {
     SceneObject& ore = s.createTemplate("OrePopUp");
     for (int i = 0; i < 8; ++i)
         spriteChild(s, std::string(popups::kMetals[static_cast<std::size_t>(i)].oreIcon), &ore,
-                    std::string("ore/") + kMetalArt[i], order::kPopUp)
+                    std::string("ore/") + kMetalNames[i], order::kPopUp)
             .setActive(false);
     ore.addComponent<MineMaterialMechanics>().isRocksMaterialPopUp = true;
     // Copies wait switched off: a pop-up counts itself only once a rock takes it.
@@ -92,7 +92,7 @@ void buildPopUpTemplates(pf::Scene& s, ObjectPool& pool) {
     bar.setTag("MinePopUp");
     for (int i = 0; i < 8; ++i)
         spriteChild(s, std::string(popups::kMetals[static_cast<std::size_t>(i)].barIcon), &bar,
-                    std::string("icon/") + kMetalArt[i], order::kPopUp)
+                    std::string("icon/") + kMetalNames[i], order::kPopUp)
             .setActive(false);
     bar.addComponent<MineMaterialMechanics>().isMinePopUp = true;
     bar.setActive(false);
@@ -107,12 +107,12 @@ void buildPopUpFrames(pf::Scene& s) {
         const float fi = static_cast<float>(i);
         if (!s.findAny(row.oreFrame)) {
             if (!oreFrames) oreFrames = &s.create("OreIconFrames");
-            spriteChild(s, std::string(row.oreFrame), oreFrames, std::string("icon/") + kMetalArt[i], order::kPopUpFrame, 0.6f)
+            spriteChild(s, std::string(row.oreFrame), oreFrames, std::string("icon/") + kMetalNames[i], order::kPopUpFrame, 0.6f)
                 .setLocalPosition({-8.2f, 3.6f - 0.55f * fi, 0});
         }
         if (!s.findAny(row.totalFrame)) {
             if (!totalFrames) totalFrames = &s.create("BarTotalFrames");
-            spriteChild(s, std::string(row.totalFrame), totalFrames, std::string("icon/") + kMetalArt[i], order::kPopUpFrame, 0.6f)
+            spriteChild(s, std::string(row.totalFrame), totalFrames, std::string("icon/") + kMetalNames[i], order::kPopUpFrame, 0.6f)
                 .setLocalPosition({-5.6f + 1.6f * fi, -4.55f, 0});
         }
     }

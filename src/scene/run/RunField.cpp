@@ -49,9 +49,8 @@ void buildRockTemplate(pf::Scene& s, ObjectPool& pool) {
     visual(run::kChestOpen, "chest_open", order::kRock);
     visual(run::kGoldenChestBody, "golden_chest", order::kRock);
     visual(run::kGoldenChestOpen, "golden_chest_open", order::kRock);
-    const char* metalArt[] = {"gold", "copper", "iron", "cobalt", "uranium", "ismium", "iridium", "painite"};
-    for (std::size_t i = 0; i < run::kMetals.size(); ++i) {
-        const std::string m = metalArt[i];
+    for (std::size_t i = 0; i < std::size(run::kMetals); ++i) {
+        const std::string m(MetalName(::kMetals[i]));
         visual(run::kMetals[i].fullBody, "rock_full_" + m, order::kRock);
         visual(run::kMetals[i].chunk, "rock_chunk_" + m, order::kRockChunk);
         visual(run::kMetals[i].brokenBody, "rock_broken_" + m, order::kRock);

@@ -3,6 +3,7 @@
 // timed rock spawners.
 #include <string>
 
+#include "game/progression/ArtifactList.h"
 #include "game/run/ProjectileMechanics.h"
 #include "game/run/SetRockScreen.h"
 #include "game/run/SpawnProjectiles.h"
@@ -18,10 +19,6 @@
 namespace scene::runparts {
 
 namespace {
-
-const char* const kArtifactStems[14] = {"horn", "ancientDevice", "bone",     "meteorieOre", "book",
-                                        "goldStack", "goldRing", "purpleRing", "ancientDice", "cheese",
-                                        "wolfClaw",  "axe",      "rune",       "skull"};
 
 pf::ParticleEffect& burst(SceneObject& o, const char* art, int count, float lifetime, float speed, float size,
                           pf::Color from, pf::Color to, int order) {
@@ -149,7 +146,7 @@ void buildSpawners(pf::Scene& s, SetRockScreen* controller) {
         marker->setActive(false);
     }
     spawner.allArtifactsParent = marker;
-    for (int i = 0; i < 14; ++i) {
+    for (int i = 0; i < kArtifactCount; ++i) {
         SceneObject& icon = spriteChild(s, std::string(kArtifactStems[i]) + "_icon", marker, "artifact_marker", order::kArtifactIcon, 12);
         icon.setActive(false);
         spawner.artifactIcons[static_cast<std::size_t>(i)] = &icon;

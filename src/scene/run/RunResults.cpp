@@ -1,10 +1,12 @@
 // The results frame at the end of a run: the gathered, crafted and owned
 // counts of each metal, the experience gained and the two buttons out of it.
+#include <iterator>
 #include <string>
 #include <tuple>
 
 #include "game/run/SetRockScreen.h"
 #include "game/run/TimeIsUpFrame.h"
+#include "game/run/rules/OrePopUpTable.h"
 #include "platform/render/Animation.h"
 #include "platform/text/Text.h"
 #include "platform/ui/Button.h"
@@ -86,15 +88,17 @@ void buildResultsFrame(pf::Scene& s, SetRockScreen* controller) {
     r.resourcesCrafted_parent = &column("ResourcesCrafted_parent");
     r.totalResources_parent = &column("TotalResources_parent");
     // Rows inside the columns, in column units (the column's scale turns them into frame units).
-    const char* ore[8] = {"chunks_mined",        "chunksMined_Copper", "chunksMined_Silver", "chunksMined_Cobalt",
+    const char* const ore[] = {"chunks_mined",        "chunksMined_Copper", "chunksMined_Silver", "chunksMined_Cobalt",
                           "chunksMined_Uranium", "chunksMined_Ismium", "chunksMined_Iridium", "chunksMined_Painite"};
-    const char* crafted[8] = {"goldBar_crafted",        "goldBarsCrafted_Copper", "goldBarsCrafted_Silver",
+    const char* const crafted[] = {"goldBar_crafted",        "goldBarsCrafted_Copper", "goldBarsCrafted_Silver",
                               "goldBarsCrafted_Cobalt", "goldBarsCrafted_Uranium", "goldBarsCrafted_Ismium",
                               "goldBarsCrafted_Iridium", "goldBarsCrafted_Painite"};
-    const char* owned[8] = {"totalGoldBars",        "totalGoldBars_Copper", "totalGoldBars_Silver",
+    const char* const owned[] = {"totalGoldBars",        "totalGoldBars_Copper", "totalGoldBars_Silver",
                             "totalGoldBars_Cobalt", "totalGoldBars_Uranium", "totalGoldBars_Ismium",
                             "totalGoldBars_Iridium", "totalGoldBars_Painite"};
-    for (int i = 0; i < 8; ++i) {
+    static_assert(std::size(ore) == popups::kMetalCount && std::size(crafted) == popups::kMetalCount &&
+                  std::size(owned) == popups::kMetalCount);
+    for (int i = 0; i < popups::kMetalCount; ++i) {
         const float y = -4.2f * static_cast<float>(i);
         const auto k = static_cast<std::size_t>(i);
         for (auto [texts, parent, names] :

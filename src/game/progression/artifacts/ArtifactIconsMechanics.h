@@ -5,6 +5,7 @@
 // the projectile spawner attaches to the rock.
 #include <array>
 
+#include "game/progression/ArtifactList.h"
 #include "platform/Component.h"
 #include "platform/Routine.h"
 
@@ -19,8 +20,8 @@ public:
     /// Where the icon flies to.
     pf::SceneObject* moveToHere = nullptr;
     /// Per artifact, in artifact order: the icon that flies and the picture on the rock.
-    std::array<pf::SceneObject*, 14> icons{};
-    std::array<pf::SceneObject*, 14> stuck{};
+    std::array<pf::SceneObject*, kArtifactCount> icons{};
+    std::array<pf::SceneObject*, kArtifactCount> stuck{};
 
     void onEnable() override;
     void onFrame() override;

@@ -2,12 +2,14 @@
 // The eight metals as the pop-ups and the results frame see them: the scale
 // code a spawner puts on a pop-up, the names of its icons and target frames,
 // and whether the tree has unlocked the metal. Index = material type code - 1.
-#include <array>
+#include <iterator>
 #include <string_view>
+
+#include "game/state/Metals.h"
 
 namespace popups {
 
-inline constexpr int kMetalCount = 8;
+inline constexpr int kMetalCount = ::kMetalCount;
 
 struct MetalRow {
     float scaleCode;              ///< uniform scale a spawner sets on a pop-up
@@ -18,7 +20,7 @@ struct MetalRow {
 };
 
 // The frame names are spelled as the scene spells them ("Iriduim", "Pianite").
-inline constexpr std::array<MetalRow, kMetalCount> kMetals{{
+inline constexpr MetalRow kMetals[] = {
     {0.25f, "GoldOre", "goldBar", "GoldIcon_frame", "TotalGoldFrame"},
     {0.35f, "CopperOre", "copperBar", "CopperIcon_frame", "TotalCopperFrame"},
     {0.45f, "IronOre", "ironBar", "IronIcon_frame", "TotalIronFrame"},
@@ -27,8 +29,8 @@ inline constexpr std::array<MetalRow, kMetalCount> kMetals{{
     {0.75f, "IsmiumOre", "ismiumBar", "IsmiumIcon_frame", "TotalIsmiumFrame"},
     {0.85f, "IridiumOre", "iridiumBar", "IridiumIcon_frame", "TotalIriduimFrame"},
     {0.95f, "PainiteOre", "painiteBar", "PainiteIcon_frame", "TotalPianiteFrame"},
-}};
-static_assert(kMetals.size() == 8);
+};
+static_assert(std::size(kMetals) == kMetalCount);
 
 /// The material type code (1..8) of a scale code: above 0.9 painite, above 0.8
 /// iridium ... above 0.2 gold; 0 (no material) at 0.2 or less. Strict bounds:

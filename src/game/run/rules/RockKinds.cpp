@@ -1,13 +1,14 @@
 #include "game/run/rules/RockKinds.h"
 
+#include "game/run/rules/OrePopUpTable.h"
 #include "platform/SceneObject.h"
 #include "platform/Random.h"
 
 namespace run {
 
 float PopUpScaleOf(int material) {
-    if (material < Gold || material > Painite) return kMetals[0].popUpScale;
-    return kMetals[static_cast<std::size_t>(material - 1)].popUpScale;
+    if (material < Gold || material > Painite) return popups::kMetals[0].scaleCode;
+    return popups::kMetals[static_cast<std::size_t>(material - 1)].scaleCode;
 }
 
 RockKind RollRockKind(const RockChances& c) {

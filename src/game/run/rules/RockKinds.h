@@ -4,34 +4,42 @@
 // points. Plain functions over plain inputs, so the rock component stays a thin
 // layer over the shared statics and the rules can be checked on their own.
 #include <array>
+#include <iterator>
 #include <string_view>
+
+#include "game/state/Metals.h"
 
 namespace run {
 
 /// Material type codes in ledger order; 0 stands for a plain rock where a kind is meant.
 enum Material : int { Plain = 0, Gold = 1, Copper, Iron, Cobalt, Uranium, Ismium, Iridium, Painite };
-inline constexpr int kMetalCount = 8;
+inline constexpr int kMetalCount = ::kMetalCount;
 
-/// One metal: the child visuals of a rock and the pop-up scale code of its ore.
+/// One metal: the child visuals of a rock.
 struct MetalRow {
     int material;
     std::string_view fullBody;    ///< the full rock's own body
     std::string_view chunk;       ///< the overlay on the plain body
     std::string_view brokenBody;  ///< the full rock's broken body
-    float popUpScale;             ///< initial uniform scale of its ore pop-ups
 };
 
 /// Indexed by material code - 1. Iron's visuals keep their old "Silver" names.
-inline constexpr std::array<MetalRow, kMetalCount> kMetals{{
-    {Gold, "Rock_fullGold", "ChunkOfGold", "GoldBroken", 0.25f},
-    {Copper, "CopperFull", "CopperChunk", "CopperBroken", 0.35f},
-    {Iron, "SilverFull", "SilverChunk", "SilverBroken", 0.45f},
-    {Cobalt, "CobaltFull", "CobaltChunk", "CobaltBroken", 0.55f},
-    {Uranium, "UraniumFull", "UraniumChunk", "UraniumBroken", 0.65f},
-    {Ismium, "IsmiumFull", "IsmiumChunk", "IsmiumBroken", 0.75f},
-    {Iridium, "IridiumFull", "IridiumChunk", "IridiumBroken", 0.85f},
-    {Painite, "PainiteFull", "PainiteChunk", "PainiteBroken", 0.95f},
-}};
+inline constexpr MetalRow kMetals[] = {
+    {Gold, "Rock_fullGold", "ChunkOfGold", "GoldBroken"},
+    {Copper, "CopperFull", "CopperChunk", "CopperBroken"},
+    {Iron, "SilverFull", "SilverChunk", "SilverBroken"},
+    {Cobalt, "CobaltFull", "CobaltChunk", "CobaltBroken"},
+    {Uranium, "UraniumFull", "UraniumChunk", "UraniumBroken"},
+    {Ismium, "IsmiumFull", "IsmiumChunk", "IsmiumBroken"},
+    {Iridium, "IridiumFull", "IridiumChunk", "IridiumBroken"},
+    {Painite, "PainiteFull", "PainiteChunk", "PainiteBroken"},
+};
+static_assert(std::size(kMetals) == kMetalCount);
+static_assert([] {
+    for (std::size_t i = 0; i < std::size(kMetals); ++i)
+        if (kMetals[i].material != MaterialCode(::kMetals[i])) return false;
+    return true;
+}(), "rows in material order");
 
 inline constexpr std::string_view kPlainBody = "RockFull";
 inline constexpr std::string_view kPlainBroken = "Rock1Broken";
@@ -40,7 +48,8 @@ inline constexpr std::string_view kChestOpen = "Chest_open";
 inline constexpr std::string_view kGoldenChestBody = "GoldenChest";
 inline constexpr std::string_view kGoldenChestOpen = "GoldenChest_open";
 
-/// Pop-up scale code of a material code; anything outside 1..8 pays as gold.
+/// Pop-up scale code of a material code (from the pop-ups' table); anything
+/// outside 1..8 pays as gold.
 float PopUpScaleOf(int material);
 
 /// The chances that decide a rock's kind, indexed by material code (index 0 unused).

@@ -14,7 +14,7 @@
 
 #include "game/progression/TheAnvil.h"
 #include "game/run/MineMaterialMechanics.h"
-#include "game/run/OrePopUpTable.h"
+#include "game/run/rules/OrePopUpTable.h"
 #include "game/run/RockMechanics.h"
 #include "game/run/SetRockScreen.h"
 #include "game/run/SpawnProjectiles.h"

@@ -20,6 +20,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectArea.h"
 #include "platform/ui/UiCanvas.h"
+#include "scene/BuildParts.h"
 #include "scene/SceneParts.h"
 
 namespace scene {
@@ -28,41 +29,11 @@ namespace {
 
 using pf::Color;
 using pf::Vec2;
+using namespace parts;
 
 const char* const kMetalArt[8] = {"gold", "copper", "iron", "cobalt", "uranium", "ismium", "iridium", "painite"};
 const Color kLabel{0.85f, 0.82f, 0.74f, 1};
 const Color kGold{1, 0.84f, 0.35f, 1};
-
-SceneObject& rect(pf::Scene& s, const std::string& name, SceneObject* parent, Vec2 at, Vec2 size) {
-    SceneObject& o = s.create(name, parent);
-    o.addComponent<pf::RectArea>(size).setAnchoredPosition(at);
-    return o;
-}
-
-pf::Image& image(pf::Scene& s, const std::string& name, SceneObject* parent, Vec2 at, Vec2 size,
-                 const std::string& sprite, Color color = Color::white()) {
-    pf::Image& i = rect(s, name, parent, at, size).addComponent<pf::Image>(sprite, color);
-    i.raycastTarget = false;
-    return i;
-}
-
-pf::Text& text(pf::Scene& s, const std::string& name, SceneObject* parent, Vec2 at, Vec2 size, float fontSize,
-               Color color = Color::white(), pf::HAlign align = pf::HAlign::Center) {
-    pf::Text& t = rect(s, name, parent, at, size).addComponent<pf::Text>(std::string(), fontSize);
-    t.hAlign = align;
-    t.vAlign = pf::VAlign::Middle;
-    t.color = color;
-    return t;
-}
-
-template <class F>
-SceneObject& button(pf::Scene& s, const std::string& name, SceneObject* parent, Vec2 at, Vec2 size,
-                    const std::string& sprite, F onClick) {
-    SceneObject& o = rect(s, name, parent, at, size);
-    o.addComponent<pf::Image>(sprite);
-    o.addComponent<pf::Button>().onClick.add(onClick);
-    return o;
-}
 
 // One row of the stat tables: a label (written by the localization), a value text
 // and, for the shown pickaxe's table, its three comparison markers.
@@ -114,7 +85,14 @@ TheAnvil& buildAnvilScreen(pf::Scene& s, SceneObject& screen) {
                                     "anvil/equippedRing", kGold).object();
         marker.setActive(k == 1);
         a.pickaxeFrameIcons[static_cast<std::size_t>(k - 1)] = &marker;
-        pic.object().setActive(false);
+        // A new game opens on Mr. Rusty with the next pickaxe beside it, as a step
+        // to the first pickaxe would show them; the start-up shows no step for it.
+        if (k == 1) pic.object().setLocalScale({1.25f, 1.25f, 0});
+        if (k == 2) {
+            pic.object().setLocalPosition(a.rightPickaxePos->localPosition());
+            pic.object().setLocalScale({0.75f, 0.75f, 0});
+        }
+        pic.object().setActive(k <= 2);
     }
     a.diamondPickaxeQuestionMark = &text(s, "diamondPickaxeQuestionMark", &panel, {0, 175}, {200, 200}, 150, kGold).object();
     a.diamondPickaxeQuestionMark->getComponent<pf::Text>()->setText("?");
@@ -183,7 +161,7 @@ TheAnvil& buildAnvilScreen(pf::Scene& s, SceneObject& screen) {
     }
 
     // ---- crafting: the shown pickaxe's craft picture, the touch button, the overlay ----
-    SceneObject& craftArea = rect(s, "CraftArea", &panel, {520, -150}, {300, 200});
+    SceneObject& craftArea = rect(s, "CraftArea", &panel, {600, -40}, {300, 200});
     for (int k = 1; k <= 14; ++k) {
         const std::string n = std::to_string(k);
         pf::Image& img = image(s, "pickaxe" + n + "_craftImage", &craftArea, {0, 0}, {170, 170}, "pickaxe/" + n,
@@ -232,7 +210,7 @@ TheAnvil& buildAnvilScreen(pf::Scene& s, SceneObject& screen) {
     a.pickaxeParticle = &pickaxeBurst;
     for (int k = 2; k <= 13; ++k) a.pickaxeSprites[static_cast<std::size_t>(k - 2)] = "pickaxe_" + std::to_string(k);
     overlay.setActive(false);
-    SceneObject& touchButton = rect(s, "mobileCircleBtn", &panel, {520, -330}, {150, 150});
+    SceneObject& touchButton = rect(s, "mobileCircleBtn", &panel, {600, -230}, {150, 150});
     touchButton.addComponent<pf::Image>("anvil/craftButton");
     touchButton.addComponent<CraftMobileButton>();
     touchButton.setActive(false);
@@ -240,7 +218,7 @@ TheAnvil& buildAnvilScreen(pf::Scene& s, SceneObject& screen) {
 
 
     // ---- skins (desktop configuration) ----
-    SceneObject& skinArea = rect(s, "SkinArea", &panel, {520, -310}, {300, 200});
+    SceneObject& skinArea = rect(s, "SkinArea", &panel, {600, -210}, {300, 200});
     a.allSkinsFrame = &rect(s, "allSkinsFrame", &skinArea, {0, -7}, {300, 200});
     for (int k = 1; k <= 13; ++k) {
         for (int skin = 0; skin < 3; ++skin) {

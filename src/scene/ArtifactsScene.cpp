@@ -25,6 +25,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectArea.h"
 #include "platform/ui/UiCanvas.h"
+#include "scene/BuildParts.h"
 #include "scene/SceneParts.h"
 
 namespace scene {
@@ -33,6 +34,7 @@ namespace {
 
 using pf::Color;
 using pf::Vec2;
+using namespace parts;
 
 const char* const kStems[] = {
 #define ARTIFACT_STEM_NAME(stem) #stem,
@@ -43,43 +45,6 @@ static_assert(std::size(kStems) == kArtifactCount);
 
 const Color kGold{1, 0.84f, 0.35f, 1};
 const Color kDark{0.16f, 0.13f, 0.1f, 1};
-
-SceneObject& rect(pf::Scene& s, const std::string& name, SceneObject* parent, Vec2 at, Vec2 size) {
-    SceneObject& o = s.create(name, parent);
-    o.addComponent<pf::RectArea>(size).setAnchoredPosition(at);
-    return o;
-}
-
-pf::Image& image(pf::Scene& s, const std::string& name, SceneObject* parent, Vec2 at, Vec2 size,
-                 const std::string& sprite, Color color = Color::white()) {
-    pf::Image& i = rect(s, name, parent, at, size).addComponent<pf::Image>(sprite, color);
-    i.raycastTarget = false;
-    return i;
-}
-
-pf::Text& text(pf::Scene& s, const std::string& name, SceneObject* parent, Vec2 at, Vec2 size, float fontSize,
-               Color color = Color::white()) {
-    pf::Text& t = rect(s, name, parent, at, size).addComponent<pf::Text>(std::string(), fontSize);
-    t.hAlign = pf::HAlign::Center;
-    t.vAlign = pf::VAlign::Middle;
-    t.color = color;
-    return t;
-}
-
-template <class F>
-SceneObject& button(pf::Scene& s, const std::string& name, SceneObject* parent, Vec2 at, Vec2 size,
-                    const std::string& sprite, F onClick) {
-    SceneObject& o = rect(s, name, parent, at, size);
-    o.addComponent<pf::Image>(sprite);
-    o.addComponent<pf::Button>().onClick.add(onClick);
-    return o;
-}
-
-template <class T>
-T* componentOn(pf::Scene& s, const char* name) {
-    SceneObject* o = s.findAny(name);
-    return o ? o->getComponent<T>() : nullptr;
-}
 
 void buildSlots(pf::Scene& s, Artifacts& a, LocalizationScript* texts, SceneObject& screen) {
     SceneObject& grid = rect(s, "ArtifactSlots", &screen, {0, 40}, {1360, 520});

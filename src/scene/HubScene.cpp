@@ -29,6 +29,7 @@
 #include "platform/ui/RectArea.h"
 #include "platform/ui/UiCanvas.h"
 #include "scene/FrontScreens.h"
+#include "scene/BuildParts.h"
 #include "scene/SceneParts.h"
 #include "scene/UiParts.h"
 
@@ -36,15 +37,10 @@ namespace scene {
 
 namespace {
 
+using parts::componentOn;
 using pf::Color;
 using pf::Vec2;
 using namespace ui;
-
-template <class T>
-T* componentOn(pf::Scene& s, const char* objectName) {
-    SceneObject* o = s.findAny(objectName);
-    return o ? o->getComponent<T>() : nullptr;
-}
 
 /// One hub screen: its root's name, its tab's name, its background colour.
 struct ScreenSpec {

@@ -9,7 +9,7 @@
 #include "game/localization/LocalizationScript.h"
 #include "game/progression/TheMine.h"
 #include "game/run/MineMaterialMechanics.h"
-#include "game/run/OrePopUpTable.h"
+#include "game/run/rules/OrePopUpTable.h"
 #include "game/state/GoldAndOreMechanics.h"
 #include "game/state/ObjectPool.h"
 #include "platform/Log.h"
@@ -21,6 +21,7 @@
 #include "platform/ui/RectArea.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/UiCanvas.h"
+#include "scene/BuildParts.h"
 #include "scene/SceneParts.h"
 
 namespace scene {
@@ -29,43 +30,12 @@ namespace {
 
 using pf::Color;
 using pf::Vec2;
+using namespace parts;
 
 const char* const kMetalArt[8] = {"gold", "copper", "iron", "cobalt", "uranium", "ismium", "iridium", "painite"};
 const Color kLabel{0.85f, 0.82f, 0.74f, 1};
 const Color kGold{1, 0.84f, 0.35f, 1};
 const Color kDark{0.16f, 0.13f, 0.1f, 1};
-
-SceneObject& rect(pf::Scene& s, const std::string& name, SceneObject* parent, Vec2 at, Vec2 size) {
-    SceneObject& o = s.create(name, parent);
-    o.addComponent<pf::RectArea>(size).setAnchoredPosition(at);
-    return o;
-}
-
-pf::Image& image(pf::Scene& s, const std::string& name, SceneObject* parent, Vec2 at, Vec2 size,
-                 const std::string& sprite, Color color = Color::white()) {
-    pf::Image& i = rect(s, name, parent, at, size).addComponent<pf::Image>(sprite, color);
-    i.raycastTarget = false;
-    return i;
-}
-
-pf::Text& text(pf::Scene& s, const std::string& name, SceneObject* parent, Vec2 at, Vec2 size, float fontSize,
-               Color color = Color::white(), pf::HAlign align = pf::HAlign::Center, bool wrap = false) {
-    pf::Text& t = rect(s, name, parent, at, size).addComponent<pf::Text>(std::string(), fontSize);
-    t.wordWrap = wrap;
-    t.hAlign = align;
-    t.vAlign = pf::VAlign::Middle;
-    t.color = color;
-    return t;
-}
-
-template <class F>
-SceneObject& button(pf::Scene& s, const std::string& name, SceneObject* parent, Vec2 at, Vec2 size,
-                    const std::string& sprite, F onClick) {
-    SceneObject& o = rect(s, name, parent, at, size);
-    o.addComponent<pf::Image>(sprite);
-    o.addComponent<pf::Button>().onClick.add(onClick);
-    return o;
-}
 
 /// A short bounce of the entrance when a batch is mined.
 pf::AnimationClip minedBounce() {
@@ -93,12 +63,6 @@ void buildBarPopUpTemplate(pf::Scene& s, ObjectPool& pool) {
     bar.addComponent<MineMaterialMechanics>().isMinePopUp = true;
     bar.setActive(false);
     pool.mineMaterialTemplate = &bar;
-}
-
-template <class T>
-T* componentOn(pf::Scene& s, const char* name) {
-    SceneObject* o = s.findAny(name);
-    return o ? o->getComponent<T>() : nullptr;
 }
 
 }  // namespace

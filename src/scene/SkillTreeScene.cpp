@@ -19,17 +19,14 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectArea.h"
 #include "platform/ui/UiCanvas.h"
+#include "scene/BuildParts.h"
 #include "scene/SceneParts.h"
 
 namespace scene {
 
 namespace {
 
-template <class T>
-T* componentOn(pf::Scene& s, const char* name) {
-    SceneObject* o = s.findAny(name);
-    return o ? o->getComponent<T>() : nullptr;
-}
+using parts::componentOn;
 
 pf::Text& popUpText(pf::Scene& s, const std::string& name, SceneObject* parent, pf::Vec2 at, pf::Vec2 size,
                     const char* key, float fontSize) {
@@ -48,13 +45,19 @@ void buildEndlessPopUp(pf::Scene& s, SkillTree& tree) {
     canvas.addComponent<pf::RectArea>(pf::Vec2{1920, 1080});
     canvas.setLocalScale({10.0f / 1080.0f, 10.0f / 1080.0f, 1});
 
+    // The pop-up can open over the start screen (at start-up) or the tree: a dim
+    // layer over the whole screen and an opaque panel keep it readable over either.
+    // The layer lets clicks through, so only what the pop-up itself blocks is blocked.
     SceneObject& popUp = s.create("endlessUpgradesPopUp", &canvas);
-    popUp.addComponent<pf::RectArea>(pf::Vec2{900, 520});
-    popUp.addComponent<pf::Image>("ui/panel", pf::Color{0.12f, 0.11f, 0.17f, 0.97f});
-    popUpText(s, "endlessUpgradesPopUp_title", &popUp, {0, 170}, {820, 90}, "endless.popUpTitle", 46)
+    popUp.addComponent<pf::RectArea>(pf::Vec2{1920, 1080});
+    popUp.addComponent<pf::Image>("ui/white", pf::Color{0, 0, 0, 0.6f}).raycastTarget = false;
+    SceneObject& panel = s.create("endlessUpgradesPopUp_panel", &popUp);
+    panel.addComponent<pf::RectArea>(pf::Vec2{900, 520});
+    panel.addComponent<pf::Image>("ui/panel", pf::Color{0.12f, 0.11f, 0.17f, 1});
+    popUpText(s, "endlessUpgradesPopUp_title", &panel, {0, 170}, {820, 90}, "endless.popUpTitle", 46)
         .color = pf::Color{0.98f, 0.82f, 0.35f, 1};
-    popUpText(s, "endlessUpgradesPopUp_text", &popUp, {0, 20}, {800, 200}, "endless.popUpText", 28);
-    SceneObject& ok = s.create("endlessUpgradesPopUp_OK", &popUp);
+    popUpText(s, "endlessUpgradesPopUp_text", &panel, {0, 20}, {800, 200}, "endless.popUpText", 28);
+    SceneObject& ok = s.create("endlessUpgradesPopUp_OK", &panel);
     ok.addComponent<pf::RectArea>(pf::Vec2{260, 90}).setAnchoredPosition({0, -170});
     ok.addComponent<pf::Image>("ui/button", pf::Color{0.3f, 0.5f, 0.85f, 1});
     ok.addComponent<pf::Button>().onClick.add([&tree] { tree.PressOkEndless(); });

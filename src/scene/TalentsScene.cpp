@@ -22,6 +22,7 @@
 #include "platform/ui/RectArea.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/UiCanvas.h"
+#include "scene/BuildParts.h"
 #include "scene/SceneParts.h"
 
 namespace scene {
@@ -30,6 +31,7 @@ namespace {
 
 using pf::Color;
 using pf::Vec2;
+using namespace parts;
 
 const char* const kTalentIds[] = {
 #define TALENT(n, id, card, badge, text) #id,
@@ -51,36 +53,10 @@ constexpr int kTextNumbers[] = {
 const Color kGold{1, 0.84f, 0.35f, 1};
 const Color kLabel{0.85f, 0.82f, 0.74f, 1};
 
-SceneObject& rect(pf::Scene& s, const std::string& name, SceneObject* parent, Vec2 at, Vec2 size) {
-    SceneObject& o = s.create(name, parent);
-    o.addComponent<pf::RectArea>(size).setAnchoredPosition(at);
-    return o;
-}
-
-pf::Image& image(pf::Scene& s, const std::string& name, SceneObject* parent, Vec2 at, Vec2 size,
-                 const std::string& sprite, Color color = Color::white(), bool catches = false) {
-    pf::Image& i = rect(s, name, parent, at, size).addComponent<pf::Image>(sprite, color);
-    i.raycastTarget = catches;
-    return i;
-}
-
-pf::Text& text(pf::Scene& s, const std::string& name, SceneObject* parent, Vec2 at, Vec2 size, float fontSize,
-               Color color = Color::white(), std::string content = {}) {
-    pf::Text& t = rect(s, name, parent, at, size).addComponent<pf::Text>(std::move(content), fontSize);
-    t.hAlign = pf::HAlign::Center;
-    t.vAlign = pf::VAlign::Middle;
-    t.wordWrap = true;
-    t.color = color;
-    return t;
-}
-
-template <class F>
-SceneObject& button(pf::Scene& s, const std::string& name, SceneObject* parent, Vec2 at, Vec2 size,
-                    const std::string& sprite, Color color, F onClick) {
-    SceneObject& o = rect(s, name, parent, at, size);
-    o.addComponent<pf::Image>(sprite, color);
-    o.addComponent<pf::Button>().onClick.add(onClick);
-    return o;
+// The talents' texts wrap within their rectangles.
+pf::Text& wrappedText(pf::Scene& s, const std::string& name, SceneObject* parent, Vec2 at, Vec2 size, float fontSize,
+                      Color color = Color::white()) {
+    return text(s, name, parent, at, size, fontSize, color, pf::HAlign::Center, true);
 }
 
 // A clip that scales its object between two uniform scales.
@@ -122,7 +98,7 @@ LevelMechanics& buildTalentsScreen(pf::Scene& s, SceneObject& screen, SceneObjec
 
     // ---- level, experience, points ----
     image(s, "LevelCircle", &panel, {-720, 360}, {130, 130}, "ui/circle", Color{0.45f, 0.25f, 0.7f, 1});
-    lm.levelText = &text(s, "levelText", &panel, {-720, 360}, {130, 90}, 64, Color::white());
+    lm.levelText = &wrappedText(s, "levelText", &panel, {-720, 360}, {130, 90}, 64, Color::white());
     SceneObject& bar = rect(s, "xpSlider", &panel, {-300, 380}, {640, 34});
     bar.addComponent<pf::Image>("ui/bar", Color{0.2f, 0.18f, 0.26f, 1});
     pf::Image& fill = image(s, "Fill", &bar, {0, 0}, {640, 34}, "ui/bar", Color{0.6f, 0.35f, 0.95f, 1});
@@ -130,14 +106,14 @@ LevelMechanics& buildTalentsScreen(pf::Scene& s, SceneObject& screen, SceneObjec
     slider.interactable = false;
     slider.fill = &fill;
     lm.xpSlider = &slider;
-    lm.needToReachText = &text(s, "needToReachText", &panel, {-300, 335}, {640, 44}, 30, kLabel);
+    lm.needToReachText = &wrappedText(s, "needToReachText", &panel, {-300, 335}, {640, 44}, 30, kLabel);
     image(s, "TalentPointIcon", &panel, {160, 380}, {56, 56}, "talent/point", kGold);
-    lm.talentScreen_talentPoints = &text(s, "talentScreen_talentPoints", &panel, {230, 380}, {90, 56}, 44, kGold);
-    pf::Text& talentLevel = text(s, "talentLevelText", &panel, {560, 385}, {420, 50}, 34, Color::white());
+    lm.talentScreen_talentPoints = &wrappedText(s, "talentScreen_talentPoints", &panel, {230, 380}, {90, 56}, 44, kGold);
+    pf::Text& talentLevel = wrappedText(s, "talentLevelText", &panel, {560, 385}, {420, 50}, 34, Color::white());
     talentLevel.object().addComponent<pf::Animation>().addClip(scaleClip("TalentLevelPop", 0.3f, 1.3f, 1.0f));
     talentLevel.object().getComponent<pf::Animation>()->playOnEnable = false;
     lm.talentLevelText = &talentLevel;
-    lm.rockDurabilityTooltipText = &text(s, "rockDurabilityTooltipText", &panel, {560, 340}, {420, 40}, 26, kLabel);
+    lm.rockDurabilityTooltipText = &wrappedText(s, "rockDurabilityTooltipText", &panel, {560, 340}, {420, 40}, 26, kLabel);
     button(s, "TalentLevelInfoBtn", &panel, {800, 385}, {46, 46}, "talent/info", Color::white(),
            [levels] { levels->OpenTalentLevelTooltip(); });
 
@@ -165,8 +141,8 @@ LevelMechanics& buildTalentsScreen(pf::Scene& s, SceneObject& screen, SceneObjec
         image(s, "Icon", &card, {0, 120}, {150, 150}, "talent/" + std::to_string(n));
         const int textNumber = kTextNumbers[i];
         // Two lines for the longest names; the descriptions take the card's lower half.
-        pf::Text& name = text(s, "Name", &card, {0, -5}, {300, 84}, 26, kGold);
-        pf::Text& desc = text(s, "Description", &card, {0, -138}, {304, 184}, 16, Color::white());
+        pf::Text& name = wrappedText(s, "Name", &card, {0, -5}, {300, 84}, 26, kGold);
+        pf::Text& desc = wrappedText(s, "Description", &card, {0, -138}, {304, 184}, 16, Color::white());
         if (loc) {
             loc->cardNameTexts[static_cast<std::size_t>(textNumber - 1)] = &name;
             loc->cardDescTexts[static_cast<std::size_t>(textNumber - 1)] = &desc;
@@ -193,7 +169,7 @@ LevelMechanics& buildTalentsScreen(pf::Scene& s, SceneObject& screen, SceneObjec
     for (int k = 0; k < 3; ++k) {
         SceneObject& m = rect(s, markerNames[k], &row, {markerX[k], 14.6f}, {330, 450});
         m.addComponent<pf::Image>("talent/cover", Color{0.3f, 0.3f, 0.35f, 1});
-        pf::Text& line = text(s, "talentLeft" + std::to_string(k + 1), &m, {0, 0}, {280, 300}, 26, kLabel);
+        pf::Text& line = wrappedText(s, "talentLeft" + std::to_string(k + 1), &m, {0, 0}, {280, 300}, 26, kLabel);
         if (leftTexts[k]) *leftTexts[k] = &line;
         m.setActive(false);
         markers[k] = &m;
@@ -206,19 +182,19 @@ LevelMechanics& buildTalentsScreen(pf::Scene& s, SceneObject& screen, SceneObjec
     SceneObject& unlock = rect(s, "unlockParent", &panel, {60, -340}, {480, 140});
     button(s, "RevealButton", &unlock, {0, 20}, {440, 84}, "ui/button", Color{0.55f, 0.3f, 0.85f, 1},
            [levels] { levels->UnlockTalents(); });
-    pf::Text& revealLabel = text(s, "revealTalentCards", &unlock, {0, 20}, {420, 70}, 30, Color::white());
+    pf::Text& revealLabel = wrappedText(s, "revealTalentCards", &unlock, {0, 20}, {420, 70}, 30, Color::white());
     if (loc) loc->revealTalentCards = &revealLabel;
-    lm.revealTalentsPriceText = &text(s, "revealTalentsPriceText", &unlock, {0, -48}, {400, 44}, 28, Color::white());
+    lm.revealTalentsPriceText = &wrappedText(s, "revealTalentsPriceText", &unlock, {0, -48}, {400, 44}, 28, Color::white());
     lm.unlockParent = &unlock;
     SceneObject& choose = rect(s, "choose1Parent", &panel, {60, -340}, {480, 140});
-    pf::Text& chooseLabel = text(s, "choose1", &choose, {0, 0}, {460, 90}, 52, kGold);
+    pf::Text& chooseLabel = wrappedText(s, "choose1", &choose, {0, 0}, {460, 90}, 52, kGold);
     if (loc) loc->choose1 = &chooseLabel;
     choose.setActive(false);
     lm.choose1Parent = &choose;
     lm.blockBtn = &blocker(s, "blockBtn", &panel, {60, -340}, {480, 140});
     SceneObject& allChosen = rect(s, "allTalentCardsChosenBlockBtn", &panel, {60, -340}, {520, 150});
     allChosen.addComponent<pf::Image>("ui/tooltip");
-    pf::Text& allChosenLabel = text(s, "allCardsChosen", &allChosen, {0, 0}, {500, 130}, 30, kGold);
+    pf::Text& allChosenLabel = wrappedText(s, "allCardsChosen", &allChosen, {0, 0}, {500, 130}, 30, kGold);
     if (loc) loc->allCardsChosen = &allChosenLabel;
     allChosen.setActive(false);
     lm.allTalentCardsChosenBlockBtn = &allChosen;
@@ -258,8 +234,8 @@ LevelMechanics& buildTalentsScreen(pf::Scene& s, SceneObject& screen, SceneObjec
     lm.talentDark = talentTip[1];
     lm.closeTalentBtn = talentTip[2];
     if (loc) {
-        loc->talentName_tooltip = &text(s, "talentName_tooltip", lm.talentTooltip, {0, 80}, {400, 50}, 26, kGold);
-        loc->talentDesc_tooltip = &text(s, "talentDesc_tooltip", lm.talentTooltip, {0, -20}, {400, 170}, 18);
+        loc->talentName_tooltip = &wrappedText(s, "talentName_tooltip", lm.talentTooltip, {0, 80}, {400, 50}, 26, kGold);
+        loc->talentDesc_tooltip = &wrappedText(s, "talentDesc_tooltip", lm.talentTooltip, {0, -20}, {400, 170}, 18);
     }
     auto levelTip = tooltip("talentLevelTooltip", "talentLevelDark", "closeTalentLevelTooltip",
                             [levels] { levels->CloseTalentLevelTooltip(); });
@@ -275,14 +251,14 @@ LevelMechanics& buildTalentsScreen(pf::Scene& s, SceneObject& screen, SceneObjec
     // ---- the sign of the sign-buff talent ----
     SceneObject& signObject = rect(s, "sign", &screen, {700, -330}, {300, 150});
     signObject.addComponent<pf::Image>("talent/sign");
-    lm.signBuffText = &text(s, "signBuffText", &signObject, {0, 10}, {260, 100}, 22, Color{0.2f, 0.12f, 0.05f, 1});
+    lm.signBuffText = &wrappedText(s, "signBuffText", &signObject, {0, 10}, {260, 100}, 22, Color{0.2f, 0.12f, 0.05f, 1});
     signObject.setActive(false);
     lm.sign = &signObject;
 
     // ---- in the run: the level-up banner and the energy-drink icon ----
     SceneObject& banner = rect(s, "LevelUpBanner", &runCanvas, {0, 250}, {560, 110});
     banner.addComponent<pf::Image>("banner_frame", Color{0.45f, 0.25f, 0.7f, 0.95f});
-    text(s, "LevelUpText", &banner, {0, 0}, {540, 100}, 52, kGold);
+    wrappedText(s, "LevelUpText", &banner, {0, 0}, {540, 100}, 52, kGold);
     auto& bannerAnim = banner.addComponent<pf::Animation>();
     bannerAnim.playOnEnable = false;
     bannerAnim.addClip(scaleClip("LevelUp", 0.35f, 0.4f, 1.0f));

@@ -16,6 +16,7 @@
 #include "platform/ui/RectArea.h"
 #include "platform/ui/UiCanvas.h"
 #include "scene/FrontScreens.h"
+#include "scene/BuildParts.h"
 #include "scene/SceneParts.h"
 
 namespace scene {
@@ -24,28 +25,7 @@ namespace {
 
 using pf::Color;
 using pf::Vec2;
-
-SceneObject& rect(pf::Scene& s, const std::string& name, SceneObject* parent, Vec2 at, Vec2 size) {
-    SceneObject& o = s.create(name, parent);
-    o.addComponent<pf::RectArea>(size).setAnchoredPosition(at);
-    return o;
-}
-
-pf::Text& line(pf::Scene& s, const std::string& name, SceneObject* parent, Vec2 at, Vec2 size, float fontSize,
-               Color color) {
-    pf::Text& t = rect(s, name, parent, at, size).addComponent<pf::Text>(std::string(), fontSize);
-    t.hAlign = pf::HAlign::Center;
-    t.vAlign = pf::VAlign::Middle;
-    t.color = color;
-    return t;
-}
-
-pf::Image& picture(pf::Scene& s, const std::string& name, SceneObject* parent, Vec2 at, Vec2 size,
-                   const std::string& sprite, Color color = Color::white()) {
-    pf::Image& i = rect(s, name, parent, at, size).addComponent<pf::Image>(sprite, color);
-    i.raycastTarget = false;
-    return i;
-}
+using namespace parts;
 
 constexpr const char* kIconNames[kMetalCount] = {"goldIcon",    "copperIcon",  "ironIcon",    "cobaltIcon",
                                                  "uraniumIcon", "ismiumIcon", "iridiumIcon", "painiteIcon"};
@@ -65,18 +45,18 @@ SceneObject& buildTreeTooltip(pf::Scene& s) {
     SceneObject& panel = rect(s, "tooltipAnim", &frame, {0, 0}, {380, 67});
     const Color title{1, 0.84f, 0.35f, 1};
     const Color body{0.92f, 0.9f, 0.86f, 1};
-    pf::Text& name = line(s, "UpgradeName_text", &panel, {0, 72}, {900, 54}, 40, title);
-    pf::Text& desc = line(s, "UpgradeDesc_text", &panel, {0, 8}, {700, 67}, 26, body);
-    pf::Text& price = line(s, "UpgradePrice_text", &panel, {0, -52}, {360, 40}, 28, body);
-    pf::Text& count = line(s, "UpgradePurchased_text", &panel, {0, -85}, {360, 40}, 28, body);
+    pf::Text& name = text(s, "UpgradeName_text", &panel, {0, 72}, {900, 54}, 40, title);
+    pf::Text& desc = text(s, "UpgradeDesc_text", &panel, {0, 8}, {700, 67}, 26, body);
+    pf::Text& price = text(s, "UpgradePrice_text", &panel, {0, -52}, {360, 40}, 28, body);
+    pf::Text& count = text(s, "UpgradePurchased_text", &panel, {0, -85}, {360, 40}, 28, body);
     count.object().setLocalScale({0.8f, 0.8f, 0});
 
     for (int m = 0; m < kMetalCount; ++m) {
         const std::string metal(MetalName(kMetals[static_cast<std::size_t>(m)]));
-        picture(s, kIconNames[m], &panel, {165, -52}, {40, 40}, "icon/" + metal).object().setActive(false);
+        image(s, kIconNames[m], &panel, {165, -52}, {40, 40}, "icon/" + metal).object().setActive(false);
     }
     // Over the currency icon: the metal's rocks are not unlocked yet.
-    picture(s, "oreDarkIcon", &panel, {165, -52}, {40, 40}, "ui/circle", Color{0.02f, 0.02f, 0.04f, 0.65f})
+    image(s, "oreDarkIcon", &panel, {165, -52}, {40, 40}, "ui/circle", Color{0.02f, 0.02f, 0.04f, 0.65f})
         .object()
         .setActive(false);
 

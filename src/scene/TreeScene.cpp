@@ -24,6 +24,7 @@
 #include "platform/ui/RectArea.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/Slider.h"
+#include "scene/BuildParts.h"
 #include "scene/SceneParts.h"
 #include "scene/UiParts.h"
 
@@ -31,15 +32,10 @@ namespace scene {
 
 namespace {
 
+using parts::componentOn;
 using pf::Color;
 using pf::Vec2;
 using namespace ui;
-
-template <class T>
-T* componentOn(pf::Scene& s, const char* name) {
-    SceneObject* o = s.findAny(name);
-    return o ? o->getComponent<T>() : nullptr;
-}
 
 Vec2 PlaceOf(std::string_view stem) {
     for (const TreeNodePlace& p : kTreeLayout)

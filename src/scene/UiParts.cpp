@@ -11,6 +11,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectArea.h"
 #include "platform/ui/UiCanvas.h"
+#include "scene/BuildParts.h"
 
 namespace scene::ui {
 
@@ -24,9 +25,7 @@ SceneObject& Canvas(pf::Scene& s, const std::string& name, int sortingOrder) {
 }
 
 SceneObject& Box(pf::Scene& s, const std::string& name, SceneObject* parent, Vec2 at, Vec2 size) {
-    SceneObject& o = s.create(name, parent);
-    o.addComponent<pf::RectArea>(size).setAnchoredPosition(at);
-    return o;
+    return parts::rect(s, name, parent, at, size);
 }
 
 pf::Image& Picture(pf::Scene& s, const std::string& name, SceneObject* parent, Vec2 at, Vec2 size,
@@ -36,11 +35,7 @@ pf::Image& Picture(pf::Scene& s, const std::string& name, SceneObject* parent, V
 
 pf::Text& Label(pf::Scene& s, const std::string& name, SceneObject* parent, Vec2 at, Vec2 size, float fontSize,
                 pf::Color color, pf::HAlign align) {
-    pf::Text& t = Box(s, name, parent, at, size).addComponent<pf::Text>("", fontSize);
-    t.color = color;
-    t.hAlign = align;
-    t.vAlign = pf::VAlign::Middle;
-    return t;
+    return parts::text(s, name, parent, at, size, fontSize, color, align);
 }
 
 SceneObject& Button(pf::Scene& s, const std::string& name, SceneObject* parent, Vec2 at, Vec2 size,

@@ -10,7 +10,7 @@
 #include "game/localization/LocalizationScript.h"
 #include "game/progression/Artifacts.h"
 #include "game/progression/LevelMechanics.h"
-#include "game/run/OrePopUpTable.h"
+#include "game/run/rules/OrePopUpTable.h"
 #include "game/state/AllStats.h"
 #include "game/state/FormatNumbers.h"
 #include "game/state/GoldAndOreMechanics.h"

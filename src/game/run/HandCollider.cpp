@@ -1,6 +1,6 @@
 #include "game/run/HandCollider.h"
 
-#include "game/run/RockHits.h"
+#include "game/run/rules/RockHits.h"
 #include "game/run/SetRockScreen.h"
 #include "game/state/AllStats.h"
 #include "game/state/ObjectPool.h"

@@ -7,7 +7,7 @@
 // bars, to the hub's totals) are not.
 #include <array>
 
-#include "game/run/OrePopUpTable.h"
+#include "game/run/rules/OrePopUpTable.h"
 #include "platform/Component.h"
 #include "platform/Math.h"
 

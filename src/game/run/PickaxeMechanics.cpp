@@ -4,7 +4,7 @@
 
 #include "game/progression/LevelMechanics.h"
 #include "game/progression/TheAnvil.h"
-#include "game/run/RockHits.h"
+#include "game/run/rules/RockHits.h"
 #include "game/state/AllStats.h"
 #include "game/state/ObjectPool.h"
 #include "platform/Log.h"

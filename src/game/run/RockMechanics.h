@@ -6,8 +6,8 @@
 // points, pays out and goes back to the pool.
 #include <array>
 
-#include "game/run/RockHits.h"
-#include "game/run/RockKinds.h"
+#include "game/run/rules/RockHits.h"
+#include "game/run/rules/RockKinds.h"
 #include "platform/Component.h"
 #include "platform/Math.h"
 #include "platform/Routine.h"

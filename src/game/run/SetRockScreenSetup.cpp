@@ -8,7 +8,7 @@
 #include "game/run/SetRockScreen.h"
 #include "game/state/AllStats.h"
 #include "game/upgrades/SkillTree.h"
-#include "game/run/RunSetupRules.h"
+#include "game/run/rules/RunSetupRules.h"
 #include "game/run/ShowHide.h"
 #include "game/state/MobileAndTesting.h"
 #include "game/state/ObjectPool.h"

@@ -17,7 +17,7 @@
 #include "game/progression/TheEnding.h"
 #include "game/state/AllStats.h"
 #include "game/upgrades/SkillTree.h"
-#include "game/run/RunClockText.h"
+#include "game/run/rules/RunClockText.h"
 #include "game/run/ShowHide.h"
 #include "game/state/MobileAndTesting.h"
 #include "game/state/ObjectPool.h"

@@ -7,6 +7,7 @@
 #include "game/run/ProjectileMechanics.h"
 #include "game/run/RockMechanics.h"
 #include "game/run/SetRockScreen.h"
+#include "game/run/rules/RockHits.h"
 #include "game/state/AllStats.h"
 #include "game/state/ObjectPool.h"
 #include "game/upgrades/SkillTree.h"
@@ -100,7 +101,7 @@ void SpawnProjectiles::SelectRandomActiveRock(int projectileType) {
             SceneObject* pickaxe = pool->GetPickaxeFromPool();
             if (!pickaxe) return;
             const int side = pf::Random::range(1, 3);
-            pickaxe->setLayer(side == 1 ? 6 : 11);
+            pickaxe->setLayer(side == 1 ? run::kPickaxeLayerLeft : run::kPickaxeLayerRight);
             const float x = side == 1 ? rockPos.x - 0.22f : rockPos.x + 0.22f;
             pickaxe->setWorldPosition({x, rockPos.y + 0.22f, 0});
             pickaxe->setLocalScale({1, 1, 0});

@@ -7,7 +7,7 @@
 // that it opens the frame of an artifact found in the run and rolls the D100.
 #include <array>
 
-#include "game/run/OrePopUpTable.h"
+#include "game/run/rules/OrePopUpTable.h"
 #include "platform/Component.h"
 
 namespace pf {

@@ -974,10 +974,8 @@ void drawTreeRing(Painter& p, const ArtBox& b) {
 }
 
 void drawTreeLocked(Painter& p, const ArtBox&) {
-    // A dim veil with a small padlock: revealed, not complete.
-    p.circle({0, 0}, 0.48f, {0.02f, 0.02f, 0.05f, 0.45f});
-    p.ring({0.2f, -0.1f}, 0.07f, 0.035f, {0.85f, 0.85f, 0.9f, 0.9f});
-    p.rect({0.11f, -0.34f}, {0.29f, -0.17f}, {0.85f, 0.85f, 0.9f, 0.9f});
+    // A dim veil: revealed, not yet complete (a padlock here read as "cannot buy").
+    p.circle({0, 0}, 0.48f, {0.02f, 0.02f, 0.05f, 0.4f});
 }
 
 void drawTreePlus(Painter& p, const ArtBox&) {

@@ -1,4 +1,4 @@
-#include "game/run/RockKinds.h"
+#include "game/run/rules/RockKinds.h"
 
 #include "platform/SceneObject.h"
 #include "platform/Random.h"

@@ -1,4 +1,4 @@
-#include "game/run/RunSetupRules.h"
+#include "game/run/rules/RunSetupRules.h"
 
 #include <array>
 

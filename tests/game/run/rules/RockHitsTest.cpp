@@ -1,4 +1,4 @@
-#include "game/run/RockHits.h"
+#include "game/run/rules/RockHits.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "game/run/TileWaveShare.h"
+#include "game/run/rules/TileWaveShare.h"
 
 #include <gtest/gtest.h>
 

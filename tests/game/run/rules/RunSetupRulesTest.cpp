@@ -1,5 +1,5 @@
-#include "game/run/RunClockText.h"
-#include "game/run/RunSetupRules.h"
+#include "game/run/rules/RunClockText.h"
+#include "game/run/rules/RunSetupRules.h"
 
 #include <gtest/gtest.h>
 

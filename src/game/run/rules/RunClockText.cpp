@@ -1,4 +1,4 @@
-#include "game/run/RunClockText.h"
+#include "game/run/rules/RunClockText.h"
 
 #include <cstdio>
 

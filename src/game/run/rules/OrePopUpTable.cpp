@@ -1,4 +1,4 @@
-#include "game/run/OrePopUpTable.h"
+#include "game/run/rules/OrePopUpTable.h"
 
 #include "game/upgrades/SkillTree.h"
 

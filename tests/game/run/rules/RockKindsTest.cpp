@@ -1,4 +1,4 @@
-#include "game/run/RockKinds.h"
+#include "game/run/rules/RockKinds.h"
 
 #include <gtest/gtest.h>
 

@@ -118,6 +118,8 @@ struct PhysicsWorld::Impl : b2ContactListener, b2ContactFilter {
     } found;
     std::size_t posesPushed = 0;  ///< in the last step
     std::size_t pendingPoses = 0;  ///< so far in this one
+    std::size_t looks = 0;         ///< entries looked at in the last step
+    std::size_t pendingLooks = 0;  ///< so far in this one
 
     Impl() {
         // A pair of sleeping bodies stops reporting, so nothing falls asleep on
@@ -386,6 +388,7 @@ struct PhysicsWorld::Impl : b2ContactListener, b2ContactFilter {
     }
 
     void syncEntry(Entry& e) {
+        ++pendingLooks;
         SceneObject& o = *e.object;
         if (!o.activeInHierarchy()) {
             if (e.fixtures > 0)
@@ -677,17 +680,8 @@ struct PhysicsWorld::Impl : b2ContactListener, b2ContactFilter {
 
     // ---- stepping and writing back ----
     void step(float dt) {
+        // Every body stands where the last write-back or push left it (prePos).
         sync();
-        // The engine's own list of bodies: a frozen body asleep may be woken
-        // and moved by the step, and is put back in writeBack.
-        for (b2Body* b = world.GetBodyList(); b; b = b->GetNext()) {
-            if (b->GetType() == b2_staticBody || !b->IsAwake() || !b->IsEnabled()) continue;
-            Entry* e = entryOf(b);
-            if (e && b == e->core) {
-                e->prePos = b->GetPosition();
-                e->preAngle = b->GetAngle();
-            }
-        }
         // Pairs of shapes added or moved since the last step begin in this
         // step, not the one after.
         contactManager().FindNewContacts();
@@ -697,6 +691,8 @@ struct PhysicsWorld::Impl : b2ContactListener, b2ContactFilter {
     }
 
     void writeBack() {
+        // The engine's own list of bodies: a frozen body asleep may have been
+        // woken and shoved by the step, and is put back here.
         for (b2Body* b = world.GetBodyList(); b; b = b->GetNext()) {
             // A body asleep after the step was not moved by it.
             if (b->GetType() == b2_staticBody || !b->IsAwake() || !b->IsEnabled()) continue;
@@ -708,15 +704,18 @@ struct PhysicsWorld::Impl : b2ContactListener, b2ContactFilter {
             b2Vec2 p = e.core->GetPosition();
             float angle = e.core->GetAngle();
             b2Vec2 v = e.core->GetLinearVelocity();
+            // Where the step found it (a push below moves prePos).
+            const b2Vec2 from = e.prePos;
+            const float fromAngle = e.preAngle;
             bool restore = false;
             if ((e.frozen & Freeze::PositionX) != Freeze::None) {
-                restore |= p.x != e.prePos.x;
-                p.x = e.prePos.x;
+                restore |= p.x != from.x;
+                p.x = from.x;
                 v.x = 0;
             }
             if ((e.frozen & Freeze::PositionY) != Freeze::None) {
-                restore |= p.y != e.prePos.y;
-                p.y = e.prePos.y;
+                restore |= p.y != from.y;
+                p.y = from.y;
                 v.y = 0;
             }
             if (restore) {
@@ -724,7 +723,7 @@ struct PhysicsWorld::Impl : b2ContactListener, b2ContactFilter {
                 e.core->SetLinearVelocity(v);
             }
             if (e.rb) storeVelocity(*e.rb, {v.x, v.y});
-            if (p.x == e.prePos.x && p.y == e.prePos.y && angle == e.preAngle) {
+            if (p.x == from.x && p.y == from.y && angle == fromAngle) {
                 // Nothing moved it and nothing can: it sleeps until something
                 // is pushed into it or a body that can move wakes it.
                 if (!restore && (e.frozen & Freeze::All) == Freeze::All && e.core->IsAwake()) e.core->SetAwake(false);
@@ -732,15 +731,19 @@ struct PhysicsWorld::Impl : b2ContactListener, b2ContactFilter {
             }
             Vec3 wp = o.worldPosition();
             o.setWorldPosition({p.x, p.y, wp.z});
-            if (angle != e.preAngle) {
+            if (angle != fromAngle) {
                 float parentRot = o.parent() ? o.parent()->worldRotation() : 0.0f;
                 o.setLocalRotation(angle / kDegToRad - parentRot);
             }
             e.version = o.transformVersion();
+            e.prePos = p;
+            e.preAngle = angle;
             if (e.carrier) place(e.carrier, p, angle);
         }
         posesPushed = pendingPoses;
         pendingPoses = 0;
+        looks = pendingLooks;
+        pendingLooks = 0;
     }
     std::size_t bodiesAwake() {
         std::size_t n = 0;
@@ -785,7 +788,9 @@ bool PhysicsWorld::isTouching(const Collider& a, const Collider& b) const {
 }
 std::size_t PhysicsWorld::touchingPairs() const { return impl_->ledger.touchingCount(); }
 std::size_t PhysicsWorld::bodyCount() const { return static_cast<std::size_t>(impl_->world.GetBodyCount()); }
-PhysicsWorld::StepCounts PhysicsWorld::lastStepCounts() const { return {impl_->posesPushed, impl_->bodiesAwake()}; }
+PhysicsWorld::StepCounts PhysicsWorld::lastStepCounts() const {
+    return {impl_->posesPushed, impl_->bodiesAwake(), impl_->looks};
+}
 
 void PhysicsWorld::stepEngineOnly(float dt) { impl_->world.Step(dt, kVelocityIterations, kPositionIterations); }
 

@@ -39,9 +39,21 @@ if(XVFB_RUN AND DELVMOOR_HAVE_WINDOW)
     FIXTURES_REQUIRED window_clean FIXTURES_SETUP window_shot TIMEOUT 240 RESOURCE_LOCK window
     ENVIRONMENT "${WINDOW_ENV};DELVMOOR_SHOT_DIR=${WINDOW_TEST_DIR}")
 
+  # A tour of the screens while the automatic player plays a new game (touch).
+  add_test(NAME window.tour
+           COMMAND ${XVFB_RUN} -a -s "-screen 0 1280x720x24"
+                   $<TARGET_FILE:delvmoor_tests> --gtest_filter=GameTourShots.*)
+  set_tests_properties(window.tour PROPERTIES
+    FIXTURES_REQUIRED window_clean FIXTURES_SETUP window_shot TIMEOUT 300 RESOURCE_LOCK window
+    ENVIRONMENT "${WINDOW_ENV};DELVMOOR_SHOT_DIR=${WINDOW_TEST_DIR}")
+  set(TOUR_SHOTS "")
+  foreach(stop start run results talents anvil mine artifacts tree settings tree-full finale)
+    string(APPEND TOUR_SHOTS ",${WINDOW_TEST_DIR}/tour-${stop}.png:1280x720")
+  endforeach()
+
   add_test(NAME window.screenshot_check
            COMMAND delvmoor_tests --gtest_filter=WindowScreenshotCheck.*)
   set_tests_properties(window.screenshot_check PROPERTIES
     FIXTURES_REQUIRED window_shot
-    ENVIRONMENT "DELVMOOR_SCREENSHOTS=${WINDOW_TEST_DIR}/start-touch.png:1280x720,${WINDOW_TEST_DIR}/start-desktop.png:800x600,${WINDOW_TEST_DIR}/hub-touch.png:1280x720,${WINDOW_TEST_DIR}/hub-desktop.png:1280x720,${WINDOW_TEST_DIR}/hub-ja.png:1280x720,${WINDOW_TEST_DIR}/hub-ko.png:1280x720,${WINDOW_TEST_DIR}/hub-ru.png:1280x720,${WINDOW_TEST_DIR}/hub-zh.png:1280x720,${WINDOW_TEST_DIR}/tree-full-desktop.png:1280x720")
+    ENVIRONMENT "DELVMOOR_SCREENSHOTS=${WINDOW_TEST_DIR}/start-touch.png:1280x720,${WINDOW_TEST_DIR}/start-desktop.png:800x600,${WINDOW_TEST_DIR}/hub-touch.png:1280x720,${WINDOW_TEST_DIR}/hub-desktop.png:1280x720,${WINDOW_TEST_DIR}/hub-ja.png:1280x720,${WINDOW_TEST_DIR}/hub-ko.png:1280x720,${WINDOW_TEST_DIR}/hub-ru.png:1280x720,${WINDOW_TEST_DIR}/hub-zh.png:1280x720,${WINDOW_TEST_DIR}/tree-full-desktop.png:1280x720,${WINDOW_TEST_DIR}/tree-tooltip-ja.png:1280x720,${WINDOW_TEST_DIR}/tree-tooltip-ko.png:1280x720,${WINDOW_TEST_DIR}/tree-tooltip-ru.png:1280x720,${WINDOW_TEST_DIR}/tree-tooltip-zh.png:1280x720${TOUR_SHOTS}")
 endif()

@@ -19,6 +19,10 @@ inline constexpr int kHub = 32;
 inline constexpr int kFirstRunFrame = 33;
 inline constexpr int kStartScreenBackground = 34;
 inline constexpr int kStartScreen = 35;
+/// The tree's touch confirmation darkens the hub under the tree tooltip, whose
+/// purchase and close buttons must stay on top of it. It shares its order with
+/// the start screen, which is never shown while the confirmation is.
+inline constexpr int kTreeConfirmation = 35;
 /// The hover tooltips over the hub's screens.
 inline constexpr int kTooltips = 36;
 inline constexpr int kFrames = 40;

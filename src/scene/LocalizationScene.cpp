@@ -1,15 +1,21 @@
 // The localization component and the language buttons: each shows the flag of
 // the current language and steps to the next language when pressed.
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "game/Scripts/Audio/AudioManager.h"
 #include "game/localization/LocalizationScript.h"
+#include "game/progression/Artifacts.h"
 #include "game/progression/LevelMechanics.h"
 #include "game/progression/TheAnvil.h"
+#include "game/run/TimeIsUpFrame.h"
 #include "platform/Log.h"
 #include "platform/ui/Button.h"
+#include "platform/text/Text.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectArea.h"
+#include "scene/ObjectNames.h"
 #include "scene/SceneParts.h"
 
 namespace scene {
@@ -27,18 +33,61 @@ constexpr pf::Vec2 kFlagSize{96, 64};
 }  // namespace
 
 LocalizationScript& buildLocalization(pf::Scene& s) {
-    LocalizationScript& loc = s.create("LocalizationScript").addComponent<LocalizationScript>();
-    loc.levelScript = findComponent<LevelMechanics>(s, "LevelMechanics");
-    loc.theAnvilScript = findComponent<TheAnvil>(s, "TheAnvil");
-    loc.audioManager = findComponent<AudioManager>(s, "AudioManager");
+    LocalizationScript& loc = s.create(object_names::kLocalizationScript).addComponent<LocalizationScript>();
+    loc.levelScript = findComponent<LevelMechanics>(s, object_names::kLevelMechanics);
+    loc.theAnvilScript = findComponent<TheAnvil>(s, object_names::kTheAnvil);
+    loc.audioManager = findComponent<AudioManager>(s, object_names::kAudioManager);
     if (!loc.levelScript || !loc.theAnvilScript || !loc.audioManager)
         pf::Log::error("The localization is missing a scene reference");
     return loc;
 }
 
+namespace {
+
+/// The label of a text element, or of a button's first child that is one.
+pf::Text* labelOf(SceneObject* o) {
+    if (!o) return nullptr;
+    if (pf::Text* t = o->getComponent<pf::Text>()) return t;
+    for (SceneObject* child : o->children())
+        if (pf::Text* t = child->getComponent<pf::Text>()) return t;
+    return nullptr;
+}
+
+}  // namespace
+
+void wireScreenLabels(pf::Scene& s) {
+    LocalizationScript* loc = findComponent<LocalizationScript>(s, object_names::kLocalizationScript);
+    if (!loc) return;
+    // The results frame's labels and the artifact find's confirmation, as their
+    // own controllers know them.
+    std::vector<std::pair<pf::Text* LocalizationScript::*, SceneObject*>> found;
+    if (TimeIsUpFrame* r = findComponent<TimeIsUpFrame>(s, object_names::kTimeIsUpFrameControl)) {
+        found = {
+            {&LocalizationScript::miningSessionDone, r->miningSessionDoneText},
+            {&LocalizationScript::oresGathered, r->resourcesGatheredText},
+            {&LocalizationScript::barsCrafted, r->resourcesCraftedText},
+            {&LocalizationScript::totalBars, r->totalResourcesText},
+            {&LocalizationScript::xpGathered, r->xpGathereredText},
+            {&LocalizationScript::levelUpSessionDone, r->levelUpText},
+            {&LocalizationScript::upgrade, r->upgradeButton},
+            {&LocalizationScript::delvmoor_endFrame, r->keepMiningButton},
+        };
+    }
+    if (Artifacts* a = findComponent<Artifacts>(s, object_names::kArtifacts))
+        found.emplace_back(&LocalizationScript::coolText, a->artifactOkBtn);
+    for (const auto& [field, element] : found) {
+        pf::Text* text = labelOf(element);
+        if (!text) {
+            pf::Log::warning("The localization found no label of " + (element ? element->name() : std::string("a screen")));
+            continue;
+        }
+        loc->*field = text;
+    }
+}
+
 SceneObject& buildLanguageButton(pf::Scene& s, SceneObject* parent, const std::string& name, pf::Vec2 position,
                                  LanguageFlags role) {
-    LocalizationScript* loc = findComponent<LocalizationScript>(s, "LocalizationScript");
+    LocalizationScript* loc = findComponent<LocalizationScript>(s, object_names::kLocalizationScript);
     SceneObject& button = s.create(name, parent);
     button.setLocalPosition({position.x, position.y, 0});
     button.addComponent<pf::RectArea>(kFlagSize + pf::Vec2{12, 12});

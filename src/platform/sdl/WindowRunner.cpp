@@ -287,7 +287,7 @@ int runWindow(Engine& engine, const WindowOptions& options) {
             options.report->presentIntervalMs = std::move(presentIntervals);
         }
         // The save on quit runs before the window goes.
-        engine.quit();
+        if (options.quitWhenDone) engine.quit();
         Application::setResolutionListener({});
         audio.close();
     }

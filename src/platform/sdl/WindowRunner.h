@@ -28,6 +28,9 @@ struct WindowOptions {
     std::string screenshot;
     /// When set, receives the run's measurements.
     WindowReport* report = nullptr;
+    /// Deliver the quit to the game when the window closes. A caller that shows
+    /// the same game in several short windows (a tour of screenshots) keeps it going.
+    bool quitWhenDone = true;
 };
 
 /// The renderer the game draws a window with: the system's first (usually

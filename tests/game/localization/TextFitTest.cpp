@@ -64,6 +64,35 @@ TEST_P(TextFitTest, EveryTextFitsItsElementInEveryLanguage) {
     EXPECT_GT(checked, 0);
 }
 
+TEST_P(TextFitTest, TheArtifactTooltipFitsInEveryLanguage) {
+    // Written on hover, not by the language refresh.
+    ASSERT_EQ(pf::FontChain::instance().fontCount(), 2) << "the check measures with the real fonts";
+    scene::buildGameScene(engine);
+    driver.start();
+    MobileAndTesting::isMobile = GetParam();
+    LocalizationScript& loc = *scene().findAny("LocalizationScript")->getComponent<LocalizationScript>();
+    ASSERT_NE(loc.artifactName_text, nullptr);
+    ASSERT_NE(loc.artifactDesc_text, nullptr);
+    auto expectFits = [](const pf::Text& text, const std::string& what) {
+        const pf::RectArea* rect = text.object().getComponent<pf::RectArea>();
+        ASSERT_NE(rect, nullptr) << what;
+        if (!text.wordWrap) {
+            EXPECT_LE(text.preferredWidth(), rect->size().x + 0.5f) << what << " \"" << text.text() << "\" is too wide";
+        }
+        EXPECT_LE(text.preferredHeight(), rect->size().y + 0.5f) << what << " \"" << text.text() << "\" is too tall";
+    };
+    for (int language = 1; language <= languages::kCount; ++language) {
+        LocalizationScript::languageChosen = language;
+        loc.ChooseLanguage(false);
+        const std::string lang(languages::kNames[static_cast<std::size_t>(language - 1)]);
+        for (int artifact = 1; artifact <= 14; ++artifact) {
+            loc.ArtifactsTooltipText(artifact);
+            for (const pf::Text* t : {loc.artifactName_text, loc.artifactDesc_text})
+                expectFits(*t, lang + " artifact " + std::to_string(artifact));
+        }
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(BothLayouts, TextFitTest, ::testing::Values(true, false),
                          [](const ::testing::TestParamInfo<bool>& i) { return i.param ? "Touch" : "Desktop"; });
 

@@ -9,7 +9,6 @@
 #include <filesystem>
 #include <map>
 #include <cctype>
-#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -201,24 +200,20 @@ TEST_F(TextTableChecks, EveryTextTheLanguageChoiceWritesIsInEveryLanguage) {
         for (int language : missingLanguages(key)) ADD_FAILURE() << where(key, language) << " is missing";
 }
 
-TEST_F(TextTableChecks, KeysStillAwaitingTranslationsAreListed) {
-    // Screens add their English texts (and the few translations they are given)
-    // before the other languages follow: such keys are listed here, by language,
-    // so none is forgotten. A player meanwhile sees the English text.
-    std::map<std::string, std::vector<int>> waiting;
+TEST_F(TextTableChecks, EveryKeyHasItsTextInAllElevenLanguages) {
+    // A screen's new row without its ten translations fails here, before a
+    // player meets the English fallback.
+    int complete = 0;
     for (const std::string& key : texts::keys()) {
+        const std::vector<int> missing = missingLanguages(key);
         if (englishOnly(key)) {
-            EXPECT_EQ(missingLanguages(key).size(), 10u) << key << " is read in English only";
+            EXPECT_EQ(missing.size(), 10u) << key << " is read in English only";
             continue;
         }
-        if (auto missing = missingLanguages(key); !missing.empty()) waiting[key] = missing;
+        for (int language : missing) ADD_FAILURE() << where(key, language) << " is missing";
+        if (missing.empty()) ++complete;
     }
-    RecordProperty("awaitingTranslation", static_cast<int>(waiting.size()));
-    for (const auto& [key, missing] : waiting) {
-        std::string codes;
-        for (int language : missing) codes += " " + std::string(texts::languageCode(language));
-        std::printf("awaiting translation: %s:%s\n", key.c_str(), codes.c_str());
-    }
+    EXPECT_GT(complete, 0) << "the table is read";
 }
 
 TEST_F(TextTableChecks, TheFixedWordingsMatchByteForByte) {

@@ -68,7 +68,10 @@ void SceneObject::setTag(std::string t) {
     if (!template_) scene_->indexTag(*this, old);
 }
 
-void SceneObject::setLayer(int l) { layer_ = l; }
+void SceneObject::setLayer(int l) {
+    layer_ = l;
+    if (watcher_) watcher_->objectChanged();
+}
 
 void SceneObject::propagateActive(bool parentActive, std::vector<SceneObject*>& changed) {
     bool now = !template_ && parentActive && activeSelf_;
@@ -191,6 +194,7 @@ std::vector<SceneObject*> SceneObject::childrenNameContains(std::string_view tex
 
 void SceneObject::touchTransform() {
     ++transformVersion_;
+    if (watcher_) watcher_->objectChanged();
     for (auto* ch : children_) ch->touchTransform();
 }
 

@@ -92,6 +92,19 @@ public:
     /// Bumped whenever this object's own transform changes (physics uses it).
     std::uint64_t transformVersion() const { return transformVersion_; }
 
+    /// Hears of every change of the object's transform (its own or an
+    /// ancestor's) and layer, so a module looks only at objects that changed.
+    /// One per object; the physics world sets it on objects it holds.
+    class Watcher {
+    public:
+        virtual void objectChanged() = 0;
+
+    protected:
+        ~Watcher() = default;
+    };
+    void setWatcher(Watcher* w) { watcher_ = w; }
+    Watcher* watcher() const { return watcher_; }
+
     // ---- components ----
     template <class T, class... Args>
     T& addComponent(Args&&... args) {
@@ -145,6 +158,7 @@ private:
     Vec3 localEuler_{};
     Vec3 localScale_{1, 1, 1};
     std::uint64_t transformVersion_ = 1;
+    Watcher* watcher_ = nullptr;
     std::vector<std::unique_ptr<Component>> components_;
 };
 

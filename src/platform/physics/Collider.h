@@ -8,6 +8,7 @@
 
 #include "platform/Component.h"
 #include "platform/Math.h"
+#include "platform/SceneObject.h"
 
 namespace pf {
 
@@ -26,22 +27,34 @@ public:
     Vec2 offset() const { return offset_; }
     void setOffset(Vec2 o) {
         offset_ = o;
-        ++shapeVersion_;
+        touchShape();
     }
 
     /// A trigger reports contacts but never pushes or is pushed. Hazard:
     /// changing it on a collider that is in the world ends its contacts and
     /// begins them again in the next step (its enter events come again).
     bool isTrigger() const { return trigger_; }
-    void setTrigger(bool t) { trigger_ = t; }
+    void setTrigger(bool t) {
+        trigger_ = t;
+        changed();
+    }
 
     /// Bumped by every change of the shape's own values (the world compares it).
     std::uint64_t shapeVersion() const { return shapeVersion_; }
 
 protected:
-    void touchShape() { ++shapeVersion_; }
+    void touchShape() {
+        ++shapeVersion_;
+        changed();
+    }
 
 private:
+    /// The physics world looks at the object again at the next step.
+    void changed() {
+        if (!isCreated()) return;
+        if (SceneObject::Watcher* w = object().watcher()) w->objectChanged();
+    }
+
     Vec2 offset_{};
     bool trigger_ = false;
     std::uint64_t shapeVersion_ = 1;

@@ -40,14 +40,21 @@ struct ColliderRec {
     std::uint64_t shapeVersion = 0;
     bool trigger = false;
     int layer = 0;
+    // The colliders this one touches on resting bodies, when its own body
+    // rests too: pairs the engine never sees (see Impl::restingBody).
+    std::vector<ColliderRec*> restingPartners;
+    std::uint64_t mark = 0;   ///< scratch of the look for resting pairs
+    bool restQueued = false;  ///< its resting pairs are looked at before the next step
+    bool refilter = false;    ///< ... and its partners filtered again
 };
 
 // One object in the world. Its solid colliders sit on `core`, a body of the
 // object's own type. The engine reports nothing between two non-dynamic
 // bodies, so the triggers of a static or kinematic object sit on `carrier`, a
 // dynamic body that has nothing solid, never falls and is kept on the object.
-struct Entry {
+struct Entry : SceneObject::Watcher {
     SceneObject* object = nullptr;
+    std::vector<Entry*>* stepList = nullptr;  ///< the world's list of entries the steps look at
     RigidBody* rb = nullptr;
     std::vector<ColliderRec*> colliders;
     b2Body* core = nullptr;
@@ -63,9 +70,17 @@ struct Entry {
     int fixtures = 0;
     bool massDirty = false;
     bool awake = false;  ///< in the list the steps walk
+
+    // The object or one of its physics components changed: the next step looks.
+    void objectChanged() override {
+        if (awake) return;
+        awake = true;
+        stepList->push_back(this);
+    }
 };
 
 ColliderRec* recOf(b2Fixture* f) { return reinterpret_cast<ColliderRec*>(f->GetUserData().pointer); }
+Entry* entryOf(b2Body* b) { return reinterpret_cast<Entry*>(b->GetUserData().pointer); }
 
 }  // namespace
 
@@ -77,19 +92,34 @@ struct PhysicsWorld::Impl : b2ContactListener, b2ContactFilter {
     bool scanned = false;
     std::uint32_t nextId = 1;
     std::vector<std::unique_ptr<Entry>> entries;
-    // The entries the steps walk: objects in the hierarchy's active set, and
-    // those just switched off until their bodies are put away. Pooled objects
-    // waiting in their queues cost nothing per step.
+    // The entries the steps look at: those whose object or physics components
+    // changed since the last step (their objects tell), and those whose bodies
+    // the solver moves. An object at rest that nothing touches costs a step
+    // nothing, and neither does a pooled one waiting in its queue.
     std::vector<Entry*> awakeList;
     std::vector<std::unique_ptr<ColliderRec>> recs;
     std::unordered_map<const SceneObject*, Entry*> byObject;
     std::unordered_map<const Collider*, ColliderRec*> byCollider;
-    // Static bodies pushed since the last step: whatever they touch is woken
-    // once their new pairs are known (the engine updates no pair of a static
-    // body and a sleeping one).
-    std::vector<Entry*> pushedStatics;
+    // Colliders on resting bodies pushed since the last step: their resting
+    // pairs are looked at just before it.
+    std::vector<ColliderRec*> restQueue;
+    // Resting pairs given back to the engine when one of the two began to
+    // move, touching as far as the ledger knows: the engine's next step says
+    // whether they still do.
+    std::vector<std::pair<ColliderRec*, ColliderRec*>> handedBack;
+    bool handingOver = false;  ///< engine contacts being turned into resting pairs
+    std::uint64_t markEpoch = 0;
+    struct Found : b2QueryCallback {
+        std::vector<b2Fixture*> fixtures;
+        bool ReportFixture(b2Fixture* f) override {
+            fixtures.push_back(f);
+            return true;
+        }
+    } found;
     std::size_t posesPushed = 0;  ///< in the last step
     std::size_t pendingPoses = 0;  ///< so far in this one
+    std::size_t looks = 0;         ///< entries looked at in the last step
+    std::size_t pendingLooks = 0;  ///< so far in this one
 
     Impl() {
         // A pair of sleeping bodies stops reporting, so nothing falls asleep on
@@ -115,6 +145,7 @@ struct PhysicsWorld::Impl : b2ContactListener, b2ContactFilter {
         if (a && b) ledger.begin(a->id, *a->collider, b->id, *b->collider);
     }
     void EndContact(b2Contact* c) override {
+        if (handingOver) return;
         ColliderRec* a = recOf(c->GetFixtureA());
         ColliderRec* b = recOf(c->GetFixtureB());
         if (a && b) ledger.end(a->id, *a->collider, b->id, *b->collider);
@@ -133,7 +164,24 @@ struct PhysicsWorld::Impl : b2ContactListener, b2ContactFilter {
     void PreSolve(b2Contact* c, const b2Manifold*) override {
         if (immovable(c->GetFixtureA()->GetBody()) && immovable(c->GetFixtureB()->GetBody())) c->SetEnabled(false);
     }
+    // A body the solver never moves: a static one, the trigger carrier of a
+    // static object, a dynamic one frozen in every axis. Only code moves it,
+    // and every such move is a push we make. The pairs of two resting bodies
+    // are kept out of the engine: it would walk every one of them in every
+    // step, and a field of overlapping rocks has ten of them a rock. They
+    // are looked at when one of the two is pushed (see lookAtRestingPairs).
+    static bool restingBody(b2Body* body) {
+        const Entry* e = entryOf(body);
+        if (!e) return false;
+        if (body == e->carrier) return e->kind == BodyType::Static;
+        if (body->GetType() == b2_staticBody) return true;
+        return body->GetType() == b2_dynamicBody && (e->frozen & Freeze::All) == Freeze::All;
+    }
     bool ShouldCollide(b2Fixture* fa, b2Fixture* fb) override {
+        if (restingBody(fa->GetBody()) && restingBody(fb->GetBody())) return false;
+        return filterAllows(fa, fb);
+    }
+    bool filterAllows(b2Fixture* fa, b2Fixture* fb) const {
         ColliderRec* a = recOf(fa);
         ColliderRec* b = recOf(fb);
         if (!a || !b) return false;
@@ -150,6 +198,8 @@ struct PhysicsWorld::Impl : b2ContactListener, b2ContactFilter {
         auto e = std::make_unique<Entry>();
         e->object = &o;
         e->rb = o.getComponent<RigidBody>();
+        e->stepList = &awakeList;
+        o.setWatcher(e.get());
         Entry& ref = *e;
         entries.push_back(std::move(e));
         byObject[&o] = &ref;
@@ -171,13 +221,11 @@ struct PhysicsWorld::Impl : b2ContactListener, b2ContactFilter {
         e.colliders.push_back(&ref);
         return ref;
     }
-    void wake(Entry& e) {
-        if (e.awake) return;
-        e.awake = true;
-        awakeList.push_back(&e);
-    }
-    bool dormant(const Entry& e) const {
-        return !e.object->activeInHierarchy() && e.fixtures == 0 && (!e.core || !e.core->IsEnabled());
+    void wake(Entry& e) { e.objectChanged(); }
+    /// Whether the steps keep looking at the entry once it is up to date: its
+    /// bodies are in the world and the solver moves them.
+    static bool looked(Entry& e) {
+        return e.object->activeInHierarchy() && e.core && e.core->IsEnabled() && !restingBody(e.core);
     }
     void registerComponent(Component& c) {
         if (auto* col = dynamic_cast<Collider*>(&c)) {
@@ -209,6 +257,7 @@ struct PhysicsWorld::Impl : b2ContactListener, b2ContactFilter {
         r.fixture = nullptr;
         --r.entry->fixtures;
         r.entry->massDirty = true;
+        endRestingPairs(r);
     }
     void destroyBodies(Entry& e) {
         for (ColliderRec* r : e.colliders)
@@ -280,6 +329,7 @@ struct PhysicsWorld::Impl : b2ContactListener, b2ContactFilter {
         r.fixture = body->CreateFixture(&fd);
         ++e.fixtures;
         e.massDirty = true;
+        if (restingBody(body)) queueResting(r, false);
     }
     void applyMass(Entry& e) {
         e.massDirty = false;
@@ -298,21 +348,30 @@ struct PhysicsWorld::Impl : b2ContactListener, b2ContactFilter {
     void place(b2Body* body, b2Vec2 pos, float angle) {
         body->SetTransform(pos, angle);
         ++pendingPoses;
+        // Where a body the solver has not moved since stands.
+        if (Entry* e = entryOf(body); e && body == e->core) {
+            e->prePos = pos;
+            e->preAngle = angle;
+        }
+        if (restingBody(body))
+            for (b2Fixture* f = body->GetFixtureList(); f; f = f->GetNext())
+                if (ColliderRec* r = recOf(f)) queueResting(*r, false);
     }
     /// After a change pushed into the entry's bodies: they take part in the
-    /// next step, and so does whatever a static one touches.
+    /// next step. (A static body touches nothing asleep in the engine: what
+    /// sleeps rests, and two resting bodies' pairs are ours.)
     void pushed(Entry& e) {
-        if (e.core->GetType() == b2_staticBody)
-            pushedStatics.push_back(&e);
-        else
-            e.core->SetAwake(true);
+        if (e.core->GetType() != b2_staticBody) e.core->SetAwake(true);
     }
     void sync() {
         if (!scanned) scanScene();
         if (matrixDirty) {
             matrixDirty = false;
             for (auto& r : recs)
-                if (r->fixture) r->fixture->Refilter();
+                if (r->fixture) {
+                    r->fixture->Refilter();
+                    if (restingBody(r->fixture->GetBody())) queueResting(*r, true);
+                }
             for (auto& e : entries)
                 if (e->core) e->core->SetAwake(true);
         }
@@ -320,15 +379,16 @@ struct PhysicsWorld::Impl : b2ContactListener, b2ContactFilter {
         for (std::size_t i = 0; i < awakeList.size(); ++i) {
             Entry* e = awakeList[i];
             syncEntry(*e);
-            if (dormant(*e))
-                e->awake = false;
-            else
+            if (looked(*e))
                 awakeList[kept++] = e;
+            else
+                e->awake = false;
         }
         awakeList.resize(kept);
     }
 
     void syncEntry(Entry& e) {
+        ++pendingLooks;
         SceneObject& o = *e.object;
         if (!o.activeInHierarchy()) {
             if (e.fixtures > 0)
@@ -397,6 +457,7 @@ struct PhysicsWorld::Impl : b2ContactListener, b2ContactFilter {
             if (r->layer != o.layer()) {
                 r->layer = o.layer();
                 r->fixture->Refilter();
+                if (restingBody(r->fixture->GetBody())) queueResting(*r, true);
                 changed = true;
             }
         }
@@ -430,9 +491,16 @@ struct PhysicsWorld::Impl : b2ContactListener, b2ContactFilter {
         if (f != e.frozen) {
             bool rot = (f & Freeze::Rotation) != Freeze::None;
             if (rot != ((e.frozen & Freeze::Rotation) != Freeze::None)) e.core->SetFixedRotation(rot);
+            const bool wasResting = restingBody(e.core);
             e.frozen = f;
             e.massDirty = true;
             changed = true;
+            if (restingBody(e.core) != wasResting) {
+                if (wasResting)
+                    handBackRestingPairs(e.core);
+                else
+                    takeRestingPairs(e.core);
+            }
         }
         if (e.kind == BodyType::Static) return changed;
         if (rb.velocityVersion() != e.velocityVersion) {
@@ -453,43 +521,201 @@ struct PhysicsWorld::Impl : b2ContactListener, b2ContactFilter {
         return changed;
     }
 
+    // ---- pairs of resting bodies ----
+    b2ContactManager& contactManager() { return const_cast<b2ContactManager&>(world.GetContactManager()); }
+    void queueResting(ColliderRec& r, bool refilter) {
+        r.refilter |= refilter;
+        if (r.restQueued) return;
+        r.restQueued = true;
+        restQueue.push_back(&r);
+    }
+    static void link(ColliderRec& a, ColliderRec& b) {
+        a.restingPartners.push_back(&b);
+        b.restingPartners.push_back(&a);
+    }
+    static void dropPartner(ColliderRec& from, const ColliderRec& partner) {
+        auto& list = from.restingPartners;
+        for (std::size_t i = 0; i < list.size(); ++i)
+            if (list[i] == &partner) {
+                list[i] = list.back();
+                list.pop_back();
+                return;
+            }
+    }
+    static bool partners(const ColliderRec& a, const ColliderRec& b) {
+        for (const ColliderRec* p : a.restingPartners)
+            if (p == &b) return true;
+        return false;
+    }
+    /// Whether the two shapes touch as the engine's own contact would say.
+    static bool shapesTouch(const b2Fixture& fa, const b2Fixture& fb) {
+        const b2Shape* sa = fa.GetShape();
+        const b2Shape* sb = fb.GetShape();
+        const b2Transform& xa = fa.GetBody()->GetTransform();
+        const b2Transform& xb = fb.GetBody()->GetTransform();
+        if (fa.IsSensor() || fb.IsSensor()) return b2TestOverlap(sa, 0, sb, 0, xa, xb);
+        b2Manifold m;
+        const bool circleA = sa->GetType() == b2Shape::e_circle;
+        const bool circleB = sb->GetType() == b2Shape::e_circle;
+        if (circleA && circleB)
+            b2CollideCircles(&m, static_cast<const b2CircleShape*>(sa), xa, static_cast<const b2CircleShape*>(sb), xb);
+        else if (circleB)
+            b2CollidePolygonAndCircle(&m, static_cast<const b2PolygonShape*>(sa), xa,
+                                      static_cast<const b2CircleShape*>(sb), xb);
+        else if (circleA)
+            b2CollidePolygonAndCircle(&m, static_cast<const b2PolygonShape*>(sb), xb,
+                                      static_cast<const b2CircleShape*>(sa), xa);
+        else
+            b2CollidePolygons(&m, static_cast<const b2PolygonShape*>(sa), xa, static_cast<const b2PolygonShape*>(sb),
+                              xb);
+        return m.pointCount > 0;
+    }
+    void lookAtRestingPairs() {
+        // Looking may queue nothing new, but index anyway: the list is ours.
+        for (std::size_t i = 0; i < restQueue.size(); ++i) lookAt(*restQueue[i]);
+        restQueue.clear();
+    }
+    /// Begins the resting pairs the collider now touches and ends those it no
+    /// longer does, as the engine would for a pair it held.
+    void lookAt(ColliderRec& r) {
+        r.restQueued = false;
+        const bool refilter = r.refilter;
+        r.refilter = false;
+        b2Fixture* f = r.fixture;
+        if (!f || !restingBody(f->GetBody())) return;
+        b2Body* body = f->GetBody();
+        const std::uint64_t partner = ++markEpoch;
+        const std::uint64_t kept = ++markEpoch;
+        for (ColliderRec* p : r.restingPartners) p->mark = partner;
+        found.fixtures.clear();
+        world.QueryAABB(&found, f->GetAABB(0));
+        for (b2Fixture* g : found.fixtures) {
+            b2Body* other = g->GetBody();
+            ColliderRec* o = recOf(g);
+            if (!o || other == body || !restingBody(other)) continue;
+            // The engine pairs nothing of two bodies neither of which is dynamic.
+            if (body->GetType() != b2_dynamicBody && other->GetType() != b2_dynamicBody) continue;
+            if (!b2TestOverlap(f->GetAABB(0), g->GetAABB(0)) || !shapesTouch(*f, *g)) continue;
+            if (o->mark == partner) {
+                // A pair keeps the filtering it began with, unless a layer changed.
+                if (!refilter || filterAllows(f, g)) o->mark = kept;
+                continue;
+            }
+            if (!filterAllows(f, g)) continue;
+            link(r, *o);
+            o->mark = kept;
+            ledger.begin(r.id, *r.collider, o->id, *o->collider);
+        }
+        for (std::size_t i = 0; i < r.restingPartners.size();) {
+            ColliderRec* o = r.restingPartners[i];
+            if (o->mark == kept) {
+                ++i;
+                continue;
+            }
+            r.restingPartners[i] = r.restingPartners.back();
+            r.restingPartners.pop_back();
+            dropPartner(*o, r);
+            ledger.end(r.id, *r.collider, o->id, *o->collider);
+        }
+    }
+    /// The collider leaves the world: its resting pairs end now, like the
+    /// engine's own contacts of a destroyed fixture.
+    void endRestingPairs(ColliderRec& r) {
+        for (ColliderRec* o : r.restingPartners) {
+            dropPartner(*o, r);
+            ledger.end(r.id, *r.collider, o->id, *o->collider);
+        }
+        r.restingPartners.clear();
+        for (auto& [a, b] : handedBack)
+            if (a == &r || b == &r) ledger.end(a->id, *a->collider, b->id, *b->collider);
+    }
+    /// The body has just come to rest: its engine contacts with other resting
+    /// bodies become resting pairs, those touching without a new enter.
+    void takeRestingPairs(b2Body* body) {
+        for (b2ContactEdge* ce = body->GetContactList(); ce;) {
+            b2Contact* c = ce->contact;
+            b2Body* other = ce->other;
+            ce = ce->next;
+            if (!restingBody(other)) continue;
+            ColliderRec* a = recOf(c->GetFixtureA());
+            ColliderRec* b = recOf(c->GetFixtureB());
+            if (a && b && c->IsTouching() && !partners(*a, *b)) link(*a, *b);
+            handingOver = true;
+            contactManager().Destroy(c);
+            handingOver = false;
+        }
+        // Where it came to rest may differ from where the engine last looked.
+        for (b2Fixture* f = body->GetFixtureList(); f; f = f->GetNext())
+            if (ColliderRec* r = recOf(f)) queueResting(*r, false);
+    }
+    /// The body can move again: the engine takes its resting pairs back and
+    /// finds them again at the next step.
+    void handBackRestingPairs(b2Body* body) {
+        for (b2Fixture* f = body->GetFixtureList(); f; f = f->GetNext()) {
+            ColliderRec* r = recOf(f);
+            if (!r) continue;
+            for (ColliderRec* o : r->restingPartners) {
+                dropPartner(*o, *r);
+                handedBack.emplace_back(r, o);
+            }
+            r->restingPartners.clear();
+            f->Refilter();
+        }
+    }
+    /// A pair handed back that the engine's step did not find touching ends.
+    void settleHandedBack() {
+        for (auto& [a, b] : handedBack) {
+            if (!a->fixture || !b->fixture || partners(*a, *b)) continue;
+            bool touching = false;
+            for (b2ContactEdge* ce = a->fixture->GetBody()->GetContactList(); ce && !touching; ce = ce->next) {
+                const b2Contact* c = ce->contact;
+                touching = c->IsTouching() &&
+                           ((c->GetFixtureA() == a->fixture && c->GetFixtureB() == b->fixture) ||
+                            (c->GetFixtureA() == b->fixture && c->GetFixtureB() == a->fixture));
+            }
+            if (!touching) ledger.end(a->id, *a->collider, b->id, *b->collider);
+        }
+        handedBack.clear();
+    }
+
     // ---- stepping and writing back ----
     void step(float dt) {
+        // Every body stands where the last write-back or push left it (prePos).
         sync();
-        for (Entry* e : awakeList) {
-            if (!e->core || e->kind == BodyType::Static || !e->core->IsEnabled()) continue;
-            e->prePos = e->core->GetPosition();
-            e->preAngle = e->core->GetAngle();
-        }
         // Pairs of shapes added or moved since the last step begin in this
         // step, not the one after.
-        const_cast<b2ContactManager&>(world.GetContactManager()).FindNewContacts();
-        for (Entry* e : pushedStatics)
-            if (e->core)
-                for (b2ContactEdge* ce = e->core->GetContactList(); ce; ce = ce->next) ce->other->SetAwake(true);
-        pushedStatics.clear();
+        contactManager().FindNewContacts();
+        lookAtRestingPairs();
         world.Step(dt, kVelocityIterations, kPositionIterations);
+        settleHandedBack();
     }
 
     void writeBack() {
-        for (Entry* ep : awakeList) {
-            Entry& e = *ep;
+        // The engine's own list of bodies: a frozen body asleep may have been
+        // woken and shoved by the step, and is put back here.
+        for (b2Body* b = world.GetBodyList(); b; b = b->GetNext()) {
             // A body asleep after the step was not moved by it.
-            if (!e.core || e.kind == BodyType::Static || !e.core->IsEnabled() || !e.core->IsAwake()) continue;
+            if (b->GetType() == b2_staticBody || !b->IsAwake() || !b->IsEnabled()) continue;
+            Entry* ep = entryOf(b);
+            if (!ep || b != ep->core) continue;
+            Entry& e = *ep;
             SceneObject& o = *e.object;
             if (!o.activeInHierarchy()) continue;
             b2Vec2 p = e.core->GetPosition();
             float angle = e.core->GetAngle();
             b2Vec2 v = e.core->GetLinearVelocity();
+            // Where the step found it (a push below moves prePos).
+            const b2Vec2 from = e.prePos;
+            const float fromAngle = e.preAngle;
             bool restore = false;
             if ((e.frozen & Freeze::PositionX) != Freeze::None) {
-                restore |= p.x != e.prePos.x;
-                p.x = e.prePos.x;
+                restore |= p.x != from.x;
+                p.x = from.x;
                 v.x = 0;
             }
             if ((e.frozen & Freeze::PositionY) != Freeze::None) {
-                restore |= p.y != e.prePos.y;
-                p.y = e.prePos.y;
+                restore |= p.y != from.y;
+                p.y = from.y;
                 v.y = 0;
             }
             if (restore) {
@@ -497,7 +723,7 @@ struct PhysicsWorld::Impl : b2ContactListener, b2ContactFilter {
                 e.core->SetLinearVelocity(v);
             }
             if (e.rb) storeVelocity(*e.rb, {v.x, v.y});
-            if (p.x == e.prePos.x && p.y == e.prePos.y && angle == e.preAngle) {
+            if (p.x == from.x && p.y == from.y && angle == fromAngle) {
                 // Nothing moved it and nothing can: it sleeps until something
                 // is pushed into it or a body that can move wakes it.
                 if (!restore && (e.frozen & Freeze::All) == Freeze::All && e.core->IsAwake()) e.core->SetAwake(false);
@@ -505,21 +731,26 @@ struct PhysicsWorld::Impl : b2ContactListener, b2ContactFilter {
             }
             Vec3 wp = o.worldPosition();
             o.setWorldPosition({p.x, p.y, wp.z});
-            if (angle != e.preAngle) {
+            if (angle != fromAngle) {
                 float parentRot = o.parent() ? o.parent()->worldRotation() : 0.0f;
                 o.setLocalRotation(angle / kDegToRad - parentRot);
             }
             e.version = o.transformVersion();
+            e.prePos = p;
+            e.preAngle = angle;
             if (e.carrier) place(e.carrier, p, angle);
         }
         posesPushed = pendingPoses;
         pendingPoses = 0;
+        looks = pendingLooks;
+        pendingLooks = 0;
     }
-    std::size_t bodiesAwake() const {
+    std::size_t bodiesAwake() {
         std::size_t n = 0;
-        for (const Entry* e : awakeList) {
-            if (e->core && e->core->IsEnabled() && e->core->GetType() != b2_staticBody && e->core->IsAwake()) ++n;
-            if (e->carrier && e->carrier->IsEnabled()) ++n;
+        for (b2Body* b = world.GetBodyList(); b; b = b->GetNext()) {
+            if (!b->IsEnabled() || b->GetType() == b2_staticBody) continue;
+            const Entry* e = entryOf(b);
+            if (b->IsAwake() || (e && b == e->carrier)) ++n;
         }
         return n;
     }
@@ -557,7 +788,9 @@ bool PhysicsWorld::isTouching(const Collider& a, const Collider& b) const {
 }
 std::size_t PhysicsWorld::touchingPairs() const { return impl_->ledger.touchingCount(); }
 std::size_t PhysicsWorld::bodyCount() const { return static_cast<std::size_t>(impl_->world.GetBodyCount()); }
-PhysicsWorld::StepCounts PhysicsWorld::lastStepCounts() const { return {impl_->posesPushed, impl_->bodiesAwake()}; }
+PhysicsWorld::StepCounts PhysicsWorld::lastStepCounts() const {
+    return {impl_->posesPushed, impl_->bodiesAwake(), impl_->looks};
+}
 
 void PhysicsWorld::stepEngineOnly(float dt) { impl_->world.Step(dt, kVelocityIterations, kPositionIterations); }
 

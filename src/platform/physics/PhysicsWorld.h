@@ -26,8 +26,13 @@
 // body where it is, and a body frozen in every axis that nothing moves sleeps:
 // it costs a step nothing until something is pushed into it (a move, a shape,
 // a layer, a setting) or a body that can move touches it, and its contacts
-// stay as they were meanwhile. Stays go only to pairs one of whose objects
-// has a component that hears them.
+// stay as they were meanwhile. Two bodies the solver never moves (static,
+// frozen in every axis, the trigger carrier of a static object) keep their
+// pair out of the physics engine: it is looked at when code pushes one of
+// them, so a heap of frozen rocks costs a step nothing however much its rocks
+// overlap. Objects tell the world when they change, so the steps look only
+// at objects that changed and bodies the solver moves. Stays go only to pairs
+// one of whose objects has a component that hears them.
 //
 // Hazards:
 // - Colliders on a child object are not welded to a parent's rigid body: the
@@ -84,6 +89,10 @@ public:
         /// kinematic ones, trigger carriers included); bodies frozen in every
         /// axis that nothing moves sleep and are not counted.
         std::size_t bodiesAwake = 0;
+        /// Objects the step looked at for changes: those that changed (their
+        /// transform, layer, colliders or rigid body) and those the solver
+        /// moves, the latter twice (before the step and at it).
+        std::size_t objectsLookedAt = 0;
     };
     StepCounts lastStepCounts() const;
 

@@ -7,6 +7,7 @@
 
 #include "platform/Component.h"
 #include "platform/Math.h"
+#include "platform/SceneObject.h"
 
 namespace pf {
 
@@ -44,7 +45,10 @@ public:
     /// Hazard: changing the type of a body in the world re-creates it, so its
     /// contacts end and begin again in the next step.
     BodyType type() const { return type_; }
-    void setType(BodyType t) { type_ = t; }
+    void setType(BodyType t) {
+        type_ = t;
+        changed();
+    }
 
     /// Linear velocity in world units per second. After every step it holds the
     /// body's velocity as the world left it; frozen axes read 0. A static body
@@ -53,26 +57,38 @@ public:
     void setVelocity(Vec2 v) {
         velocity_ = v;
         ++velocityVersion_;
+        changed();
     }
 
     /// Multiplies the world's gravity for this body (the world's gravity is 0
     /// by default: the field is seen from above).
     float gravityScale() const { return gravityScale_; }
-    void setGravityScale(float s) { gravityScale_ = s; }
+    void setGravityScale(float s) {
+        gravityScale_ = s;
+        changed();
+    }
 
     /// Frozen axes are not moved by the world (velocity, gravity or pushes);
     /// code may still move the object. A body frozen in both position axes
     /// pushes unfrozen bodies out of it as if it were very heavy.
     Freeze constraints() const { return frozen_; }
-    void setConstraints(Freeze f) { frozen_ = f & Freeze::All; }
-    void freeze(Freeze f) { frozen_ = frozen_ | (f & Freeze::All); }
-    void unfreeze(Freeze f) { frozen_ = frozen_ & ~f; }
+    void setConstraints(Freeze f) {
+        frozen_ = f & Freeze::All;
+        changed();
+    }
+    void freeze(Freeze f) { setConstraints(frozen_ | f); }
+    void unfreeze(Freeze f) { setConstraints(frozen_ & ~f); }
     bool isFrozen(Freeze f) const { return (frozen_ & f) == f && f != Freeze::None; }
 
     std::uint64_t velocityVersion() const { return velocityVersion_; }
 
 private:
     friend class PhysicsWorld;
+    /// The physics world looks at the object again at the next step.
+    void changed() {
+        if (!isCreated()) return;
+        if (SceneObject::Watcher* w = object().watcher()) w->objectChanged();
+    }
     BodyType type_ = BodyType::Dynamic;
     Vec2 velocity_{};
     float gravityScale_ = 1.0f;

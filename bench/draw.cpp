@@ -1,7 +1,8 @@
 // Drawing figures in a real window at 1280 x 720 (run it under a virtual X
 // server: xvfb-run -a -s "-screen 0 1600x900x24" build/rel/bench_draw), with
 // the software renderer and with the OpenGL renderer:
-//   - the normal run field (a default run with a finger on the rocks),
+//   - the normal run field (a default run with a finger on the rocks), also
+//     in a 1600 x 900 window that shows the screen scaled,
 //   - the busiest run field (450 rocks, about 430 ore pop-ups in flight,
 //     35 dynamite, beams, plasma balls and the particles of breaking rocks),
 //   - the fully revealed upgrade tree of the game (146 nodes, 198 connectors,
@@ -29,6 +30,8 @@
 #include <string>
 #include <vector>
 
+#include "game/front/MainMenu.h"
+#include "game/front/Tutorial.h"
 #include "game/run/MineMaterialMechanics.h"
 #include "game/run/rules/OrePopUpTable.h"
 #include "game/run/RockMechanics.h"
@@ -36,8 +39,6 @@
 #include "game/run/SpawnProjectiles.h"
 #include "game/state/MobileAndTesting.h"
 #include "game/state/ObjectPool.h"
-#include "game/front/MainMenu.h"
-#include "game/front/Tutorial.h"
 #include "game/upgrades/SkillTree.h"
 #include "game/upgrades/economy/UpgradeCatalogue.h"
 #include "platform/Application.h"
@@ -130,11 +131,13 @@ struct DrawWindow {
     SDL_Renderer* renderer = nullptr;
     std::string rendererName;
 
-    explicit DrawWindow(const char* driver) {
+    /// A window of windowWidth x windowHeight shows the 1280 x 720 screen scaled.
+    DrawWindow(const char* driver, int windowWidth, int windowHeight) {
         if (SDL_Init(SDL_INIT_VIDEO) != 0) return;
         SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
         SDL_SetHintWithPriority(SDL_HINT_RENDER_DRIVER, driver, SDL_HINT_OVERRIDE);
-        window = SDL_CreateWindow("Delvmoor bench", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kWidth, kHeight, 0);
+        window = SDL_CreateWindow("Delvmoor bench", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, windowWidth,
+                                  windowHeight, 0);
         if (window) renderer = pf::sdl::createWindowRenderer(window);
         if (renderer) {
             SDL_RenderSetLogicalSize(renderer, kWidth, kHeight);
@@ -153,10 +156,12 @@ void savePicture(SDL_Renderer* r, const std::string& name) {
     const char* dir = std::getenv("DELVMOOR_DRAW_SHOTS");
     if (!dir || !*dir) return;
     pf::sdl::RgbaImage img;
-    img.width = kWidth;
-    img.height = kHeight;
-    img.pixels.resize(static_cast<std::size_t>(kWidth) * kHeight * 4);
-    if (SDL_RenderReadPixels(r, nullptr, SDL_PIXELFORMAT_RGBA32, img.pixels.data(), kWidth * 4) != 0) return;
+    SDL_RenderSetLogicalSize(r, 0, 0);  // the whole output
+    SDL_GetRendererOutputSize(r, &img.width, &img.height);
+    img.pixels.resize(static_cast<std::size_t>(img.width) * static_cast<std::size_t>(img.height) * 4);
+    const bool read = SDL_RenderReadPixels(r, nullptr, SDL_PIXELFORMAT_RGBA32, img.pixels.data(), img.width * 4) == 0;
+    SDL_RenderSetLogicalSize(r, kWidth, kHeight);
+    if (!read) return;
     for (std::size_t i = 3; i < img.pixels.size(); i += 4) img.pixels[i] = 255;
     pf::sdl::writePng(std::string(dir) + "/" + name + ".png", img);
 }
@@ -164,8 +169,8 @@ void savePicture(SDL_Renderer* r, const std::string& name) {
 /// Draws `frames` frames of the engine's scene in the window, stepping the
 /// game between them (untimed), and times drawing plus presenting.
 Figures drawFrames(const char* driver, const std::string& shotName, pf::Engine& engine, pf::HeadlessDriver& headless,
-                   const std::function<void()>& beforeStep) {
-    DrawWindow win(driver);
+                   const std::function<void()>& beforeStep, int windowWidth = kWidth, int windowHeight = kHeight) {
+    DrawWindow win(driver, windowWidth, windowHeight);
     if (!win.renderer || win.rendererName != driver) {
         std::fprintf(stderr, "bench_draw: no %s renderer here (%s)\n", driver, SDL_GetError());
         return {};
@@ -222,6 +227,25 @@ Figures drawFrames(const char* driver, const std::string& shotName, pf::Engine& 
     return f;
 }
 
+/// From the start screen through the hub into a run, as a returning player
+/// starts one: Play, then the hub's run button.
+void startRun(pf::Engine& engine, pf::HeadlessDriver& driver) {
+    driver.start();
+    driver.runSeconds(0.5);
+    pf::Scene& s = engine.scene();
+    Tutorial::pressedOkMiningSession = true;
+    if (pf::SceneObject* frame = s.findAny("MiningSessionTutorialFrame")) frame->setActive(false);
+    if (pf::SceneObject* m = s.find("MainMenu"))
+        if (MainMenu* menu = m->getComponent<MainMenu>()) {
+            menu->PlayGame();
+            driver.runUntil([] { return !MainMenu::isInTransition; }, 5.0);
+        }
+    driver.runSeconds(0.5);
+    SetRockScreen* controller = s.find("SetRockScreen")->getComponent<SetRockScreen>();
+    controller->SetUiStuff();
+    controller->Delvmoor_MainMenu();
+}
+
 /// The game scene in a run that has started mining, with a finger on the rocks.
 struct RunField {
     pf::Engine engine;
@@ -231,11 +255,10 @@ struct RunField {
     explicit RunField(int rocks) {
         pf::Random::seed(11);
         pf::Application::setResolution(kWidth, kHeight, false);
-        MobileAndTesting::testingRequested = true;  // the run starts with the scene
         SkillTree::totalRocksToSpawn = rocks;
         scene::buildGameScene(engine);
         controller = engine.scene().find("SetRockScreen")->getComponent<SetRockScreen>();
-        driver.start();
+        startRun(engine, driver);
         driver.runUntil([] { return SetRockScreen::isInMiningSession; }, 10.0);
         pf::Scene& s = engine.scene();
         // A finger sweeping over the rocks, as a player mines.
@@ -255,6 +278,13 @@ struct RunField {
 Figures normalField(const char* driver) {
     RunField field(SkillTree::totalRocksToSpawn);
     return drawFrames(driver, "normal-field", field.engine, field.driver, [&] { field.keepRunning(); });
+}
+
+/// The normal field in a 1600 x 900 window (a full screen larger than the
+/// game's screen): the output is scaled by 1.25.
+Figures scaledField(const char* driver) {
+    RunField field(SkillTree::totalRocksToSpawn);
+    return drawFrames(driver, "scaled-field", field.engine, field.driver, [&] { field.keepRunning(); }, 1600, 900);
 }
 
 /// The busiest field a run reaches: rocks at the cap, the pop-up cap, every
@@ -344,10 +374,14 @@ Figures treeScreen(const char* driver) {
 /// The game in its window for 20 s at its 60 fps target, as a player sees it.
 Figures framePacing(const char* driver) {
     pf::Random::seed(4);
-    MobileAndTesting::testingRequested = true;
     SDL_SetHintWithPriority(SDL_HINT_RENDER_DRIVER, driver, SDL_HINT_OVERRIDE);
     pf::Engine engine;
     scene::buildGameScene(engine);
+    {
+        // Into a run; the window goes on from there.
+        pf::HeadlessDriver headless(engine);
+        startRun(engine, headless);
+    }
     pf::sdl::WindowReport report;
     pf::sdl::WindowOptions options;
     options.seconds = 20;
@@ -388,6 +422,13 @@ void BM_NormalField(benchmark::State& state, const char* driver) {
         report(state, "normal run field", driver, f);
     }
 }
+void BM_ScaledField(benchmark::State& state, const char* driver) {
+    for (auto _ : state) {
+        Figures f = isolated([&] { return scaledField(driver); });
+        state.SetIterationTime(f.medianMs / 1000.0);
+        report(state, "normal run field in a 1600 x 900 window (scaled by 1.25)", driver, f);
+    }
+}
 void BM_BusyField(benchmark::State& state, const char* driver) {
     for (auto _ : state) {
         Figures f = isolated([&] { return busyField(driver); });
@@ -420,6 +461,8 @@ void BM_FramePacing(benchmark::State& state, const char* driver) {
 
 BENCHMARK_CAPTURE(BM_NormalField, software, "software")->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_NormalField, opengl, "opengl")->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ScaledField, software, "software")->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ScaledField, opengl, "opengl")->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_BusyField, software, "software")->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_BusyField, opengl, "opengl")->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_Tree, software, "software")->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);

@@ -55,5 +55,5 @@ if(XVFB_RUN AND DELVMOOR_HAVE_WINDOW)
            COMMAND delvmoor_tests --gtest_filter=WindowScreenshotCheck.*)
   set_tests_properties(window.screenshot_check PROPERTIES
     FIXTURES_REQUIRED window_shot
-    ENVIRONMENT "DELVMOOR_SCREENSHOTS=${WINDOW_TEST_DIR}/start-touch.png:1280x720,${WINDOW_TEST_DIR}/start-desktop.png:800x600,${WINDOW_TEST_DIR}/hub-touch.png:1280x720,${WINDOW_TEST_DIR}/hub-desktop.png:1280x720,${WINDOW_TEST_DIR}/hub-ja.png:1280x720,${WINDOW_TEST_DIR}/hub-ko.png:1280x720,${WINDOW_TEST_DIR}/hub-ru.png:1280x720,${WINDOW_TEST_DIR}/hub-zh.png:1280x720,${WINDOW_TEST_DIR}/tree-full-desktop.png:1280x720${TOUR_SHOTS}")
+    ENVIRONMENT "DELVMOOR_SCREENSHOTS=${WINDOW_TEST_DIR}/start-touch.png:1280x720,${WINDOW_TEST_DIR}/start-desktop.png:800x600,${WINDOW_TEST_DIR}/hub-touch.png:1280x720,${WINDOW_TEST_DIR}/hub-desktop.png:1280x720,${WINDOW_TEST_DIR}/hub-ja.png:1280x720,${WINDOW_TEST_DIR}/hub-ko.png:1280x720,${WINDOW_TEST_DIR}/hub-ru.png:1280x720,${WINDOW_TEST_DIR}/hub-zh.png:1280x720,${WINDOW_TEST_DIR}/tree-full-desktop.png:1280x720,${WINDOW_TEST_DIR}/tree-tooltip-ja.png:1280x720,${WINDOW_TEST_DIR}/tree-tooltip-ko.png:1280x720,${WINDOW_TEST_DIR}/tree-tooltip-ru.png:1280x720,${WINDOW_TEST_DIR}/tree-tooltip-zh.png:1280x720${TOUR_SHOTS}")
 endif()

@@ -21,6 +21,7 @@
 #include "platform/ui/RectArea.h"
 #include "platform/ui/UiCanvas.h"
 #include "scene/BuildParts.h"
+#include "scene/ObjectNames.h"
 #include "scene/SceneParts.h"
 
 namespace scene {
@@ -57,14 +58,14 @@ pf::Text& statRow(pf::Scene& s, SceneObject* parent, const std::string& stem, fl
 
 TheAnvil& buildAnvilScreen(pf::Scene& s, SceneObject& screen) {
     TheAnvil* found = nullptr;
-    if (SceneObject* owner = s.findAny("TheAnvil")) found = owner->getComponent<TheAnvil>();
+    if (SceneObject* owner = s.findAny(object_names::kTheAnvil)) found = owner->getComponent<TheAnvil>();
     if (!found) {
         pf::Log::error("buildAnvilScreen: the anvil component is missing; making one");
-        found = &s.create("TheAnvil").addComponent<TheAnvil>();
+        found = &s.create(object_names::kTheAnvil).addComponent<TheAnvil>();
     }
     TheAnvil& a = *found;
-    if (SceneObject* o = s.findAny("AudioManager")) a.audioManager = o->getComponent<AudioManager>();
-    if (SceneObject* o = s.findAny("GoldAndOreMechanics")) a.goldAndOreScript = o->getComponent<GoldAndOreMechanics>();
+    if (SceneObject* o = s.findAny(object_names::kAudioManager)) a.audioManager = o->getComponent<AudioManager>();
+    if (SceneObject* o = s.findAny(object_names::kGoldAndOreMechanics)) a.goldAndOreScript = o->getComponent<GoldAndOreMechanics>();
 
     SceneObject& panel = rect(s, "AnvilPanel", &screen, {0, -30}, {1560, 860});
     panel.addComponent<pf::Image>("ui/panel", Color{0.15f, 0.13f, 0.17f, 0.95f}).raycastTarget = false;
@@ -113,7 +114,7 @@ TheAnvil& buildAnvilScreen(pf::Scene& s, SceneObject& screen) {
     SceneObject& equippedBox = rect(s, "EquippedStats", &panel, {-490, -230}, {560, 380});
     equippedBox.addComponent<pf::Image>("ui/frame").raycastTarget = false;
     LocalizationScript* loc = nullptr;
-    if (SceneObject* o = s.findAny("LocalizationScript")) loc = o->getComponent<LocalizationScript>();
+    if (SceneObject* o = s.findAny(object_names::kLocalizationScript)) loc = o->getComponent<LocalizationScript>();
     pf::Text& equippedLabel = text(s, "equipped", &equippedBox, {0, 150}, {420, 44}, 30, kLabel);
     if (loc) loc->equipped = &equippedLabel;
     a.equippedPickaxeName = &text(s, "equippedPickaxeName", &equippedBox, {0, 100}, {420, 50}, 34, kGold);
@@ -236,7 +237,7 @@ TheAnvil& buildAnvilScreen(pf::Scene& s, SceneObject& screen) {
     a.skinText = &text(s, "skinText", &skinArea, {0, -60}, {160, 44}, 28, kLabel);
 
     // ---- the hand's colliders, which the anvil scales to the reach ----
-    if (SceneObject* run = s.findAny("SetRockScreen")) {
+    if (SceneObject* run = s.findAny(object_names::kSetRockScreen)) {
         if (auto* controller = run->getComponent<SetRockScreen>()) {
             a.handCollider = controller->handCollider_actualCollider;
             a.squareCollider = controller->squareCollider_actualCollider;

@@ -26,6 +26,7 @@
 #include "platform/ui/RectArea.h"
 #include "platform/ui/UiCanvas.h"
 #include "scene/BuildParts.h"
+#include "scene/ObjectNames.h"
 #include "scene/SceneParts.h"
 
 namespace scene {
@@ -144,11 +145,11 @@ void buildFoundFrame(pf::Scene& s, Artifacts& a) {
 
 /// The flying icon on the run's artifact marker.
 void buildFlyingIcon(pf::Scene& s, SpawnProjectiles* spawner) {
-    SceneObject* marker = s.findAny("AllArtifacts");
+    SceneObject* marker = s.findAny(object_names::kAllArtifacts);
     if (!marker) return;
     // The marker's home: it comes back here from the broken rock, at a scale that
     // keeps the settled icon small beside the run display.
-    if (SceneObject* home = s.findAny("OriginalArtifactParent")) home->setLocalScale({0.05f, 0.05f, 1});
+    if (SceneObject* home = s.findAny(object_names::kOriginalArtifactParent)) home->setLocalScale({0.05f, 0.05f, 1});
     SceneObject& target = s.create("ArtifactFlyTarget");
     target.setWorldPosition({7.6f, 3.2f, 0});
     auto& fly = marker->addComponent<ArtifactIconsMechanics>();
@@ -168,16 +169,16 @@ void buildFlyingIcon(pf::Scene& s, SpawnProjectiles* spawner) {
 }  // namespace
 
 Artifacts& buildArtifactsScreen(pf::Scene& s, SceneObject& screen) {
-    Artifacts* found = componentOn<Artifacts>(s, "Artifacts");
+    Artifacts* found = componentOn<Artifacts>(s, object_names::kArtifacts);
     if (!found) {
         pf::Log::error("buildArtifactsScreen: the artifacts component is missing; making one");
-        found = &s.create("Artifacts").addComponent<Artifacts>();
+        found = &s.create(object_names::kArtifacts).addComponent<Artifacts>();
     }
     Artifacts& a = *found;
-    a.audioManager = componentOn<AudioManager>(s, "AudioManager");
-    a.tutorialScript = componentOn<Tutorial>(s, "Tutorial");
-    a.spawnProjectilesScript = componentOn<SpawnProjectiles>(s, "SpawnProjectiles");
-    LocalizationScript* texts = componentOn<LocalizationScript>(s, "LocalizationScript");
+    a.audioManager = componentOn<AudioManager>(s, object_names::kAudioManager);
+    a.tutorialScript = componentOn<Tutorial>(s, object_names::kTutorial);
+    a.spawnProjectilesScript = componentOn<SpawnProjectiles>(s, object_names::kSpawnProjectiles);
+    LocalizationScript* texts = componentOn<LocalizationScript>(s, object_names::kLocalizationScript);
 
     buildSlots(s, a, texts, screen);
     buildTooltip(s, a, texts, screen);
@@ -185,9 +186,9 @@ Artifacts& buildArtifactsScreen(pf::Scene& s, SceneObject& screen) {
     buildFlyingIcon(s, a.spawnProjectilesScript);
 
     // The run's parts that place, find and announce the artifact.
-    if (SetRockScreen* run = componentOn<SetRockScreen>(s, "SetRockScreen")) run->artifactsScript = &a;
-    if (TimeIsUpFrame* results = componentOn<TimeIsUpFrame>(s, "TimeIsUpFrameControl")) results->artifactsScript = &a;
-    if (MainMenu* hub = componentOn<MainMenu>(s, "MainMenu")) {
+    if (SetRockScreen* run = componentOn<SetRockScreen>(s, object_names::kSetRockScreen)) run->artifactsScript = &a;
+    if (TimeIsUpFrame* results = componentOn<TimeIsUpFrame>(s, object_names::kTimeIsUpFrameControl)) results->artifactsScript = &a;
+    if (MainMenu* hub = componentOn<MainMenu>(s, object_names::kMainMenu)) {
         hub->artifactScript = &a;
         a.artifactBtnExcl = hub->artifactBtnExcl;
     }

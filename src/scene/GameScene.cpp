@@ -7,6 +7,7 @@
 #include "platform/ui/UiModule.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/SceneObject.h"
+#include "scene/ObjectNames.h"
 #include "scene/SceneParts.h"
 
 namespace scene {
@@ -21,7 +22,7 @@ void buildGameScene(pf::Engine& engine, const SceneOptions& options) {
     flags.addComponent<MobileAndTesting>();
     flags.addComponent<SteamIntgr>();
     flags.addComponent<NewBehaviourScript>();
-    s.create("ScreenShake").addComponent<ScreenShake>();
+    s.create(object_names::kScreenShake).addComponent<ScreenShake>();
     ObjectPool& pool = buildObjectPool(s);
     buildSaveObjects(s, options.saveFileName);
     buildSound(engine);
@@ -38,7 +39,7 @@ void buildGameScene(pf::Engine& engine, const SceneOptions& options) {
         if (SceneObject* title = hub.anvilScreen->findChild("anvilScreen_title")) title->setActive(false);
     }
     if (hub.levelUpScreen) {
-        LevelMechanics& levels = buildTalentsScreen(s, *hub.levelUpScreen, *s.findAny("RunCanvas"));
+        LevelMechanics& levels = buildTalentsScreen(s, *hub.levelUpScreen, *s.findAny(object_names::kRunCanvas));
         hub.blockRevealTalent = levels.blockBtn;
         hub.allTalentCardsChosenBlockBtn = levels.allTalentCardsChosenBlockBtn;
         if (SceneObject* title = hub.levelUpScreen->findChild("levelUpScreen_title")) title->setActive(false);
@@ -50,6 +51,7 @@ void buildGameScene(pf::Engine& engine, const SceneOptions& options) {
         buildTreeScreen(s, *hub.skillTreeScreen);
         if (SceneObject* title = hub.skillTreeScreen->findChild("skillTreeScreen_title")) title->setActive(false);
     }
+    wireScreenLabels(s);
 }
 
 }  // namespace scene

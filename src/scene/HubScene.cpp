@@ -30,6 +30,7 @@
 #include "platform/ui/UiCanvas.h"
 #include "scene/FrontScreens.h"
 #include "scene/BuildParts.h"
+#include "scene/ObjectNames.h"
 #include "scene/SceneParts.h"
 #include "scene/UiParts.h"
 
@@ -144,7 +145,7 @@ void buildTabs(pf::Scene& s, MainMenu& m, Tutorial* tutorial, LocalizationScript
 }
 
 void buildBarCounters(pf::Scene& s, MainMenu& m, SceneObject& hub) {
-    SceneObject* counters = s.findAny("BarCounters");
+    SceneObject* counters = s.findAny(object_names::kBarCounters);
     if (!counters) return;
     SceneObject& strip = Picture(s, "BarCountersStrip", &hub, {70, -491}, {1470, 64}, "ui/panel",
                                  Color{0.06f, 0.06f, 0.08f, 0.75f})
@@ -182,7 +183,7 @@ void buildHubButtons(pf::Scene& s, MainMenu& m, LocalizationScript& texts, Scene
 /// The run's circle, drawn over every canvas so it covers the menus too, and
 /// the block that catches the pointer while a hub circle runs.
 void buildTransition(pf::Scene& s, MainMenu& m) {
-    if (SceneObject* circle = s.findAny("TransitionCircle")) {
+    if (SceneObject* circle = s.findAny(object_names::kTransitionCircle)) {
         if (auto* sprite = circle->getComponent<pf::SpriteRenderer>()) sprite->setEnabled(false);
         circle->addComponent<pf::UiCanvas>(canvas_order::kTransitionCircle);
         circle->addComponent<pf::RectArea>(Vec2{1, 1});
@@ -190,8 +191,8 @@ void buildTransition(pf::Scene& s, MainMenu& m) {
         m.circleObject = circle;
     }
     SceneObject& top = Canvas(s, "TransitionBlockCanvas", canvas_order::kTransitionBlock);
-    SceneObject* block = s.findAny("TransitionBlock");
-    if (!block) block = &s.create("TransitionBlock");
+    SceneObject* block = s.findAny(object_names::kTransitionBlock);
+    if (!block) block = &s.create(object_names::kTransitionBlock);
     block->setParent(&top, false);
     block->setLocalPosition({0, 0, 0});
     block->setLocalScale({1, 1, 1});
@@ -203,21 +204,21 @@ void buildTransition(pf::Scene& s, MainMenu& m) {
 }  // namespace
 
 MainMenu& buildFrontScreens(pf::Scene& s) {
-    SceneObject& control = s.create("MainMenu");
+    SceneObject& control = s.create(object_names::kMainMenu);
     MainMenu& m = control.addComponent<MainMenu>();
     m.selectedYellowBtn = "ui/buttonSelected";
     m.notSelectedSprite = "ui/button";
-    m.audioManager = componentOn<AudioManager>(s, "AudioManager");
-    m.skillTreeScript = componentOn<SkillTree>(s, "SkillTree");
-    m.statsScript = componentOn<AllStats>(s, "AllStats");
-    m.artifactScript = componentOn<Artifacts>(s, "Artifacts");
-    m.goldAndOreScript = componentOn<GoldAndOreMechanics>(s, "GoldAndOreMechanics");
-    m.levelScript = componentOn<LevelMechanics>(s, "LevelMechanics");
-    m.theMineScript = componentOn<TheMine>(s, "TheMine");
-    m.anvilScript = componentOn<TheAnvil>(s, "TheAnvil");
-    m.spawnProjcetilesScript = componentOn<SpawnProjectiles>(s, "SpawnProjectiles");
-    m.endingScript = componentOn<TheEnding>(s, "TheEnding");
-    SetRockScreen* run = componentOn<SetRockScreen>(s, "SetRockScreen");
+    m.audioManager = componentOn<AudioManager>(s, object_names::kAudioManager);
+    m.skillTreeScript = componentOn<SkillTree>(s, object_names::kSkillTree);
+    m.statsScript = componentOn<AllStats>(s, object_names::kAllStats);
+    m.artifactScript = componentOn<Artifacts>(s, object_names::kArtifacts);
+    m.goldAndOreScript = componentOn<GoldAndOreMechanics>(s, object_names::kGoldAndOreMechanics);
+    m.levelScript = componentOn<LevelMechanics>(s, object_names::kLevelMechanics);
+    m.theMineScript = componentOn<TheMine>(s, object_names::kTheMine);
+    m.anvilScript = componentOn<TheAnvil>(s, object_names::kTheAnvil);
+    m.spawnProjcetilesScript = componentOn<SpawnProjectiles>(s, object_names::kSpawnProjectiles);
+    m.endingScript = componentOn<TheEnding>(s, object_names::kTheEnding);
+    SetRockScreen* run = componentOn<SetRockScreen>(s, object_names::kSetRockScreen);
     m.rockScreenScript = run;
     if (run) {
         m.hexagonColl = run->hexagonColl;
@@ -227,9 +228,9 @@ MainMenu& buildFrontScreens(pf::Scene& s) {
         run->mainMenuScript = &m;
     }
 
-    LocalizationScript* texts = componentOn<LocalizationScript>(s, "LocalizationScript");
-    if (!texts) texts = &s.create("LocalizationScript").addComponent<LocalizationScript>();
-    Tutorial* tutorial = componentOn<Tutorial>(s, "Tutorial");
+    LocalizationScript* texts = componentOn<LocalizationScript>(s, object_names::kLocalizationScript);
+    if (!texts) texts = &s.create(object_names::kLocalizationScript).addComponent<LocalizationScript>();
+    Tutorial* tutorial = componentOn<Tutorial>(s, object_names::kTutorial);
 
     SceneObject& canvas = Canvas(s, "MainMenuCanvas", canvas_order::kHub);
     // The hub stays hidden until the tutorial component has looked at the save.
@@ -247,7 +248,7 @@ MainMenu& buildFrontScreens(pf::Scene& s) {
         tutorial->mainMenuDark = hub.findChild("MainMenuDark");
         tutorial->setRockScreenScript = run;
         tutorial->audioManager = m.audioManager;
-        if (auto* results = componentOn<TimeIsUpFrame>(s, "TimeIsUpFrameControl")) results->tutorialScript = tutorial;
+        if (auto* results = componentOn<TimeIsUpFrame>(s, object_names::kTimeIsUpFrameControl)) results->tutorialScript = tutorial;
     }
 
     FrontParts parts{s, m, tutorial, *texts, nullptr};

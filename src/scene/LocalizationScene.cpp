@@ -9,7 +9,9 @@
 #include "platform/Log.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
+#include "platform/text/Text.h"
 #include "platform/ui/RectArea.h"
+#include "scene/ObjectNames.h"
 #include "scene/SceneParts.h"
 
 namespace scene {
@@ -27,18 +29,51 @@ constexpr pf::Vec2 kFlagSize{96, 64};
 }  // namespace
 
 LocalizationScript& buildLocalization(pf::Scene& s) {
-    LocalizationScript& loc = s.create("LocalizationScript").addComponent<LocalizationScript>();
-    loc.levelScript = findComponent<LevelMechanics>(s, "LevelMechanics");
-    loc.theAnvilScript = findComponent<TheAnvil>(s, "TheAnvil");
-    loc.audioManager = findComponent<AudioManager>(s, "AudioManager");
+    LocalizationScript& loc = s.create(object_names::kLocalizationScript).addComponent<LocalizationScript>();
+    loc.levelScript = findComponent<LevelMechanics>(s, object_names::kLevelMechanics);
+    loc.theAnvilScript = findComponent<TheAnvil>(s, object_names::kTheAnvil);
+    loc.audioManager = findComponent<AudioManager>(s, object_names::kAudioManager);
     if (!loc.levelScript || !loc.theAnvilScript || !loc.audioManager)
         pf::Log::error("The localization is missing a scene reference");
     return loc;
 }
 
+void wireScreenLabels(pf::Scene& s) {
+    LocalizationScript* loc = findComponent<LocalizationScript>(s, "LocalizationScript");
+    if (!loc) return;
+    // The results frame's labels, found under the frame: the talents screen has
+    // a "LevelUpText" of its own.
+    struct Label {
+        pf::Text* LocalizationScript::*field;
+        const char* parent;
+        const char* name;
+    };
+    static constexpr Label kLabels[] = {
+        {&LocalizationScript::miningSessionDone, "TimeIsUpFrame", "MiningSessionDoneText"},
+        {&LocalizationScript::oresGathered, "TimeIsUpFrame", "ResourcesGatheredText"},
+        {&LocalizationScript::barsCrafted, "TimeIsUpFrame", "ResourcesCraftedText"},
+        {&LocalizationScript::totalBars, "TimeIsUpFrame", "TotalResourcesText"},
+        {&LocalizationScript::xpGathered, "TimeIsUpFrame", "XpGathereredText"},
+        {&LocalizationScript::levelUpSessionDone, "TimeIsUpFrame", "LevelUpText"},
+        {&LocalizationScript::upgrade, "UpgradeButton", "UpgradeButton_text"},
+        {&LocalizationScript::delvmoor_endFrame, "KeepMiningButton", "KeepMiningButton_text"},
+        {&LocalizationScript::coolText, "ArtifactOkBtn", "ArtifactOkText"},
+    };
+    for (const Label& l : kLabels) {
+        SceneObject* parent = s.findAny(l.parent);
+        SceneObject* label = parent ? parent->findChild(l.name) : nullptr;
+        pf::Text* text = label ? label->getComponent<pf::Text>() : nullptr;
+        if (!text) {
+            pf::Log::warning(std::string("The localization found no label ") + l.parent + "/" + l.name);
+            continue;
+        }
+        loc->*l.field = text;
+    }
+}
+
 SceneObject& buildLanguageButton(pf::Scene& s, SceneObject* parent, const std::string& name, pf::Vec2 position,
                                  LanguageFlags role) {
-    LocalizationScript* loc = findComponent<LocalizationScript>(s, "LocalizationScript");
+    LocalizationScript* loc = findComponent<LocalizationScript>(s, object_names::kLocalizationScript);
     SceneObject& button = s.create(name, parent);
     button.setLocalPosition({position.x, position.y, 0});
     button.addComponent<pf::RectArea>(kFlagSize + pf::Vec2{12, 12});

@@ -22,6 +22,7 @@
 #include "platform/ui/Slider.h"
 #include "platform/ui/UiCanvas.h"
 #include "scene/BuildParts.h"
+#include "scene/ObjectNames.h"
 #include "scene/SceneParts.h"
 
 namespace scene {
@@ -69,17 +70,17 @@ void buildBarPopUpTemplate(pf::Scene& s, ObjectPool& pool) {
 
 TheMine& buildMineScreen(pf::Scene& s, SceneObject& screen) {
     TheMine* found = nullptr;
-    if (SceneObject* owner = s.findAny("TheMine")) found = owner->getComponent<TheMine>();
+    if (SceneObject* owner = s.findAny(object_names::kTheMine)) found = owner->getComponent<TheMine>();
     if (!found) {
         pf::Log::error("buildMineScreen: the Mine component is missing; making one");
-        found = &s.create("TheMine").addComponent<TheMine>();
+        found = &s.create(object_names::kTheMine).addComponent<TheMine>();
     }
     TheMine& m = *found;
     TheMine* mine = &m;
-    if (SceneObject* o = s.findAny("AudioManager")) m.audioManager = o->getComponent<AudioManager>();
-    if (SceneObject* o = s.findAny("GoldAndOreMechanics")) m.goldScript = o->getComponent<GoldAndOreMechanics>();
+    if (SceneObject* o = s.findAny(object_names::kAudioManager)) m.audioManager = o->getComponent<AudioManager>();
+    if (SceneObject* o = s.findAny(object_names::kGoldAndOreMechanics)) m.goldScript = o->getComponent<GoldAndOreMechanics>();
     LocalizationScript* texts = nullptr;
-    if (SceneObject* o = s.findAny("LocalizationScript")) texts = o->getComponent<LocalizationScript>();
+    if (SceneObject* o = s.findAny(object_names::kLocalizationScript)) texts = o->getComponent<LocalizationScript>();
     m.locScript = texts;
 
     SceneObject& panel = rect(s, "MinePanel", &screen, {0, -20}, {1400, 740});
@@ -206,7 +207,7 @@ TheMine& buildMineScreen(pf::Scene& s, SceneObject& screen) {
     // ---- where the bar pop-ups start: the entrance ----
     // The pop-ups' parent is a canvas of its own over the hub, laid over the
     // entrance, so a pop-up taken from the pool is live wherever it is.
-    if (SceneObject* o = s.findAny("ObjectPool")) {
+    if (SceneObject* o = s.findAny(object_names::kObjectPool)) {
         if (ObjectPool* pool = o->getComponent<ObjectPool>()) {
             if (SceneObject* parent = pool->theMineMaterialParent) {
                 parent->addComponent<pf::UiCanvas>(33);
@@ -219,7 +220,7 @@ TheMine& buildMineScreen(pf::Scene& s, SceneObject& screen) {
         }
     }
     // The hub's Mine tab shows the buy button, or the bar and the upgrades.
-    if (MainMenu* hub = componentOn<MainMenu>(s, "MainMenu")) {
+    if (MainMenu* hub = componentOn<MainMenu>(s, object_names::kMainMenu)) {
         hub->unlockTheMineBtn = m.purchaseMineBtn;
         hub->theMineProgressBar = m.mineProgressBar;
         hub->theMineMiningSpeedUpgrade = m.mineSpeedBtn;

@@ -3,6 +3,7 @@
 // that own each kind replace them by setting the pool's template fields to
 // their real templates before the scene starts.
 #include "game/state/ObjectPool.h"
+#include "scene/ObjectNames.h"
 #include "scene/SceneParts.h"
 
 namespace scene {
@@ -18,7 +19,7 @@ SceneObject& standIn(pf::Scene& s, const char* name, const char* tag = nullptr) 
 }  // namespace
 
 ObjectPool& buildObjectPool(pf::Scene& s) {
-    SceneObject& poolObject = s.create("ObjectPool");
+    SceneObject& poolObject = s.create(object_names::kObjectPool);
     ObjectPool& pool = poolObject.addComponent<ObjectPool>();
 
     pool.textParent = &s.create("TextParent");

@@ -9,6 +9,7 @@
 #include "game/state/ObjectPool.h"
 #include "platform/Camera.h"
 #include "platform/SceneObject.h"
+#include "scene/ObjectNames.h"
 #include "scene/SceneParts.h"
 #include "scene/run/RunParts.h"
 
@@ -35,16 +36,16 @@ SetRockScreen& buildRunField(pf::Scene& s, ObjectPool& pool) {
     field.setLocalPosition({-1.75f, 1.15f, 0});
 
     // The run controller takes the main camera when it is created.
-    if (!s.findAny("Main Camera")) {
-        SceneObject& cam = s.create("Main Camera");
+    if (!s.findAny(object_names::kMainCamera)) {
+        SceneObject& cam = s.create(object_names::kMainCamera);
         cam.setLocalPosition({0, 0, -10});
         cam.addComponent<pf::Camera>();
     }
-    SceneObject& controllerObject = s.create("SetRockScreen");
+    SceneObject& controllerObject = s.create(object_names::kSetRockScreen);
     SetRockScreen& c = controllerObject.addComponent<SetRockScreen>();
-    if (SceneObject* o = s.findAny("AudioManager")) c.audioManager = o->getComponent<AudioManager>();
-    if (SceneObject* o = s.findAny("GoldAndOreMechanics")) c.goldAndOreScript = o->getComponent<GoldAndOreMechanics>();
-    if (SceneObject* o = s.findAny("TheEnding")) c.endingScript = o->getComponent<TheEnding>();
+    if (SceneObject* o = s.findAny(object_names::kAudioManager)) c.audioManager = o->getComponent<AudioManager>();
+    if (SceneObject* o = s.findAny(object_names::kGoldAndOreMechanics)) c.goldAndOreScript = o->getComponent<GoldAndOreMechanics>();
+    if (SceneObject* o = s.findAny(object_names::kTheEnding)) c.endingScript = o->getComponent<TheEnding>();
 
     buildFieldRows(s, c, field);
     buildHand(s, c);
@@ -64,7 +65,7 @@ void buildRunEffects(pf::Scene& s, ObjectPool& pool) {
     buildPlazmaBallTemplate(s, pool);
     buildDynamiteTemplate(s, pool);
     // The run controller of the field, when the field was built first.
-    SceneObject* controllerObject = s.findAny("SetRockScreen");
+    SceneObject* controllerObject = s.findAny(object_names::kSetRockScreen);
     SetRockScreen* controller = controllerObject ? controllerObject->getComponent<SetRockScreen>() : nullptr;
     buildSpawners(s, controller);
     buildResultsFrame(s, controller);

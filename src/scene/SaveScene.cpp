@@ -8,6 +8,7 @@
 #include "game/state/AllStats.h"
 #include "game/state/GoldAndOreMechanics.h"
 #include "game/upgrades/SkillTree.h"
+#include "scene/ObjectNames.h"
 #include "scene/SceneParts.h"
 
 namespace scene {
@@ -15,15 +16,15 @@ namespace scene {
 void buildSaveObjects(pf::Scene& s, const char* saveFileName) {
     s.create("DataPersistenceManager").addComponent<DataPersistenceManager>().fileName = saveFileName;
     // The owners of saved state, in the order of their blocks in the save record.
-    s.create("Tutorial").addComponent<Tutorial>();
-    s.create("TheEnding").addComponent<TheEnding>();
-    s.create("LevelMechanics").addComponent<LevelMechanics>();
-    s.create("AllStats").addComponent<AllStats>();
-    s.create("Artifacts").addComponent<Artifacts>();
-    s.create("GoldAndOreMechanics").addComponent<GoldAndOreMechanics>();
-    s.create("TheAnvil").addComponent<TheAnvil>();
-    s.create("TheMine").addComponent<TheMine>();
-    s.create("SkillTree").addComponent<SkillTree>();
+    s.create(object_names::kTutorial).addComponent<Tutorial>();
+    s.create(object_names::kTheEnding).addComponent<TheEnding>();
+    s.create(object_names::kLevelMechanics).addComponent<LevelMechanics>();
+    s.create(object_names::kAllStats).addComponent<AllStats>();
+    s.create(object_names::kArtifacts).addComponent<Artifacts>();
+    s.create(object_names::kGoldAndOreMechanics).addComponent<GoldAndOreMechanics>();
+    s.create(object_names::kTheAnvil).addComponent<TheAnvil>();
+    s.create(object_names::kTheMine).addComponent<TheMine>();
+    s.create(object_names::kSkillTree).addComponent<SkillTree>();
 }
 
 }  // namespace scene

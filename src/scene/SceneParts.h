@@ -48,6 +48,9 @@ void buildRunEffects(pf::Scene& s, ObjectPool& pool);
 /// The localization component "LocalizationScript" with its references; after
 /// the save objects and the sound, before every screen that shows texts.
 LocalizationScript& buildLocalization(pf::Scene& s);
+/// Hands the localization the labels of screens built without it (the results
+/// frame, the artifact find's confirmation); after every screen is built.
+void wireScreenLabels(pf::Scene& s);
 
 /// Which flags a language button shows: the localization's own eleven flag
 /// objects, or a copy that follows them.

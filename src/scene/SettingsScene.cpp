@@ -15,6 +15,7 @@
 #include "platform/ui/RectArea.h"
 #include "platform/ui/Slider.h"
 #include "scene/FrontScreens.h"
+#include "scene/ObjectNames.h"
 #include "scene/SceneParts.h"
 #include "scene/UiParts.h"
 
@@ -83,7 +84,7 @@ void buildSettingsFrame(FrontParts& p) {
     SettingsOptions& options = s.create("SettingsOptions").addComponent<SettingsOptions>();
     p.settings = &options;
     options.settingsFrame = &frame;
-    if (SceneObject* audio = s.findAny("AudioManager")) options.audioManager = audio->getComponent<AudioManager>();
+    if (SceneObject* audio = s.findAny(object_names::kAudioManager)) options.audioManager = audio->getComponent<AudioManager>();
     SettingsOptions* settings = &options;
 
     // Top row: the reset and the way out of the game.
@@ -160,7 +161,7 @@ void buildSettingsFrame(FrontParts& p) {
     buildResetFrame(s, m, texts, canvas);
 
     // The statistics frame: among the frames, closed by its button or a click on it.
-    if (SceneObject* stats = s.findAny("StatsFrame")) {
+    if (SceneObject* stats = s.findAny(object_names::kStatsFrame)) {
         stats->setParent(&canvas, false);
         stats->setLocalPosition({0, 0, 0});
         // Its three wide columns fit a 4:3 screen at this scale.

@@ -20,6 +20,7 @@
 #include "platform/ui/RectArea.h"
 #include "platform/ui/UiCanvas.h"
 #include "scene/BuildParts.h"
+#include "scene/ObjectNames.h"
 #include "scene/SceneParts.h"
 
 namespace scene {
@@ -39,7 +40,7 @@ pf::Text& popUpText(pf::Scene& s, const std::string& name, SceneObject* parent, 
     return t;
 }
 
-void buildEndlessPopUp(pf::Scene& s, SkillTree& tree) {
+void buildEndlessPopUp(pf::Scene& s, SkillTree& tree, LocalizationScript& loc) {
     SceneObject& canvas = s.create("EndlessUpgradesCanvas");
     canvas.addComponent<pf::UiCanvas>(40);
     canvas.addComponent<pf::RectArea>(pf::Vec2{1920, 1080});
@@ -52,16 +53,22 @@ void buildEndlessPopUp(pf::Scene& s, SkillTree& tree) {
     popUp.addComponent<pf::RectArea>(pf::Vec2{1920, 1080});
     popUp.addComponent<pf::Image>("ui/white", pf::Color{0, 0, 0, 0.6f}).raycastTarget = false;
     SceneObject& panel = s.create("endlessUpgradesPopUp_panel", &popUp);
-    panel.addComponent<pf::RectArea>(pf::Vec2{900, 520});
+    panel.addComponent<pf::RectArea>(pf::Vec2{1000, 640});
     panel.addComponent<pf::Image>("ui/panel", pf::Color{0.12f, 0.11f, 0.17f, 1});
-    popUpText(s, "endlessUpgradesPopUp_title", &panel, {0, 170}, {820, 90}, "endless.popUpTitle", 46)
-        .color = pf::Color{0.98f, 0.82f, 0.35f, 1};
-    popUpText(s, "endlessUpgradesPopUp_text", &panel, {0, 20}, {800, 200}, "endless.popUpText", 28);
+    // The language refresh rewrites every label of the pop-up, shown or not.
+    loc.COMPLETION = &popUpText(s, "endlessUpgradesPopUp_title", &panel, {0, 255}, {920, 80}, "COMPLETION", 52);
+    loc.COMPLETION->color = pf::Color{0.98f, 0.82f, 0.35f, 1};
+    loc.allSkillTree = &popUpText(s, "endlessUpgradesPopUp_allSkillTree", &panel, {0, 190}, {920, 60}, "allSkillTree", 30);
+    loc.byHaving = &popUpText(s, "endlessUpgradesPopUp_byHaving", &panel, {0, 110}, {920, 100}, "byHaving", 27);
+    loc.theseUpgrades =
+        &popUpText(s, "endlessUpgradesPopUp_theseUpgrades", &panel, {0, 25}, {920, 72}, "theseUpgrades", 27);
+    loc.theseUpgradesCanBe = &popUpText(s, "endlessUpgradesPopUp_theseUpgradesCanBe", &panel, {0, -80}, {920, 130},
+                                        "theseUpgradesCanBe", 27);
     SceneObject& ok = s.create("endlessUpgradesPopUp_OK", &panel);
-    ok.addComponent<pf::RectArea>(pf::Vec2{260, 90}).setAnchoredPosition({0, -170});
+    ok.addComponent<pf::RectArea>(pf::Vec2{260, 90}).setAnchoredPosition({0, -245});
     ok.addComponent<pf::Image>("ui/button", pf::Color{0.3f, 0.5f, 0.85f, 1});
     ok.addComponent<pf::Button>().onClick.add([&tree] { tree.PressOkEndless(); });
-    popUpText(s, "endlessUpgradesPopUp_OK_text", &ok, {0, 0}, {240, 80}, "endless.ok", 36);
+    loc.ok_EndlessOpoUP = &popUpText(s, "endlessUpgradesPopUp_OK_text", &ok, {0, 0}, {240, 80}, "ok", 36);
     popUp.setActive(false);
     tree.endlessUpgradesPopUp = &popUp;
 }
@@ -69,20 +76,20 @@ void buildEndlessPopUp(pf::Scene& s, SkillTree& tree) {
 }  // namespace
 
 void buildSkillTreeEconomy(pf::Scene& s) {
-    SkillTree* tree = componentOn<SkillTree>(s, "SkillTree");
+    SkillTree* tree = componentOn<SkillTree>(s, object_names::kSkillTree);
     if (!tree) {
         pf::Log::error("The upgrade tree's economy found no SkillTree");
         return;
     }
-    tree->audioManager = componentOn<AudioManager>(s, "AudioManager");
-    tree->goldAndOreScript = componentOn<GoldAndOreMechanics>(s, "GoldAndOreMechanics");
-    tree->tutorialScript = componentOn<Tutorial>(s, "Tutorial");
-    tree->theAnvilScript = componentOn<TheAnvil>(s, "TheAnvil");
-    tree->theMineScript = componentOn<TheMine>(s, "TheMine");
-    tree->locScript = componentOn<LocalizationScript>(s, "LocalizationScript");
-    if (!tree->locScript) tree->locScript = &s.create("LocalizationScript").addComponent<LocalizationScript>();
+    tree->audioManager = componentOn<AudioManager>(s, object_names::kAudioManager);
+    tree->goldAndOreScript = componentOn<GoldAndOreMechanics>(s, object_names::kGoldAndOreMechanics);
+    tree->tutorialScript = componentOn<Tutorial>(s, object_names::kTutorial);
+    tree->theAnvilScript = componentOn<TheAnvil>(s, object_names::kTheAnvil);
+    tree->theMineScript = componentOn<TheMine>(s, object_names::kTheMine);
+    tree->locScript = componentOn<LocalizationScript>(s, object_names::kLocalizationScript);
+    if (!tree->locScript) tree->locScript = &s.create(object_names::kLocalizationScript).addComponent<LocalizationScript>();
 
-    buildEndlessPopUp(s, *tree);
+    buildEndlessPopUp(s, *tree, *tree->locScript);
     SceneObject& endless = s.create("endlessUpgradesParent");
     endless.setActive(false);
     tree->endlessUpgradesParent = &endless;

@@ -14,6 +14,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectArea.h"
 #include "platform/ui/Slider.h"
+#include "scene/ObjectNames.h"
 #include "scene/SceneParts.h"
 
 namespace scene {
@@ -210,7 +211,7 @@ AudioManager& buildSound(pf::Engine& engine) {
     pf::Scene& s = engine.scene();
     Synth synth;
 
-    SceneObject& managerObject = s.create("AudioManager");
+    SceneObject& managerObject = s.create(object_names::kAudioManager);
     AudioManager& manager = managerObject.addComponent<AudioManager>();
     manager.musicEffectGroup = &mixer.music();
     manager.soundEffectsGroup = &mixer.effects();
@@ -225,7 +226,7 @@ AudioManager& buildSound(pf::Engine& engine) {
         manager.sounds.push_back(std::move(row));
     }
 
-    SceneObject& oneShotObject = s.create("OverlappingSounds");
+    SceneObject& oneShotObject = s.create(object_names::kOverlappingSounds);
     OverlappingSounds& oneShots = oneShotObject.addComponent<OverlappingSounds>();
     auto source = [&](float volume, float pitch) {
         pf::AudioSource& src = oneShotObject.addComponent<pf::AudioSource>();
@@ -262,7 +263,7 @@ AudioManager& buildSound(pf::Engine& engine) {
 }
 
 AudioOptionsManager& buildAudioOptions(pf::Scene& s) {
-    SceneObject& optionsObject = s.create("AudioOptionsManager");
+    SceneObject& optionsObject = s.create(object_names::kAudioOptionsManager);
     AudioOptionsManager& options = optionsObject.addComponent<AudioOptionsManager>();
     // The sliders stand at their minimum until the stored values are applied.
     auto slider = [&](const char* name, float y) {

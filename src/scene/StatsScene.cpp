@@ -11,6 +11,7 @@
 #include "platform/text/Text.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectArea.h"
+#include "scene/ObjectNames.h"
 #include "scene/SceneParts.h"
 
 namespace scene {
@@ -136,12 +137,12 @@ void bindLabel(LocalizationScript* loc, const std::string& stem, pf::Text* label
 }  // namespace
 
 SceneObject& buildStatsScreen(pf::Scene& s) {
-    SceneObject* owner = s.findAny("AllStats");
+    SceneObject* owner = s.findAny(object_names::kAllStats);
     AllStats* stats = owner ? owner->getComponent<AllStats>() : nullptr;
-    SceneObject* locObject = s.findAny("LocalizationScript");
+    SceneObject* locObject = s.findAny(object_names::kLocalizationScript);
     LocalizationScript* loc = locObject ? locObject->getComponent<LocalizationScript>() : nullptr;
 
-    SceneObject& frame = s.create("StatsFrame");
+    SceneObject& frame = s.create(object_names::kStatsFrame);
     frame.addComponent<pf::RectArea>(pf::Vec2{1800, 820});
     frame.addComponent<pf::Image>("", pf::Color{0.09f, 0.08f, 0.11f, 0.94f});
 
@@ -190,7 +191,7 @@ SceneObject& buildStatsScreen(pf::Scene& s) {
 }
 
 void buildCounterTexts(pf::Scene& s) {
-    SceneObject* owner = s.findAny("GoldAndOreMechanics");
+    SceneObject* owner = s.findAny(object_names::kGoldAndOreMechanics);
     GoldAndOreMechanics* ledger = owner ? owner->getComponent<GoldAndOreMechanics>() : nullptr;
     if (!ledger) {
         pf::Log::error("The counter texts found no GoldAndOreMechanics");
@@ -202,7 +203,7 @@ void buildCounterTexts(pf::Scene& s) {
     // 1080-high screen; the camera sees 10 world units).
     SceneObject& runCounters = s.create("OreCounters");
     runCounters.setLocalScale({10.0f / 1080.0f, 10.0f / 1080.0f, 1});
-    SceneObject& hubCounters = s.create("BarCounters");
+    SceneObject& hubCounters = s.create(object_names::kBarCounters);
     hubCounters.setLocalScale({10.0f / 1080.0f, 10.0f / 1080.0f, 1});
     pf::Text* GoldAndOreMechanics::*oreTexts[] = {
         &GoldAndOreMechanics::goldText_MineScreen,    &GoldAndOreMechanics::copperText_MineScreen,

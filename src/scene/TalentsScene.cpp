@@ -23,6 +23,7 @@
 #include "platform/ui/Slider.h"
 #include "platform/ui/UiCanvas.h"
 #include "scene/BuildParts.h"
+#include "scene/ObjectNames.h"
 #include "scene/SceneParts.h"
 
 namespace scene {
@@ -79,18 +80,18 @@ SceneObject& blocker(pf::Scene& s, const std::string& name, SceneObject* parent,
 
 LevelMechanics& buildTalentsScreen(pf::Scene& s, SceneObject& screen, SceneObject& runCanvas) {
     LevelMechanics* found = nullptr;
-    if (SceneObject* owner = s.findAny("LevelMechanics")) found = owner->getComponent<LevelMechanics>();
+    if (SceneObject* owner = s.findAny(object_names::kLevelMechanics)) found = owner->getComponent<LevelMechanics>();
     if (!found) {
         pf::Log::error("buildTalentsScreen: the levels component is missing; making one");
-        found = &s.create("LevelMechanics").addComponent<LevelMechanics>();
+        found = &s.create(object_names::kLevelMechanics).addComponent<LevelMechanics>();
     }
     LevelMechanics& lm = *found;
     LocalizationScript* loc = nullptr;
-    if (SceneObject* o = s.findAny("LocalizationScript")) loc = o->getComponent<LocalizationScript>();
+    if (SceneObject* o = s.findAny(object_names::kLocalizationScript)) loc = o->getComponent<LocalizationScript>();
     lm.locScript = loc;
-    if (SceneObject* o = s.findAny("AudioManager")) lm.audioManager = o->getComponent<AudioManager>();
-    if (SceneObject* o = s.findAny("Tutorial")) lm.tutorialScript = o->getComponent<Tutorial>();
-    if (SceneObject* o = s.findAny("SpawnProjectiles")) lm.spawnProjectilesScript = o->getComponent<SpawnProjectiles>();
+    if (SceneObject* o = s.findAny(object_names::kAudioManager)) lm.audioManager = o->getComponent<AudioManager>();
+    if (SceneObject* o = s.findAny(object_names::kTutorial)) lm.tutorialScript = o->getComponent<Tutorial>();
+    if (SceneObject* o = s.findAny(object_names::kSpawnProjectiles)) lm.spawnProjectilesScript = o->getComponent<SpawnProjectiles>();
     LevelMechanics* levels = &lm;
 
     SceneObject& panel = rect(s, "TalentsPanel", &screen, {0, -30}, {1820, 900});

@@ -17,6 +17,7 @@
 #include "platform/ui/UiCanvas.h"
 #include "scene/FrontScreens.h"
 #include "scene/BuildParts.h"
+#include "scene/ObjectNames.h"
 #include "scene/SceneParts.h"
 
 namespace scene {
@@ -40,7 +41,7 @@ SceneObject& buildTreeTooltip(pf::Scene& s) {
 
     // The frame's rectangle is sized to the description each frame; the panel
     // only carries the lines, so its (possibly negative) width draws nothing.
-    SceneObject& frame = rect(s, "skillTreeTooltip", &canvas, {0, 0}, {800, 220});
+    SceneObject& frame = rect(s, object_names::kSkillTreeTooltip, &canvas, {0, 0}, {800, 220});
     frame.addComponent<pf::Image>("ui/tooltip", Color{0.12f, 0.11f, 0.16f, 0.96f}).raycastTarget = false;
     SceneObject& panel = rect(s, "tooltipAnim", &frame, {0, 0}, {380, 67});
     const Color title{1, 0.84f, 0.35f, 1};
@@ -61,9 +62,9 @@ SceneObject& buildTreeTooltip(pf::Scene& s) {
         .setActive(false);
 
     CheckToolTipOffScreen& fitting = frame.addComponent<CheckToolTipOffScreen>();
-    if (SceneObject* cam = s.findAny("Main Camera")) fitting.uiCamera = cam->getComponent<pf::Camera>();
+    if (SceneObject* cam = s.findAny(object_names::kMainCamera)) fitting.uiCamera = cam->getComponent<pf::Camera>();
 
-    if (SceneObject* o = s.findAny("LocalizationScript")) {
+    if (SceneObject* o = s.findAny(object_names::kLocalizationScript)) {
         if (auto* loc = o->getComponent<LocalizationScript>()) {
             loc->skillTreeName_text = &name;
             loc->skillTreeDesc_text = &desc;
@@ -94,8 +95,8 @@ Tooltip& addTreeNodeTooltip(pf::Scene& s, SceneObject& node, int upgradeType, Me
     if (code >= 1 && code <= kMetalCount) t.*flags[code - 1] = true;
     for (int m = 0; m < kMetalCount; ++m) t.*icons[m] = s.findAny(kIconNames[m]);
     t.oreDarkIcon = s.findAny("oreDarkIcon");
-    t.skillTreeTooltip = s.findAny("skillTreeTooltip");
-    if (SceneObject* o = s.findAny("LocalizationScript")) t.locScript = o->getComponent<LocalizationScript>();
+    t.skillTreeTooltip = s.findAny(object_names::kSkillTreeTooltip);
+    if (SceneObject* o = s.findAny(object_names::kLocalizationScript)) t.locScript = o->getComponent<LocalizationScript>();
     if (!t.skillTreeTooltip || !t.locScript) pf::Log::error("A tree node's tooltip misses its frame or texts");
     return t;
 }

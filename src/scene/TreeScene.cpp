@@ -25,7 +25,11 @@
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/Slider.h"
 #include "scene/BuildParts.h"
+<<<<<<< HEAD
 #include "scene/FrontScreens.h"
+=======
+#include "scene/ObjectNames.h"
+>>>>>>> integ
 #include "scene/SceneParts.h"
 #include "scene/UiParts.h"
 
@@ -166,7 +170,7 @@ void buildConfirmation(pf::Scene& s, SkillTree& tree, LocalizationScript* texts)
     SceneObject& dark = Picture(s, "skillTreeDark", &canvas, {0, 0}, {4000, 1400}, "ui/white", {0, 0, 0, 0.6f}).object();
     dark.setActive(false);
     tree.skillTreeDark = &dark;
-    SceneObject* frame = s.findAny("skillTreeTooltip");
+    SceneObject* frame = s.findAny(object_names::kSkillTreeTooltip);
     tree.skillTreeTooltip = frame;
     if (!frame) {
         pf::Log::error("The tree screen found no tooltip frame");
@@ -192,8 +196,8 @@ void buildConfirmation(pf::Scene& s, SkillTree& tree, LocalizationScript* texts)
 }  // namespace
 
 void buildTreeScreen(pf::Scene& s, SceneObject& screen) {
-    SkillTree* tree = componentOn<SkillTree>(s, "SkillTree");
-    MainMenu* menu = componentOn<MainMenu>(s, "MainMenu");
+    SkillTree* tree = componentOn<SkillTree>(s, object_names::kSkillTree);
+    MainMenu* menu = componentOn<MainMenu>(s, object_names::kMainMenu);
     if (!tree || !menu) {
         pf::Log::error("The tree screen found no SkillTree or MainMenu");
         return;
@@ -219,12 +223,12 @@ void buildTreeScreen(pf::Scene& s, SceneObject& screen) {
     SkillTreeDrag& zoomer = view.addComponent<SkillTreeDrag>();
     zoomer.minZoom = 0.6f;
     zoomer.maxZoom = 2.6f;
-    zoomer.skillTreeTooltip = s.findAny("skillTreeTooltip");
+    zoomer.skillTreeTooltip = s.findAny(object_names::kSkillTreeTooltip);
 
     buildNodes(s, *tree, content);
     buildEndlessNodes(s, *tree, content);
 
-    SetRockScreen* run = componentOn<SetRockScreen>(s, "SetRockScreen");
+    SetRockScreen* run = componentOn<SetRockScreen>(s, object_names::kSetRockScreen);
     SceneObject& ending = Button(
         s, "endingButton", &screen, {600, -300}, {120, 120}, [run] {
             if (run) run->PressEndingBtn();
@@ -254,7 +258,7 @@ void buildTreeScreen(pf::Scene& s, SceneObject& screen) {
     menu->zoomSliderMobile = &slider;
     zoomer.zoomSliderMobile = &zoom;
 
-    buildConfirmation(s, *tree, componentOn<LocalizationScript>(s, "LocalizationScript"));
+    buildConfirmation(s, *tree, componentOn<LocalizationScript>(s, object_names::kLocalizationScript));
 }
 
 }  // namespace scene

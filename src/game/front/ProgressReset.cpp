@@ -21,43 +21,44 @@
 #include "game/state/AllStats.h"
 #include "game/state/GoldAndOreMechanics.h"
 #include "game/upgrades/SkillTree.h"
+#include "scene/ObjectNames.h"
 
 namespace {
 
 const OwnerReset kOwnerResets[] = {
-    {"SkillTree", "SkillTree::ResetSkillTree",
+    {object_names::kSkillTree, "SkillTree::ResetSkillTree",
      [](MainMenu& m) {
          if (m.skillTreeScript) m.skillTreeScript->ResetSkillTree();
      }},
-    {"AllStats", "AllStats::ResetStats",
+    {object_names::kAllStats, "AllStats::ResetStats",
      [](MainMenu& m) {
          if (m.statsScript) m.statsScript->ResetStats();
      }},
-    {"Artifacts", "Artifacts::ResetArtifacts",
+    {object_names::kArtifacts, "Artifacts::ResetArtifacts",
      [](MainMenu& m) {
          if (m.artifactScript) m.artifactScript->ResetArtifacts();
      }},
-    {"GoldAndOreMechanics", "GoldAndOreMechanics::ResetBars",
+    {object_names::kGoldAndOreMechanics, "GoldAndOreMechanics::ResetBars",
      [](MainMenu& m) {
          if (m.goldAndOreScript) m.goldAndOreScript->ResetBars();
      }},
-    {"LevelMechanics", "LevelMechanics::ResetLevel",
+    {object_names::kLevelMechanics, "LevelMechanics::ResetLevel",
      [](MainMenu& m) {
          if (m.levelScript) m.levelScript->ResetLevel();
      }},
-    {"TheMine", "TheMine::ResetTheMine",
+    {object_names::kTheMine, "TheMine::ResetTheMine",
      [](MainMenu& m) {
          if (m.theMineScript) m.theMineScript->ResetTheMine();
      }},
-    {"TheAnvil", "TheAnvil::ResetAnvil",
+    {object_names::kTheAnvil, "TheAnvil::ResetAnvil",
      [](MainMenu& m) {
          if (m.anvilScript) m.anvilScript->ResetAnvil();
      }},
-    {"SpawnProjectiles", "SpawnProjectiles::ResetSpanwProjeciles",
+    {object_names::kSpawnProjectiles, "SpawnProjectiles::ResetSpanwProjeciles",
      [](MainMenu& m) {
          if (m.spawnProjcetilesScript) m.spawnProjcetilesScript->ResetSpanwProjeciles();
      }},
-    {"SkillTree", "SkillTree::SkillTreePrices", [](MainMenu&) { SkillTree::SkillTreePrices(); }},
+    {object_names::kSkillTree, "SkillTree::SkillTreePrices", [](MainMenu&) { SkillTree::SkillTreePrices(); }},
 };
 
 }  // namespace

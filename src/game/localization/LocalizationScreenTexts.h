@@ -34,7 +34,24 @@
     /* the Mine screen and the finale */  \
     X(unlockTheMine)                      \
     X(theMineTooltipText)                 \
-    X(mineTheBigRock)
+    X(mineTheBigRock)                     \
+    /* the run and its results frame */   \
+    X(endSession)                         \
+    X(miningSessionDone)                  \
+    X(oresGathered)                       \
+    X(barsCrafted)                        \
+    X(totalBars)                          \
+    X(xpGathered)                         \
+    X(upgrade)                            \
+    X(delvmoor_endFrame)                  \
+    /* the endless-upgrades pop-up */     \
+    X(COMPLETION)                         \
+    X(allSkillTree)                       \
+    X(byHaving)                           \
+    X(theseUpgrades)                      \
+    X(theseUpgradesCanBe)                 \
+    /* the artifact find's confirmation */ \
+    X(coolText)
 
 /// The hub screens' titles (the tab's text under the tab's key) and the labels
 /// that share one text key.

@@ -8,8 +8,10 @@
 #include "game/state/ObjectPool.h"
 #include "platform/Random.h"
 #include "platform/Scene.h"
+#include "platform/SceneLookup.h"
 #include "platform/SceneObject.h"
 #include "platform/Time.h"
+#include "scene/ObjectNames.h"
 
 using pf::SceneObject;
 
@@ -17,23 +19,17 @@ namespace {
 
 float clamp01(float t) { return std::clamp(t, 0.0f, 1.0f); }
 
-template <class T>
-T* componentOn(pf::Scene& s, std::string_view name) {
-    SceneObject* o = s.find(name);
-    return o ? o->getComponent<T>() : nullptr;
-}
-
 }  // namespace
 
 void MineMaterialMechanics::onCreate() {
     pf::Scene& s = object().scene();
-    overlappingScript = componentOn<OverlappingSounds>(s, "OverlappingSounds");
+    overlappingScript = pf::componentOrWarn<OverlappingSounds>(s, object_names::kOverlappingSounds);
     for (int i = 0; i < popups::kMetalCount; ++i) {
         const auto& row = popups::kMetals[static_cast<std::size_t>(i)];
         if (!icons[static_cast<std::size_t>(i)])
             icons[static_cast<std::size_t>(i)] = object().findChild(isMinePopUp ? row.barIcon : row.oreIcon);
     }
-    goldScript = componentOn<GoldAndOreMechanics>(s, "GoldAndOreMechanics");
+    goldScript = pf::componentOrWarn<GoldAndOreMechanics>(s, object_names::kGoldAndOreMechanics);
     // The gold frames are there from the start; the others appear as metals unlock.
     LookUpFrames();
 }

@@ -9,11 +9,13 @@
 #include "game/upgrades/SkillTree.h"
 #include "platform/Random.h"
 #include "platform/Scene.h"
+#include "platform/SceneLookup.h"
 #include "platform/SceneObject.h"
 #include "platform/Time.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/RigidBody.h"
 #include "platform/render/ParticleEffect.h"
+#include "scene/ObjectNames.h"
 
 using pf::SceneObject;
 
@@ -53,33 +55,33 @@ float ProjectileMechanics::BlastDamageShare(const SceneObject& hitter) {
 
 void ProjectileMechanics::onCreate() {
     pf::Scene& s = object().scene();
-    if (SceneObject* o = s.find("SpawnProjectiles")) spawnProjectileScript = o->getComponent<SpawnProjectiles>();
-    if (SceneObject* o = s.find("SetRockScreen")) setRockScreenScript = o->getComponent<SetRockScreen>();
-    if (SceneObject* o = s.find("AudioManager")) audioManager = o->getComponent<AudioManager>();
+    spawnProjectileScript = pf::componentOrWarn<SpawnProjectiles>(s, object_names::kSpawnProjectiles);
+    setRockScreenScript = pf::componentOrWarn<SetRockScreen>(s, object_names::kSetRockScreen);
+    audioManager = pf::componentOrWarn<AudioManager>(s, object_names::kAudioManager);
     SceneObject& self = object();
     if (isBeamOfLight) {
-        beamParticle_s = self.findChild("Lazer_blue");
-        beamParticle_ph = self.findChild("Lazer_red");
+        beamParticle_s = pf::childOrWarn(self, object_names::kLazerBlue);
+        beamParticle_ph = pf::childOrWarn(self, object_names::kLazerRed);
         beam_s = effectOf(beamParticle_s);
         beam_ph = effectOf(beamParticle_ph);
         collider2d = self.getComponent<pf::Collider>();
     }
     if (isElectricity) {
-        electricityChild = self.findChild("Electricity_Splash_5");
-        colliderChild = self.findChild("ColliderSplash");
+        electricityChild = pf::childOrWarn(self, object_names::kElectricitySplash);
+        colliderChild = pf::childOrWarn(self, object_names::kColliderSplash);
         electricityParticle = effectOf(electricityChild);
     }
     if (isPlazmaBall) {
-        plazmaObject = self.findChild("PlazmaBallParticle");
+        plazmaObject = pf::childOrWarn(self, object_names::kPlazmaBallParticle);
         plazmaParticle = effectOf(plazmaObject);
         rb = self.getComponent<pf::RigidBody>();
     }
     if (isDynamite) {
-        dynamiteIcon = self.findChild("DynamiteIcon");
-        dynamiteParticleChild = self.findChild("DynamiteParticle");
+        dynamiteIcon = pf::childOrWarn(self, object_names::kDynamiteIcon);
+        dynamiteParticleChild = pf::childOrWarn(self, object_names::kDynamiteParticle);
         dynamiteParticle = effectOf(dynamiteParticleChild);
-        smallExplosion1Child = self.findChild("smallExplosion1");
-        smallExplosion2Child = self.findChild("smallExplosion2");
+        smallExplosion1Child = pf::childOrWarn(self, object_names::kSmallExplosion1);
+        smallExplosion2Child = pf::childOrWarn(self, object_names::kSmallExplosion2);
         smallExplosion1 = effectOf(smallExplosion1Child);
         smallExplosion2 = effectOf(smallExplosion2Child);
         collider2d = self.getComponent<pf::Collider>();

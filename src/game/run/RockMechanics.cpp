@@ -20,10 +20,12 @@
 #include "platform/Log.h"
 #include "platform/Random.h"
 #include "platform/Scene.h"
+#include "platform/SceneLookup.h"
 #include "platform/Time.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/RigidBody.h"
 #include "platform/render/SpriteRenderer.h"
+#include "scene/ObjectNames.h"
 
 using pf::SceneObject;
 using pf::Vec3;
@@ -123,24 +125,23 @@ const std::array<ArtifactRow, 14> kArtifacts{{
 // ============================ set-up ============================
 
 void RockMechanics::onCreate() {
-    if (SceneObject* o = object().scene().find("ScreenShake")) screenShakeScript = o->getComponent<ScreenShake>();
-    if (SceneObject* o = object().scene().find("SetRockScreen")) setRockScreenScript = o->getComponent<SetRockScreen>();
-    if (SceneObject* o = object().scene().find("SpawnProjectiles"))
-        spawnProjectilesScript = o->getComponent<SpawnProjectiles>();
+    const pf::Scene& s = object().scene();
+    screenShakeScript = pf::componentOrWarn<ScreenShake>(s, object_names::kScreenShake);
+    setRockScreenScript = pf::componentOrWarn<SetRockScreen>(s, object_names::kSetRockScreen);
+    spawnProjectilesScript = pf::componentOrWarn<SpawnProjectiles>(s, object_names::kSpawnProjectiles);
     // Every rock, pooled or the big one, is known to the projectile spawner.
     SpawnProjectiles::AddRock(&object());
-    originalArtifactParent = object().scene().find("OriginalArtifactParent");
-    if (SceneObject* o = object().scene().find("Artifacts")) artifactsScript = o->getComponent<Artifacts>();
-    if (SceneObject* o = object().scene().find("OverlappingSounds")) overlappingScript = o->getComponent<OverlappingSounds>();
-    if (SceneObject* o = object().scene().find("GoldAndOreMechanics")) goldScript = o->getComponent<GoldAndOreMechanics>();
-    if (SceneObject* o = object().scene().find("LevelMechanics")) levelScript = o->getComponent<LevelMechanics>();
+    originalArtifactParent = pf::findOrWarn(s, object_names::kOriginalArtifactParent);
+    artifactsScript = pf::componentOrWarn<Artifacts>(s, object_names::kArtifacts);
+    overlappingScript = pf::componentOrWarn<OverlappingSounds>(s, object_names::kOverlappingSounds);
+    goldScript = pf::componentOrWarn<GoldAndOreMechanics>(s, object_names::kGoldAndOreMechanics);
+    levelScript = pf::componentOrWarn<LevelMechanics>(s, object_names::kLevelMechanics);
     if (isBigRock) return;
     rockRigidbody = object().getComponent<pf::RigidBody>();
     auto find = [this](std::string_view name) {
         Visual v;
-        v.object = object().findChild(name);
+        v.object = pf::childOrWarn(object(), name);
         if (v.object) v.sprite = v.object->getComponent<pf::SpriteRenderer>();
-        else pf::Log::warning("RockMechanics: the rock has no child " + std::string(name));
         return v;
     };
     rock1 = find(run::kPlainBody);
@@ -467,7 +468,7 @@ void RockMechanics::BreakSequence() {
 
 void RockMechanics::FindArtifactInRock() {
     if (!Artifacts::oneArtifactSpawned) return;
-    SceneObject* marker = object().findChild("AllArtifacts");
+    SceneObject* marker = object().findChild(object_names::kAllArtifacts);
     if (!marker) return;
     marker->setParent(originalArtifactParent, true);
     Artifacts::minedRockWithArtifact = true;

@@ -13,8 +13,10 @@
 #include "game/upgrades/SkillTree.h"
 #include "platform/Random.h"
 #include "platform/Scene.h"
+#include "platform/SceneLookup.h"
 #include "platform/SceneObject.h"
 #include "platform/Time.h"
+#include "scene/ObjectNames.h"
 
 using pf::SceneObject;
 
@@ -34,8 +36,7 @@ SpawnProjectiles::~SpawnProjectiles() {
 
 void SpawnProjectiles::onCreate() {
     if (!overlappingScript)
-        if (SceneObject* o = object().scene().find("OverlappingSounds"))
-            overlappingScript = o->getComponent<OverlappingSounds>();
+        overlappingScript = pf::componentOrWarn<OverlappingSounds>(object().scene(), object_names::kOverlappingSounds);
 }
 
 void SpawnProjectiles::AddRock(SceneObject* rock) {

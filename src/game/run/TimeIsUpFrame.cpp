@@ -16,9 +16,11 @@
 #include "game/upgrades/SkillTree.h"
 #include "platform/Random.h"
 #include "platform/Scene.h"
+#include "platform/SceneLookup.h"
 #include "platform/SceneObject.h"
 #include "platform/render/Animation.h"
 #include "platform/text/Text.h"
+#include "scene/ObjectNames.h"
 
 using pf::SceneObject;
 
@@ -71,10 +73,8 @@ std::string formatRoll(int roll, bool hit) {
 
 void TimeIsUpFrame::onCreate() {
     pf::Scene& s = object().scene();
-    if (!goldAndOreScript)
-        if (SceneObject* o = s.find("GoldAndOreMechanics")) goldAndOreScript = o->getComponent<GoldAndOreMechanics>();
-    if (!audioManager)
-        if (SceneObject* o = s.find("AudioManager")) audioManager = o->getComponent<AudioManager>();
+    if (!goldAndOreScript) goldAndOreScript = pf::componentOrWarn<GoldAndOreMechanics>(s, object_names::kGoldAndOreMechanics);
+    if (!audioManager) audioManager = pf::componentOrWarn<AudioManager>(s, object_names::kAudioManager);
 }
 
 float TimeIsUpFrame::RevealInterval(int metals) {

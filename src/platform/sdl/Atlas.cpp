@@ -119,7 +119,10 @@ AtlasImage Atlas::add(const std::uint32_t* argb, int w, int h, int pitchPixels, 
     if (w <= 0 || h <= 0) return {};
     SDL_Rect r{};
     if (w > pageSize_ || h > pageSize_) {
-        if (oversized_.size() >= 16) {
+        // Pages of their own take memory fast: a few backgrounds' worth at most.
+        std::size_t held = static_cast<std::size_t>(w) * static_cast<std::size_t>(h);
+        for (const auto& p : oversized_) held += static_cast<std::size_t>(p->width) * static_cast<std::size_t>(p->height);
+        if (oversized_.size() >= 8 || held > (24u << 20)) {
             clear();
             emptied = true;
         }

@@ -119,6 +119,7 @@ void Painter::image(const AtlasImage& pic, SDL_FPoint tl, SDL_FPoint tr, SDL_FPo
             const int y = static_cast<int>(std::floor(cy - h * 0.5f + 0.5f));
             blendCopy(target_, src, x, y, dw < 0, dh < 0, tintOf(tint));
         } else {
+            ++resizedBlits_;
             blendQuad(target_, src, tl.x, tl.y, tr.x, tr.y, bl.x, bl.y, tintOf(tint));
         }
         return;
@@ -171,12 +172,13 @@ void Painter::setClip(const SDL_Rect* r) {
 }
 
 void Painter::updateClipPixels() {
-    target_.clip = {0, 0, target_.width, target_.height};
+    target_.clip = viewportPixels_;
     if (!clip_) return;
     const SDL_FPoint a = toOutput({static_cast<float>(clip_->x), static_cast<float>(clip_->y)});
     const SDL_FPoint b = toOutput({static_cast<float>(clip_->x + clip_->w), static_cast<float>(clip_->y + clip_->h)});
     const int x0 = static_cast<int>(std::floor(a.x)), y0 = static_cast<int>(std::floor(a.y));
-    target_.clip = {x0, y0, static_cast<int>(std::ceil(b.x)) - x0, static_cast<int>(std::ceil(b.y)) - y0};
+    const SDL_Rect asked{x0, y0, static_cast<int>(std::ceil(b.x)) - x0, static_cast<int>(std::ceil(b.y)) - y0};
+    if (!SDL_IntersectRect(&asked, &viewportPixels_, &target_.clip)) target_.clip = {0, 0, 0, 0};
 }
 
 void Painter::clear(Color c) {
@@ -230,6 +232,11 @@ void Painter::beginFrame() {
     SDL_RenderGetViewport(renderer_, &vp);
     outOffsetX_ = static_cast<float>(vp.x) * outScaleX_;
     outOffsetY_ = static_cast<float>(vp.y) * outScaleY_;
+    // Nothing lands outside the viewport (the bars around a letterboxed screen).
+    const SDL_FPoint end = toOutput({static_cast<float>(vp.w), static_cast<float>(vp.h)});
+    viewportPixels_ = {static_cast<int>(std::lround(outOffsetX_)), static_cast<int>(std::lround(outOffsetY_)), 0, 0};
+    viewportPixels_.w = static_cast<int>(std::lround(end.x)) - viewportPixels_.x;
+    viewportPixels_.h = static_cast<int>(std::lround(end.y)) - viewportPixels_.y;
     updateClipPixels();
 }
 

@@ -106,6 +106,8 @@ public:
     long long drawCalls() const { return drawCalls_; }
     /// Pictures and rectangles blended into pixels so far.
     long long pixelBlits() const { return pixelBlits_; }
+    /// Of those, pictures that were resampled (rotated or not at their own size).
+    long long resizedBlits() const { return resizedBlits_; }
 
 private:
     SDL_Color toSdl(Color c) const;
@@ -133,6 +135,7 @@ private:
     long long triangles_ = 0;
     long long drawCalls_ = 0;
     long long pixelBlits_ = 0;
+    long long resizedBlits_ = 0;
     // Drawing pixels.
     bool pixelMode_ = false;
     bool rendererPending_ = false;  ///< the renderer has work it has not done yet
@@ -140,6 +143,7 @@ private:
     SDL_Surface* pixelSurface_ = nullptr;
     PixelTarget target_;
     float outScaleX_ = 1, outScaleY_ = 1, outOffsetX_ = 0, outOffsetY_ = 0;
+    SDL_Rect viewportPixels_{};  ///< the renderer's viewport in the output's pixels
 };
 
 }  // namespace pf::sdl

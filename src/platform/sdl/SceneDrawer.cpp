@@ -52,35 +52,109 @@ SceneDrawer::SceneDrawer(Painter& painter)
       text_(painter.renderer(), painter.drawsPixels() ? Atlas::Mode::Pixels : Atlas::Mode::Texture) {
     // Quads already queued must go out before an atlas page is drawn over.
     cache_.atlas().setBeforeReuse([p = painter_] { p->flush(); });
+    cache_.largeAtlas().setBeforeReuse([p = painter_] { p->flush(); });
     text_.atlas().setBeforeReuse([p = painter_] { p->flush(); });
     if (!painter.drawsPixels()) painter.setWhite(cache_.atlas().white());
+    // A picture must fit a texture of the renderer; larger art is drawn as shapes.
+    maxPicturePixels_ = SpriteCache::kMaxCachedPixels;
+    SDL_RendererInfo info{};
+    if (!painter.drawsPixels() && SDL_GetRendererInfo(painter.renderer(), &info) == 0) {
+        const int most = std::min(info.max_texture_width > 0 ? info.max_texture_width : 4096,
+                                  info.max_texture_height > 0 ? info.max_texture_height : 4096);
+        maxPicturePixels_ = std::min(maxPicturePixels_, static_cast<float>(most) / (1 + 2 * SpriteCache::kMargin) - 2);
+    }
 }
 
 void SceneDrawer::draw(Engine& engine, const ScreenMap& screen) {
+    // A renderer with a logical size scales what it is given to its output.
+    // The frame is planned in the output's own pixels instead, so pictures are
+    // made at the size they are shown and none is resized every frame.
+    SDL_Renderer* renderer = painter_->renderer();
+    float scaleX = 1, scaleY = 1;
+    SDL_RenderGetScale(renderer, &scaleX, &scaleY);
+    const bool scaled = scaleX != 1 || scaleY != 1;
+    if (scaled) SDL_RenderSetScale(renderer, 1, 1);  // the viewport stays where it is, in pixels
+    layoutToOutput_ = Affine::scale(scaleX, scaleY);
+    ScreenMap output = screen;
+    output.screenWidth = static_cast<int>(std::lround(static_cast<float>(screen.screenWidth) * scaleX));
+    output.screenHeight = static_cast<int>(std::lround(static_cast<float>(screen.screenHeight) * scaleY));
+    cache_.setPixelScale(0.5f * (scaleX + scaleY));
+    drawFrame(engine, screen, output);
+    if (scaled) SDL_RenderSetScale(renderer, scaleX, scaleY);
+}
+
+void SceneDrawer::drawFrame(Engine& engine, const ScreenMap& layout, const ScreenMap& output) {
     stats_ = {};
     const long long callsBefore = painter_->drawCalls();
-    const long long blitsBefore = painter_->pixelBlits();
+    const long long blitsBefore = painter_->pixelBlits(), resizedBefore = painter_->resizedBlits();
+    const std::size_t madeBefore = cache_.made() + text_.made();
     unscaledTime_ = static_cast<float>(engine.clock().unscaledTime);
     painter_->beginFrame();
+    auto generations = [this] {
+        return cache_.atlas().generation() + cache_.largeAtlas().generation() + text_.atlas().generation();
+    };
+    const long long before = generations();
+    plan(engine, layout, output);
+    if (generations() != before) {
+        // An atlas started over while the frame was planned: what was looked
+        // up before that is gone. Once more, now that there is room.
+        stats_ = {};
+        plan(engine, layout, output);
+    }
     Camera* cam = Camera::main();
     Color bg = cam ? cam->background : Color{0.08f, 0.09f, 0.12f, 1};
     bg.a = 1;
     painter_->clear(bg);
-    if (cam) {
-        Affine w2p = worldToPixels(*cam, screen.screenWidth, screen.screenHeight);
-        for (const DrawItem& item : collectDrawList(engine.scene())) drawItem(item, w2p, screen);
-        if (UiModule* ui = engine.module<UiModule>()) {
-            for (const UiDrawItem& item : ui->drawList()) {
-                if (item.image) drawImage(*item.image, *item.object, w2p, screen);
-                else if (item.text) drawText(*item.text, *item.object, w2p, screen);
-            }
-        }
-    }
-    painter_->setTint(Color::white());
+    paint();
     painter_->flush();
     stats_.drawCalls = static_cast<int>(painter_->drawCalls() - callsBefore);
     stats_.pixelBlits = static_cast<int>(painter_->pixelBlits() - blitsBefore);
+    stats_.resizedBlits = static_cast<int>(painter_->resizedBlits() - resizedBefore);
+    stats_.picturesMade = static_cast<int>(cache_.made() + text_.made() - madeBefore);
     text_.endFrame();
+}
+
+void SceneDrawer::plan(Engine& engine, const ScreenMap& layout, const ScreenMap& output) {
+    commands_.clear();
+    Camera* cam = Camera::main();
+    if (!cam) return;
+    const Affine w2p = layoutToOutput_ * worldToPixels(*cam, layout.screenWidth, layout.screenHeight);
+    for (const DrawItem& item : collectDrawList(engine.scene())) drawItem(item, w2p, output);
+    if (UiModule* ui = engine.module<UiModule>()) {
+        for (const UiDrawItem& item : ui->drawList()) {
+            if (item.image) drawImage(*item.image, *item.object, w2p, output);
+            else if (item.text) drawText(*item.text, *item.object, w2p, output);
+        }
+    }
+}
+
+void SceneDrawer::paint() {
+    for (const Command& c : commands_) {
+        switch (c.kind) {
+            case Command::Kind::Picture: painter_->image(c.image, c.tl, c.tr, c.bl, c.tint); break;
+            case Command::Kind::Fill: painter_->fillRect(c.rect, c.tint); break;
+            case Command::Kind::Clip: painter_->setClip(&c.clip); break;
+            case Command::Kind::Unclip: painter_->setClip(nullptr); break;
+            case Command::Kind::Art: {
+                // Art too large for the atlas, drawn as shapes.
+                painter_->setTint(c.tint);
+                const SpriteArtEntry* entry = SpriteArt::find(*c.id);
+                const Affine& a = c.art;
+                if (entry && entry->stretchable && axisAligned(a)) {
+                    // Big interface art straight in pixels, so its corners keep their size.
+                    painter_->setTransform({1, 0, 0, -1, 0, 0});
+                    Vec2 p0 = a.apply({-0.5f, -0.5f}), p1 = a.apply({0.5f, 0.5f});
+                    SpriteArt::drawInBox(*painter_, *c.id, {std::min(p0.x, p1.x), -std::max(p0.y, p1.y)},
+                                         {std::max(p0.x, p1.x), -std::min(p0.y, p1.y)}, cache_.pixelScale());
+                } else {
+                    painter_->setTransform(a);
+                    SpriteArt::draw(*painter_, *c.id);
+                }
+                painter_->setTint(Color::white());
+                break;
+            }
+        }
+    }
 }
 
 // ---------------------------------------------------------------- sprites
@@ -127,37 +201,37 @@ void SceneDrawer::drawArt(const std::string& id, const Affine& a, Color tint, co
     if (id == kPlainRect && axisAligned(a)) {
         // Plain rectangles (most of the interface) get exact, hard edges.
         Vec2 p0 = a.apply({-0.5f, -0.5f}), p1 = a.apply({0.5f, 0.5f});
-        SDL_FRect r{std::min(p0.x, p1.x), std::min(p0.y, p1.y), std::fabs(p1.x - p0.x), std::fabs(p1.y - p0.y)};
-        painter_->fillRect(r, tint);
+        Command c(Command::Kind::Fill);
+        c.rect = {std::min(p0.x, p1.x), std::min(p0.y, p1.y), std::fabs(p1.x - p0.x), std::fabs(p1.y - p0.y)};
+        c.tint = tint;
+        commands_.push_back(c);
         return;
     }
     float w = std::sqrt(a.a * a.a + a.c * a.c), h = std::sqrt(a.b * a.b + a.d * a.d);
-    if (std::max(w, h) <= SpriteCache::kMaxCachedPixels) {
+    if (std::max(w, h) <= maxPicturePixels_) {
         if (const SpriteCache::Entry* e = cache_.get(id, w, h)) {
             drawPicture(e->image, e->artMin, e->artMax, a, tint);
             ++stats_.cached;
         }
         return;
     }
-    painter_->setTint(tint);
-    const SpriteArtEntry* entry = SpriteArt::find(id);
-    if (entry && entry->stretchable && axisAligned(a)) {
-        // Big interface art straight in pixels, so its corners keep their size.
-        painter_->setTransform({1, 0, 0, -1, 0, 0});
-        Vec2 p0 = a.apply({-0.5f, -0.5f}), p1 = a.apply({0.5f, 0.5f});
-        SpriteArt::drawInBox(*painter_, id, {std::min(p0.x, p1.x), -std::max(p0.y, p1.y)},
-                             {std::max(p0.x, p1.x), -std::min(p0.y, p1.y)}, 1.0f);
-    } else {
-        painter_->setTransform(a);
-        SpriteArt::draw(*painter_, id);
-    }
-    painter_->setTint(Color::white());
+    Command c(Command::Kind::Art);
+    c.id = &id;
+    c.art = a;
+    c.tint = tint;
+    commands_.push_back(c);
 }
 
 void SceneDrawer::drawPicture(const AtlasImage& pic, Vec2 artMin, Vec2 artMax, const Affine& a, Color tint) {
     // The picture's rows run top down: its top-left is the art box's top-left.
     const Vec2 tl = a.apply({artMin.x, artMax.y}), tr = a.apply(artMax), bl = a.apply(artMin);
-    painter_->image(pic, {tl.x, tl.y}, {tr.x, tr.y}, {bl.x, bl.y}, tint);
+    Command c(Command::Kind::Picture);
+    c.image = pic;
+    c.tl = {tl.x, tl.y};
+    c.tr = {tr.x, tr.y};
+    c.bl = {bl.x, bl.y};
+    c.tint = tint;
+    commands_.push_back(c);
 }
 
 // ---------------------------------------------------------------- interface
@@ -198,9 +272,11 @@ void SceneDrawer::drawImage(const Image& image, const SceneObject& object, const
     SDL_Rect clip{static_cast<int>(std::floor(x0)), static_cast<int>(std::floor(y0)),
                   static_cast<int>(std::ceil(x1) - std::floor(x0)), static_cast<int>(std::ceil(y1) - std::floor(y0))};
     if (clip.w <= 0 || clip.h <= 0) return;
-    painter_->setClip(&clip);
+    Command open(Command::Kind::Clip);
+    open.clip = clip;
+    commands_.push_back(open);
     drawArt(id, a, image.color, screen);
-    painter_->setClip(nullptr);
+    commands_.emplace_back(Command::Kind::Unclip);
 }
 
 void SceneDrawer::drawText(const Text& text, const SceneObject& object, const Affine& w2p, const ScreenMap& screen) {

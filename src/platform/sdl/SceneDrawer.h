@@ -3,6 +3,7 @@
 // and particles through the main camera in draw order, then the interface's
 // images and texts on top in their draw order.
 #include <string>
+#include <vector>
 
 #include "platform/Math.h"
 #include "platform/SceneObject.h"
@@ -35,6 +36,8 @@ struct DrawStats {
     int cached = 0;  ///< drawn from a cached texture
     int drawCalls = 0;  ///< calls into the renderer that draw
     int pixelBlits = 0;  ///< pictures blended straight into pixels (software output)
+    int resizedBlits = 0;  ///< of those, resampled because rotated or not at their own size
+    int picturesMade = 0;  ///< sprite and text pictures added to the atlases this frame
 };
 
 class SceneDrawer {
@@ -46,6 +49,26 @@ public:
     const DrawStats& lastStats() const { return stats_; }
 
 private:
+    /// What the frame draws, in order. Planned first, so every picture the
+    /// frame needs is in its atlas before the first quad is sent: a texture
+    /// changed under queued quads makes the renderer wait for them.
+    struct Command {
+        enum class Kind { Picture, Fill, Art, Clip, Unclip };
+        explicit Command(Kind k) : kind(k) {}
+        Kind kind;
+        AtlasImage image;
+        SDL_FPoint tl{}, tr{}, bl{};
+        SDL_FRect rect{};
+        SDL_Rect clip{};
+        Color tint;
+        const std::string* id = nullptr;
+        Affine art;
+    };
+    /// One frame; `layout` is the game's screen, `output` the same in the
+    /// output's pixels.
+    void drawFrame(Engine& engine, const ScreenMap& layout, const ScreenMap& output);
+    void plan(Engine& engine, const ScreenMap& layout, const ScreenMap& output);
+    void paint();
     void drawItem(const DrawItem& item, const Affine& w2p, const ScreenMap& screen);
     void drawImage(const Image& image, const SceneObject& object, const Affine& w2p, const ScreenMap& screen);
     void drawText(const Text& text, const SceneObject& object, const Affine& w2p, const ScreenMap& screen);
@@ -55,10 +78,13 @@ private:
     void drawPicture(const AtlasImage& picture, Vec2 artMin, Vec2 artMax, const Affine& a, Color tint);
 
     Painter* painter_;
+    std::vector<Command> commands_;
     SpriteCache cache_;
     TextCache text_;
     DrawStats stats_;
     float unscaledTime_ = 0;
+    float maxPicturePixels_ = 0;
+    Affine layoutToOutput_;  ///< the game's screen pixels to the output's
 };
 
 }  // namespace pf::sdl

@@ -1,5 +1,5 @@
 #pragma once
-// Sprite art rendered once into an atlas, keyed by id and pixel size, so a
+// Sprite art painted once into an atlas, keyed by id and pixel size, so a
 // frame draws a few hundred quads from one texture instead of thousands of
 // triangles. Sizes are rounded to steps of about 6 %, so a sprite that grows
 // smoothly reuses a handful of pictures. Whatever id the art table holds (or
@@ -23,8 +23,12 @@ public:
     /// Extra room around the unit box, as a fraction of its size, for glows
     /// and shadows that spill out of it.
     static constexpr float kMargin = 0.15f;
-    /// Sprites larger than this (pixels) are drawn as shapes each frame.
-    static constexpr float kMaxCachedPixels = 384;
+    /// Sprites up to this size (pixels) are made in size steps; larger ones
+    /// (backgrounds, big panels) at their exact size, in an atlas of their own
+    /// so they never push the small ones out.
+    static constexpr float kMaxSteppedPixels = 384;
+    /// Sprites larger than this are drawn as shapes each frame.
+    static constexpr float kMaxCachedPixels = 4096;
 
     struct Entry {
         /// The part of the page that holds pixels, and where it lies in the
@@ -34,6 +38,7 @@ public:
     };
 
     SpriteCache(SDL_Renderer* renderer, Atlas::Mode mode);
+    ~SpriteCache();
     SpriteCache(const SpriteCache&) = delete;
     SpriteCache& operator=(const SpriteCache&) = delete;
 
@@ -44,8 +49,16 @@ public:
     static int sizeStep(float pixels);
     static float stepPixels(int step);
     void clear();
+    /// Output pixels per pixel of the game's screen. Stretchable art keeps its
+    /// corners this many pixels per screen pixel, so a scaled output shows the
+    /// same shapes; a change forgets every picture.
+    void setPixelScale(float scale);
+    float pixelScale() const { return pixelScale_; }
     std::size_t size() const { return count_; }
+    /// Pictures made so far.
+    std::size_t made() const { return made_; }
     Atlas& atlas() { return atlas_; }
+    Atlas& largeAtlas() { return large_; }
 
 private:
     struct Sized {
@@ -58,13 +71,19 @@ private:
         std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
     };
     /// Renders the art at w x h pixels into the atlas.
-    bool make(std::string_view id, int w, int h, Entry& out, bool& emptied);
+    bool make(std::string_view id, int w, int h, Atlas& atlas, Entry& out, bool& emptied);
 
-    SDL_Renderer* renderer_;
     Atlas atlas_;
+    Atlas large_;
+    // Pictures are painted on the processor, on a surface of their own: a
+    // renderer on a graphics card would have to finish the frame's queued
+    // drawing before it could hand one back.
+    SDL_Surface* canvas_ = nullptr;
+    SDL_Renderer* canvasRenderer_ = nullptr;
+    std::size_t made_ = 0;
     std::unordered_map<std::string, std::vector<Sized>, Hash, std::equal_to<>> entries_;
     std::size_t count_ = 0;
-    std::vector<std::uint8_t> scratch_;
+    float pixelScale_ = 1;
 };
 
 }  // namespace pf::sdl

@@ -27,6 +27,7 @@ const TextCache::Entry* TextCache::get(int font, int px, std::string_view text) 
     if (it == entries_.end()) {
         Entry e;
         bool emptied = false;
+        ++made_;
         if (TTF_Font* f = FontChain::instance().font(font, px)) {
             std::string s(text);
             if (SDL_Surface* surf = TTF_RenderUTF8_Blended(f, s.c_str(), SDL_Color{255, 255, 255, 255})) {

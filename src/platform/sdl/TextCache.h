@@ -32,6 +32,8 @@ public:
     /// Once per frame: forgets entries not used in the last few seconds.
     void endFrame();
     std::size_t size() const { return entries_.size(); }
+    /// Runs rasterised so far.
+    std::size_t made() const { return made_; }
     Atlas& atlas() { return atlas_; }
 
 private:
@@ -43,6 +45,7 @@ private:
     std::unordered_map<std::string, Entry, Hash, std::equal_to<>> entries_;
     std::string key_;
     long long frame_ = 0;
+    std::size_t made_ = 0;
 };
 
 }  // namespace pf::sdl

@@ -10,6 +10,7 @@
 #include "platform/text/Text.h"
 #include "platform/ui/RectArea.h"
 #include "platform/ui/UiCanvas.h"
+#include "scene/ObjectNames.h"
 #include "scene/run/RunParts.h"
 
 namespace scene::runparts {
@@ -42,7 +43,7 @@ void addBannerClips(pf::Animation& anim) {
 }  // namespace
 
 void buildRunDisplay(pf::Scene& s, SetRockScreen& c, SceneObject& field) {
-    SceneObject& hud = child(s, "RunCanvas", nullptr);
+    SceneObject& hud = child(s, object_names::kRunCanvas, nullptr);
     hud.addComponent<pf::UiCanvas>(kRunDisplayCanvas);
     hud.addComponent<pf::RectArea>(Vec2{1920, 1080});
     // Canvas units are pixels of a 1080-high screen; the camera sees 10 world units.

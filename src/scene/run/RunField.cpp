@@ -18,6 +18,7 @@
 #include "platform/physics/RigidBody.h"
 #include "platform/render/ParticleEffect.h"
 #include "platform/render/SpriteRenderer.h"
+#include "scene/ObjectNames.h"
 #include "scene/run/RunParts.h"
 
 namespace scene::runparts {
@@ -104,8 +105,8 @@ void buildFieldRows(pf::Scene& s, SetRockScreen& c, SceneObject& field) {
     }
     c.originalRockParent = &child(s, "OriginalRockParent", nullptr);
     c.originalRockParent->setLocalScale({0.2f, 0.2f, 1});
-    s.create("OriginalArtifactParent");
-    c.allArtifactsParent = &sprite(s, "AllArtifacts", nullptr, "artifact_marker", order::kArtifactMarker, false);
+    s.create(object_names::kOriginalArtifactParent);
+    c.allArtifactsParent = &sprite(s, object_names::kAllArtifacts, nullptr, "artifact_marker", order::kArtifactMarker, false);
 }
 
 void buildTalentProps(pf::Scene& s, SetRockScreen& c) {
@@ -151,8 +152,8 @@ void buildTalentProps(pf::Scene& s, SetRockScreen& c) {
 }
 
 void buildTransition(pf::Scene& s, SetRockScreen& c) {
-    c.circleObject = &sprite(s, "TransitionCircle", nullptr, "transition_circle", order::kTransitionCircle);
-    c.transitionBlock = &child(s, "TransitionBlock", nullptr, false);
+    c.circleObject = &sprite(s, object_names::kTransitionCircle, nullptr, "transition_circle", order::kTransitionCircle);
+    c.transitionBlock = &child(s, object_names::kTransitionBlock, nullptr, false);
     c.backgroundDark = &sprite(s, "BackgroundDark", nullptr, "background_dark", order::kBackdrop, false);
     c.dustParticleParent = &child(s, "DustParticleParent", nullptr, false);
 }

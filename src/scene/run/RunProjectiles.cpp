@@ -12,6 +12,7 @@
 #include "platform/physics/RigidBody.h"
 #include "platform/render/ParticleEffect.h"
 #include "platform/render/SpriteRenderer.h"
+#include "scene/ObjectNames.h"
 #include "scene/run/RunParts.h"
 
 namespace scene::runparts {
@@ -59,7 +60,7 @@ void buildBeamTemplate(pf::Scene& s, ObjectPool& pool) {
         const char* name;
         pf::Color color;
     };
-    for (Look look : {Look{"Lazer_blue", {0.45f, 0.75f, 1, 1}}, Look{"Lazer_red", {1, 0.4f, 0.35f, 1}}}) {
+    for (Look look : {Look{object_names::kLazerBlue, {0.45f, 0.75f, 1, 1}}, Look{object_names::kLazerRed, {1, 0.4f, 0.35f, 1}}}) {
         SceneObject& child = spriteChild(s, look.name, &beam, "beam", order::kBeam, 0.12f, look.color);
         child.setLocalPosition({0, 0.15f, 0});
         burst(child, "particle/spark", 12, 0.35f, 4, 0.6f, look.color, {look.color.r, look.color.g, look.color.b, 0}, order::kBeamSparks);
@@ -73,10 +74,10 @@ void buildSplashTemplate(pf::Scene& s, ObjectPool& pool) {
     SceneObject& splash = s.createTemplate("ElectricitySplash");
     splash.setTag("LightningSplash");
     splash.addComponent<ProjectileMechanics>().isElectricity = true;
-    SceneObject& spark = spriteChild(s, "Electricity_Splash_5", &splash, "particle/spark", order::kSplash, 0.5f,
+    SceneObject& spark = spriteChild(s, object_names::kElectricitySplash, &splash, "particle/spark", order::kSplash, 0.5f,
                                      {0.6f, 0.85f, 1, 1});
     burst(spark, "particle/spark", 8, 0.4f, 1.5f, 0.25f, {0.7f, 0.9f, 1, 1}, {0.7f, 0.9f, 1, 0}, order::kSplashSparks);
-    SceneObject& hit = s.create("ColliderSplash", &splash);
+    SceneObject& hit = s.create(object_names::kColliderSplash, &splash);
     hit.setTag("LightningSplash");
     trigger(hit, 0.3f);
     splash.setActive(false);
@@ -91,7 +92,7 @@ void buildPlazmaBallTemplate(pf::Scene& s, ObjectPool& pool) {
     body.setType(pf::BodyType::Kinematic);
     body.setGravityScale(0);
     ball.addComponent<ProjectileMechanics>().isPlazmaBall = true;
-    SceneObject& glow = spriteChild(s, "PlazmaBallParticle", &ball, "plasmaBall", order::kPlazmaBall, 3.4f);
+    SceneObject& glow = spriteChild(s, object_names::kPlazmaBallParticle, &ball, "plasmaBall", order::kPlazmaBall, 3.4f);
     auto& p = glow.addComponent<pf::ParticleEffect>();
     p.looping = true;
     p.rate = 14;
@@ -112,10 +113,10 @@ void buildPlazmaBallTemplate(pf::Scene& s, ObjectPool& pool) {
 void buildDynamiteTemplate(pf::Scene& s, ObjectPool& pool) {
     SceneObject& dynamite = s.createTemplate("Dynamite");
     dynamite.addComponent<ProjectileMechanics>().isDynamite = true;
-    spriteChild(s, "DynamiteIcon", &dynamite, "dynamite", order::kDynamite, 6);
+    spriteChild(s, object_names::kDynamiteIcon, &dynamite, "dynamite", order::kDynamite, 6);
     // The big blast: shown from the explosion on and scaled with the explosion
     // size, so its collider is what reaches the rocks.
-    SceneObject& blast = s.create("DynamiteParticle", &dynamite);
+    SceneObject& blast = s.create(object_names::kDynamiteParticle, &dynamite);
     blast.setTag("Dynamite");
     trigger(blast, 0.25f);
     spriteChild(s, "ExplosionFlash", &blast, "explosion", order::kExplosion, 0.25f);
@@ -123,7 +124,7 @@ void buildDynamiteTemplate(pf::Scene& s, ObjectPool& pool) {
     blast.setActive(false);
     // The second blast: two small explosions beside the first, a third of its power each.
     for (int i = 1; i <= 2; ++i) {
-        SceneObject& small = s.create("smallExplosion" + std::to_string(i), &dynamite);
+        SceneObject& small = s.create(i == 1 ? object_names::kSmallExplosion1 : object_names::kSmallExplosion2, &dynamite);
         small.setTag("Dynamite");
         small.setLocalPosition({i == 1 ? -2.2f : 2.2f, 1.2f, 0});
         small.setLocalScale({8, 8, 1});
@@ -138,12 +139,12 @@ void buildDynamiteTemplate(pf::Scene& s, ObjectPool& pool) {
 }
 
 void buildSpawners(pf::Scene& s, SetRockScreen* controller) {
-    SceneObject& spawnerObject = s.create("SpawnProjectiles");
+    SceneObject& spawnerObject = s.create(object_names::kSpawnProjectiles);
     auto& spawner = spawnerObject.addComponent<SpawnProjectiles>();
     // The artifact marker: the run field may have made it already.
-    SceneObject* marker = s.findAny("AllArtifacts");
+    SceneObject* marker = s.findAny(object_names::kAllArtifacts);
     if (!marker) {
-        marker = &s.create("AllArtifacts");
+        marker = &s.create(object_names::kAllArtifacts);
         marker->addComponent<pf::SpriteRenderer>("artifact_marker").sortingOrder = order::kArtifactMarker;
         marker->setActive(false);
     }

@@ -11,6 +11,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectArea.h"
 #include "platform/ui/UiCanvas.h"
+#include "scene/ObjectNames.h"
 #include "scene/run/RunParts.h"
 
 namespace scene::runparts {
@@ -59,7 +60,7 @@ void buildResultsFrame(pf::Scene& s, SetRockScreen* controller) {
     anim.defaultClip = "TimeIsUpFrameOpen";
 
     // The frame's controller stays switched on while the frame itself is hidden.
-    SceneObject& frameControl = s.create("TimeIsUpFrameControl");
+    SceneObject& frameControl = s.create(object_names::kTimeIsUpFrameControl);
     auto& r = frameControl.addComponent<TimeIsUpFrame>();
     r.timeIsUpFrame = &frame;
     r.timeIsUpAnimFrame = &anim;

@@ -1,5 +1,5 @@
-// Screenshots of the hub in a real window in the languages with other scripts
-// (Japanese, Korean, Russian, Simplified Chinese). The window test runs these
+// Screenshots of the hub and of the upgrade tree's tooltip in a real window in
+// the languages with other scripts (Japanese, Korean, Russian, Simplified Chinese). The window test runs these
 // under a virtual X server with DELVMOOR_SHOT_DIR set; the screenshot check
 // reads the pictures back.
 #include <gtest/gtest.h>
@@ -11,27 +11,43 @@
 #include "game/front/Tutorial.h"
 #include "game/localization/Languages.h"
 #include "game/localization/LocalizationScript.h"
+#include "game/state/MobileAndTesting.h"
+#include "game/upgrades/Tooltip.h"
+#include "game/upgrades/economy/UpgradeCatalogue.h"
+#include "platform/ui/PointerEvent.h"
 #include "platform/Application.h"
 #include "platform/SceneObject.h"
 #include "platform/Settings.h"
 #include "platform/Time.h"
+#include "platform/text/Text.h"
 #include "platform/sdl/WindowRunner.h"
 #include "scene/GameScene.h"
 #include "support/TestEnv.h"
 
 namespace {
 
-/// A returning player presses Play half a second after start.
+/// A returning player presses Play half a second after start; with a node set,
+/// the pointer then rests on that tree node.
 class PressPlayOnce : public pf::ComponentOf<PressPlayOnce> {
 public:
     MainMenu* menu = nullptr;
+    Tooltip* node = nullptr;
     bool pressed = false;
+    bool hovered = false;
     void onFrame() override {
-        if (pressed || pf::Time::time() < 0.5f || !menu) return;
-        pressed = true;
-        Tutorial::pressedOkMiningSession = true;
-        if (pf::SceneObject* frame = object().scene().findAny("MiningSessionTutorialFrame")) frame->setActive(false);
-        menu->PlayGame();
+        if (!menu) return;
+        if (!pressed && pf::Time::time() >= 0.5f) {
+            pressed = true;
+            Tutorial::pressedOkMiningSession = true;
+            if (pf::SceneObject* frame = object().scene().findAny("MiningSessionTutorialFrame")) frame->setActive(false);
+            menu->PlayGame();
+        }
+        if (node && pressed && !hovered && pf::Time::time() >= 1.0f) {
+            hovered = true;
+            pf::PointerEvent e;
+            e.target = &node->object();
+            node->onPointerEnter(e);
+        }
     }
 };
 
@@ -53,6 +69,42 @@ TEST_P(LanguageWindowShots, Hub) {
     EXPECT_EQ(pf::sdl::runWindow(engine, wo), 0);
     EXPECT_EQ(LocalizationScript::languageChosen, language);
     EXPECT_TRUE(MainMenu::isInUpgrades) << "the hub's tree is shown";
+    pf::Application::resetForTests();
+}
+
+TEST_P(LanguageWindowShots, TreeTooltip) {
+    const char* dirEnv = std::getenv("DELVMOOR_SHOT_DIR");
+    if (!dirEnv) GTEST_SKIP() << "runs in the window test (ctest -R window)";
+    const int language = static_cast<int>(GetParam());
+    pf::Application::resetForTests();
+    // The tree's tooltip opens on hover: the desktop configuration, in a 1280x720 window.
+    pf::Settings::setInt("language", language);
+    pf::Settings::setInt("ScreenWidth", 1280);
+    pf::Settings::setInt("ScreenHeight", 720);
+    pf::Settings::setInt("SaveFullScreen", 1);
+    pf::Settings::setInt("saveIndex", 2);
+    MobileAndTesting::desktopRequested = true;
+    scene::buildGameScene(engine);
+    auto& press = scene().create("PressPlayOnce").addComponent<PressPlayOnce>();
+    press.menu = scene().find("MainMenu")->getComponent<MainMenu>();
+    const UpgradeEntry& root = kUpgradeCatalogue[0];
+    pf::SceneObject* node = scene().findAny(root.nodeName);
+    ASSERT_NE(node, nullptr) << root.nodeName;
+    press.node = node->getComponent<Tooltip>();
+    ASSERT_NE(press.node, nullptr);
+    pf::sdl::WindowOptions wo;
+    wo.seconds = 2.5;
+    const std::string code(languages::kCodes[static_cast<std::size_t>(language - 1)]);
+    wo.screenshot = std::string(dirEnv) + "/tree-tooltip-" + code + ".png";
+    EXPECT_EQ(pf::sdl::runWindow(engine, wo), 0);
+    EXPECT_TRUE(press.hovered);
+    pf::SceneObject* frame = press.node->skillTreeTooltip;
+    ASSERT_NE(frame, nullptr);
+    EXPECT_TRUE(frame->activeInHierarchy()) << "the tooltip is shown";
+    LocalizationScript* loc = scene().findAny("LocalizationScript")->getComponent<LocalizationScript>();
+    ASSERT_NE(loc->skillTreeName_text, nullptr);
+    EXPECT_FALSE(loc->skillTreeName_text->text().empty());
+    MobileAndTesting::desktopRequested = false;
     pf::Application::resetForTests();
 }
 

@@ -216,6 +216,71 @@ TEST_P(SceneDrawerTest, ArtPartlyOnScreenIsDrawnForEveryId) {
     }
 }
 
+// A window larger than the game's screen shows it scaled (with bars where the
+// shapes differ). The frame is drawn in the window's own pixels: the same
+// picture as a screen of that size, with nothing resampled, nothing in the
+// bars, and the renderer's scale as it was for the input that follows.
+TEST_P(SceneDrawerTest, ScaledOutputIsDrawnAtItsOwnPixelSize) {
+    const char* ids[] = {"rock/plain", "rock/gold/full", "chest", "pickaxe/3", "tile/grass1", "dynamite"};
+    for (int i = 0; i < 6; ++i) sprite(ids[i], {-6.0f + 2.4f * static_cast<float>(i), 0.5f * static_cast<float>(i % 2), 0}, i);
+    sprite("rock/cobalt/full", {0, 4.6f, 0}, 9);  // half over the screen's top edge
+    sprite("ui/white", {0, -4.0f, 0}, 10).object().setLocalScale({30, 0.6f, 1});  // across the whole screen
+    driver.step();
+    auto drawInto = [&](sdltest::Canvas& out, bool logical) {
+        out.clear();
+        pf::sdl::Painter painter(out.renderer());
+        if (GetParam() == Output::Pixels) {
+            EXPECT_TRUE(painter.drawIntoPixels(out.surface()));
+        }
+        if (logical) SDL_RenderSetLogicalSize(out.renderer(), kW, kH);
+        SceneDrawer drawer(painter);
+        pf::sdl::ScreenMap m = map;
+        if (!logical) {
+            SDL_Surface* s = out.surface();
+            m.screenWidth = m.windowWidth = s->w;
+            m.screenHeight = m.windowHeight = s->h;
+        }
+        drawer.draw(engine, m);
+        painter.flush();
+        stats = drawer.lastStats();
+        float sx = 0, sy = 0;
+        SDL_RenderGetScale(out.renderer(), &sx, &sy);
+        if (logical) {
+            EXPECT_FLOAT_EQ(sx, 1.25f) << "the renderer keeps its scale";
+            EXPECT_FLOAT_EQ(sy, 1.25f);
+        }
+        SDL_RenderSetLogicalSize(out.renderer(), 0, 0);
+        return out.image();
+    };
+    sdltest::Canvas scaled(400, 225), exact(400, 225);
+    auto shown = drawInto(scaled, true);
+    EXPECT_EQ(stats.culled, 0);
+    EXPECT_EQ(stats.resizedBlits, 0) << "every picture made at the size it is shown";
+    auto wanted = drawInto(exact, false);
+    int differing = 0;
+    for (int y = 0; y < 225; ++y)
+        for (int x = 0; x < 400; ++x)
+            if (shown.at(x, y) != wanted.at(x, y)) ++differing;
+    EXPECT_EQ(differing, 0) << "the same picture as a screen of the window's size";
+    EXPECT_NE(shown.at(200, 212), 0x000000ffu) << "the bar across the screen";
+
+    // A taller window: the screen at 1.25 in the middle, bars above and below.
+    sdltest::Canvas tall(400, 285);
+    auto boxed = drawInto(tall, true);
+    EXPECT_EQ(stats.resizedBlits, 0);
+    for (int y = 0; y < 285; ++y) {
+        const int at = y - 30;
+        for (int x = 0; x < 400; x += 3) {
+            const bool bar = at < 0 || at >= 225;
+            if (bar) {
+                ASSERT_EQ(boxed.at(x, y), 0x000000ffu) << "drawn into the bar at " << x << "," << y;
+            } else {
+                ASSERT_EQ(boxed.at(x, y), wanted.at(x, at)) << x << "," << y;
+            }
+        }
+    }
+}
+
 // Interface elements live in world units too: a root scaled so that one
 // interface unit is one pixel (1/20 of a world unit at this camera).
 class UiDrawTest : public SceneDrawerTest {

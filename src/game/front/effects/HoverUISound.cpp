@@ -3,10 +3,12 @@
 #include "game/Scripts/Audio/AudioManager.h"
 #include "game/state/MobileAndTesting.h"
 #include "platform/Scene.h"
+#include "platform/SceneLookup.h"
 #include "platform/SceneObject.h"
+#include "scene/ObjectNames.h"
 
 void HoverUISound::onCreate() {
-    if (pf::SceneObject* o = object().scene().find("AudioManager")) audioManager = o->getComponent<AudioManager>();
+    audioManager = pf::componentOrWarn<AudioManager>(object().scene(), object_names::kAudioManager);
     isCard = object().compareTag("Card");
 }
 

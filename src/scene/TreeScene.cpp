@@ -25,11 +25,8 @@
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/Slider.h"
 #include "scene/BuildParts.h"
-<<<<<<< HEAD
 #include "scene/FrontScreens.h"
-=======
 #include "scene/ObjectNames.h"
->>>>>>> integ
 #include "scene/SceneParts.h"
 #include "scene/UiParts.h"
 

@@ -4,7 +4,7 @@
 // writes a CSV of the progression per run.
 //
 //   bench_whole_game [--touch|--desktop] [--seed N] [--csv DIR] [--hours H] [--goal credits|finale]
-//   bench_whole_game --kill-resume [--kills N] [--seed N] [--desktop] [--goal credits|finale]
+//   bench_whole_game --kill-resume [--kills N] [--kill-spacing S] [--seed N] [--desktop] [--goal credits|finale]
 //
 // The second form plays the game in a child process, kills it with SIGKILL at
 // random moments and starts it again on the same save file, checking after
@@ -15,6 +15,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -62,6 +63,7 @@ struct Options {
     double hours = 12;
     bool killResume = false;
     int kills = 20;
+    double killSpacing = 12;  ///< mean wall seconds between kills
     std::string childDir;  ///< set in the child of --kill-resume
     /// Where a game ends: at the credits, or (--goal finale) once the finale's button shows.
     bool untilFinale = false;
@@ -235,11 +237,12 @@ Result PlayWholeGame(bool desktop, const Options& o) {
         player.pressFinale = false;
         const int target = r.runs + kPlateauRuns;
         player.PlayUntil([&] { return r.runs >= target; }, 3 * 3600.0);
-        player.pressFinale = true;
         r.rssPlateau = ResidentMiB();
         r.objectsPlateau = engine.scene().objectCount();
     }
 
+    // (The finale's button stays unpressed: the reset comes first.)
+    player.pressFinale = false;
     if (!SetRockScreen::isInEnding)
         atStart = player.PlayUntil([] { return MainMenu::isInUpgrades && !MainMenu::isInTransition; }, 600) &&
                   player.BackToStartScreen();
@@ -299,8 +302,16 @@ int RunChild(const Options& o) {
     std::filesystem::file_time_type seen{};
     std::error_code ec;
     const double end = o.hours * 3600.0;
+    long long ticks = 0;
     while (!CreditsSeen() && engine.clock().time < end) {
         player.Tick();
+        // What the game holds in memory, for the loss a kill causes.
+        if (++ticks % 20 == 0) {
+            const autoplay::Progress p = autoplay::ReadProgress(engine);
+            std::printf("now %d %d %d %d %d\n", p.treePurchases, p.pickaxesCrafted, p.level, p.artifactsFound,
+                        p.mineBought ? 1 : 0);
+            std::fflush(stdout);
+        }
         const auto t = std::filesystem::last_write_time(file, ec);
         if (!ec && t != seen) {
             seen = t;
@@ -322,10 +333,12 @@ int KillResume(const char* self, const Options& o) {
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
     std::mt19937_64 rng(o.seed);
-    std::uniform_real_distribution<double> moment(0.5, 12.0);
+    // Spread over the game's few minutes of wall time.
+    std::uniform_real_distribution<double> moment(0.5, o.killSpacing * 2 - 0.5);
     int kills = 0, starts = 0, failures = 0;
     Kept lastOnDisk;
     double worstLoss = 0;
+    int worstLevels = 0;
     bool finished = false;
     const auto wall0 = std::chrono::steady_clock::now();
     while (!finished) {
@@ -357,7 +370,7 @@ int KillResume(const char* self, const Options& o) {
                 _exit(0);
             }
         }
-        Kept lastSaved;
+        Kept lastSaved, inMemory;
         bool sawSave = false;
         char line[256];
         while (std::fgets(line, sizeof line, lines)) {
@@ -368,6 +381,10 @@ int KillResume(const char* self, const Options& o) {
                 k.mine = mine != 0;
                 lastSaved = k;
                 sawSave = true;
+            } else if (std::sscanf(line, "now %d %d %d %d %d", &k.purchases, &k.pickaxes, &k.level, &k.artifacts,
+                                   &mine) == 5) {
+                k.mine = mine != 0;
+                inMemory = k;
             } else if (std::sscanf(line, "done %d", &done) == 1) {
                 finished = done != 0;
             }
@@ -396,8 +413,11 @@ int KillResume(const char* self, const Options& o) {
         bool ok = now >= lastOnDisk && (!sawSave || now >= lastSaved);
         if (!onDisk && (sawSave || kills > 1)) ok = false;
         if (!ok) ++failures;
-        if (sawSave)
-            worstLoss = std::max(worstLoss, static_cast<double>(lastSaved.purchases - now.purchases));
+        // Lost to the kill: what the game had bought but not yet written.
+        if (wasKilled) {
+            worstLoss = std::max(worstLoss, static_cast<double>(inMemory.purchases - now.purchases));
+            worstLevels = std::max(worstLevels, inMemory.level - now.level);
+        }
         std::printf("start %2d: %s after %.1f s; on disk %s%s\n", starts, wasKilled ? "killed" : "ended",
                     wasKilled ? after : 0.0, Describe(now).c_str(), ok ? "" : "  <-- LOST PROGRESS");
         std::fflush(stdout);
@@ -408,10 +428,10 @@ int KillResume(const char* self, const Options& o) {
         }
     }
     const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wall0).count();
-    std::printf("kill and resume: %d kills, %d starts, %s %s, %d checks failed, worst loss %.0f purchases, wall "
-                "seconds %.0f\n",
+    std::printf("kill and resume: %d kills, %d starts, %s %s, %d checks failed; a kill lost at most %.0f purchases"
+                " and %d levels not yet written; wall seconds %.0f\n",
                 kills, starts, finished ? "reached" : "did NOT reach", g_untilFinale ? "the finale" : "the credits",
-                failures, worstLoss, wall);
+                failures, worstLoss, worstLevels, wall);
     return failures == 0 && finished ? 0 : 1;
 }
 
@@ -443,6 +463,10 @@ bool Parse(int argc, char** argv, Options& o) {
             o.untilFinale = std::string(v) == "finale";
         } else if (a == "--kill-resume") {
             o.killResume = true;
+        } else if (a == "--kill-spacing") {
+            const char* v = value();
+            if (!v) return false;
+            o.killSpacing = std::max(1.0, std::strtod(v, nullptr));
         } else if (a == "--kills") {
             const char* v = value();
             if (!v) return false;

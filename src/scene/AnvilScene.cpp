@@ -33,8 +33,6 @@ using pf::Color;
 using pf::Vec2;
 using namespace parts;
 
-const Color kLabel{0.85f, 0.82f, 0.74f, 1};
-const Color kGold{1, 0.84f, 0.35f, 1};
 
 // One row of the stat tables: a label (written by the localization), a value text
 // and, for the shown pickaxe's table, its three comparison markers.

@@ -39,7 +39,6 @@ using namespace parts;
 
 const auto& kStems = kArtifactStems;
 
-const Color kGold{1, 0.84f, 0.35f, 1};
 const Color kDark{0.16f, 0.13f, 0.1f, 1};
 
 void buildSlots(pf::Scene& s, Artifacts& a, LocalizationScript* texts, SceneObject& screen) {

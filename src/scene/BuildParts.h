@@ -20,6 +20,10 @@ namespace scene::parts {
 using pf::SceneObject;
 using pf::Vec2;
 
+/// The screens' shared colours: gold headings and warm grey labels.
+inline constexpr pf::Color kGold{1, 0.84f, 0.35f, 1};
+inline constexpr pf::Color kLabel{0.85f, 0.82f, 0.74f, 1};
+
 /// An element with only a rectangle, centred at `at` in its parent.
 SceneObject& rect(pf::Scene& s, const std::string& name, SceneObject* parent, Vec2 at, Vec2 size);
 

@@ -35,8 +35,6 @@ using pf::Color;
 using pf::Vec2;
 using namespace parts;
 
-const Color kLabel{0.85f, 0.82f, 0.74f, 1};
-const Color kGold{1, 0.84f, 0.35f, 1};
 const Color kDark{0.16f, 0.13f, 0.1f, 1};
 
 /// A short bounce of the entrance when a batch is mined.

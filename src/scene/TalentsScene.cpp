@@ -51,8 +51,6 @@ constexpr int kTextNumbers[] = {
 #include "game/progression/levels/Talents.def"
 };
 
-const Color kGold{1, 0.84f, 0.35f, 1};
-const Color kLabel{0.85f, 0.82f, 0.74f, 1};
 
 // The talents' texts wrap within their rectangles.
 pf::Text& wrappedText(pf::Scene& s, const std::string& name, SceneObject* parent, Vec2 at, Vec2 size, float fontSize,

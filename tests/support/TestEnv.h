@@ -41,18 +41,22 @@ private:
 /// Points the data and config folders at a temporary folder, resets the log,
 /// input and random generator and the game's state to a new game; makes a
 /// fresh engine with a headless driver.
+/// What every game test starts from: data and config folders inside `dir`, an
+/// empty quiet log, no input, seed 1, and a new game's state.
+inline void startFromNewGame(const TempDir& dir) {
+    setenv("DELVMOOR_DATA_DIR", (dir.path() + "/data").c_str(), 1);
+    setenv("DELVMOOR_CONFIG_DIR", (dir.path() + "/config").c_str(), 1);
+    pf::Settings::reload();
+    pf::Log::clear();
+    pf::Log::setQuiet(true);
+    pf::Input::reset();
+    pf::Random::seed(1);
+    ResetAllGameState();
+}
+
 class EngineTest : public ::testing::Test {
 protected:
-    EngineTest() {
-        setenv("DELVMOOR_DATA_DIR", (dir.path() + "/data").c_str(), 1);
-        setenv("DELVMOOR_CONFIG_DIR", (dir.path() + "/config").c_str(), 1);
-        pf::Settings::reload();
-        pf::Log::clear();
-        pf::Log::setQuiet(true);
-        pf::Input::reset();
-        pf::Random::seed(1);
-        ResetAllGameState();
-    }
+    EngineTest() { startFromNewGame(dir); }
     TempDir dir;
     pf::Engine engine;
     pf::HeadlessDriver driver{engine};

@@ -44,16 +44,7 @@ struct Game {
 
 class FinaleTest : public ::testing::Test {
 protected:
-    FinaleTest() {
-        setenv("DELVMOOR_DATA_DIR", (dir.path() + "/data").c_str(), 1);
-        setenv("DELVMOOR_CONFIG_DIR", (dir.path() + "/config").c_str(), 1);
-        pf::Settings::reload();
-        pf::Log::clear();
-        pf::Log::setQuiet(true);
-        pf::Input::reset();
-        pf::Random::seed(1);
-        ResetAllGameState();
-    }
+    FinaleTest() { testenv::startFromNewGame(dir); }
     /// Starts a new process of the game (ending the one before), on the save file if there is one.
     void start(bool mobile = true, const GameData* saved = nullptr) {
         if (saved) {

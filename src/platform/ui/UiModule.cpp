@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <functional>
+#include <unordered_map>
+#include <unordered_set>
 
 #include "platform/Camera.h"
 #include "platform/Input.h"
@@ -61,20 +63,83 @@ UiModule::~UiModule() = default;
 UiModule* UiModule::current() { return Engine::exists() ? Engine::current().module<UiModule>() : nullptr; }
 
 void UiModule::onComponentEnabled(Component& c, bool enabled) {
+    if (dynamic_cast<UiCanvas*>(&c)) listDirty_ = true;  // a canvas added: orders below it change
     if (!dynamic_cast<Image*>(&c) && !dynamic_cast<Text*>(&c)) return;
+    listDirty_ = true;
     if (enabled)
         elements_.insert(&c);
     else
         elements_.erase(&c);
 }
 
+namespace {
+// Draw keys of many elements at once: each object's canvas order and
+// hierarchy path are found once and shared by its children, and sibling
+// places come from one pass over each parent's children (a search per
+// element is slow where a parent, or the scene's roots, hold thousands).
+class HierarchyKeys {
+public:
+    struct Of {
+        int sortingOrder = 0;
+        const UiCanvas* canvas = nullptr;  ///< the canvas the order comes from
+        std::vector<int> path;
+    };
+    const Of& of(const SceneObject* o) {
+        auto it = memo_.find(o);
+        if (it != memo_.end()) return it->second;
+        Of k;
+        if (const SceneObject* p = o->parent()) {
+            const Of& up = of(p);
+            k.sortingOrder = up.sortingOrder;
+            k.canvas = up.canvas;
+            k.path = up.path;
+        }
+        if (const UiCanvas* c = o->getComponent<UiCanvas>()) {
+            k.sortingOrder = c->sortingOrder;
+            k.canvas = c;
+        }
+        k.path.push_back(siblingIndex(o));
+        return memo_.emplace(o, std::move(k)).first->second;
+    }
+
+private:
+    int siblingIndex(const SceneObject* o) {
+        const SceneObject* p = o->parent();
+        if (indexed_.insert(p).second) {
+            const auto& sibs = p ? p->children() : o->scene().roots();
+            for (std::size_t i = 0; i < sibs.size(); ++i) places_[sibs[i]] = static_cast<int>(i);
+        }
+        auto it = places_.find(o);
+        return it == places_.end() ? -1 : it->second;
+    }
+    std::unordered_map<const SceneObject*, Of> memo_;
+    std::unordered_map<const SceneObject*, int> places_;
+    std::unordered_set<const SceneObject*> indexed_;
+};
+}  // namespace
+
 std::vector<UiDrawItem> UiModule::drawList() const {
+    // The order of the last frame holds while no element came or went, no
+    // object moved in the hierarchy and no canvas changed its order.
+    if (!elements_.empty() && !listDirty_ &&
+        (*elements_.begin())->object().scene().hierarchyVersion() == listHierarchy_) {
+        bool holds = true;
+        for (std::size_t i = 0; i < list_.size() && holds; ++i) {
+            const UiDrawItem& it = list_[i];
+            const Component* c = it.image ? static_cast<const Component*>(it.image) : it.text;
+            holds = c->isActiveAndEnabled() &&
+                    (listCanvases_[i] ? listCanvases_[i]->sortingOrder == it.sortingOrder : it.sortingOrder == 0);
+        }
+        if (holds) return list_;
+    }
     struct Keyed {
         UiDrawItem item;
-        std::vector<int> path;
+        const UiCanvas* canvas;
+        const std::vector<int>* path;
         int kind;   // 0 image, 1 text
         int index;  // place among the object's components (two images on one object)
     };
+    HierarchyKeys keys;
     std::vector<Keyed> keyed;
     keyed.reserve(elements_.size());
     for (Component* c : elements_) {
@@ -91,20 +156,27 @@ std::vector<UiDrawItem> UiModule::drawList() const {
         const auto& comps = k.item.object->components();
         k.index = 0;
         while (k.index < static_cast<int>(comps.size()) && comps[static_cast<std::size_t>(k.index)].get() != c) ++k.index;
-        k.item.sortingOrder = sortingOrderOf(k.item.object);
-        k.path = hierarchyPath(k.item.object);
-        keyed.push_back(std::move(k));
+        const HierarchyKeys::Of& of = keys.of(k.item.object);
+        k.item.sortingOrder = of.sortingOrder;
+        k.canvas = of.canvas;
+        k.path = &of.path;
+        keyed.push_back(k);
     }
     std::sort(keyed.begin(), keyed.end(), [](const Keyed& a, const Keyed& b) {
         if (a.item.sortingOrder != b.item.sortingOrder) return a.item.sortingOrder < b.item.sortingOrder;
-        if (a.path != b.path) return a.path < b.path;
+        if (*a.path != *b.path) return *a.path < *b.path;
         if (a.kind != b.kind) return a.kind < b.kind;
         return a.index < b.index;
     });
-    std::vector<UiDrawItem> out;
-    out.reserve(keyed.size());
-    for (auto& k : keyed) out.push_back(k.item);
-    return out;
+    list_.clear();
+    listCanvases_.clear();
+    for (auto& k : keyed) {
+        list_.push_back(k.item);
+        listCanvases_.push_back(k.canvas);
+    }
+    listDirty_ = elements_.empty();
+    if (!elements_.empty()) listHierarchy_ = (*elements_.begin())->object().scene().hierarchyVersion();
+    return list_;
 }
 
 SceneObject* UiModule::hitTest(Vec2 world) const {

@@ -13,6 +13,7 @@
 //           element) and exit. A tap therefore sees enter, down, up, click, exit.
 // Mouse input is ignored while a touch is on the screen.
 #include <array>
+#include <cstdint>
 #include <map>
 #include <unordered_set>
 #include <vector>
@@ -24,6 +25,7 @@ namespace pf {
 
 class Image;
 class Text;
+class UiCanvas;
 class SceneObject;
 struct PointerEvent;
 
@@ -71,6 +73,11 @@ private:
                            SceneObject* pressTarget) const;
 
     std::unordered_set<Component*> elements_;
+    /// The last draw list, the canvas each item's order came from, and what it depends on.
+    mutable std::vector<UiDrawItem> list_;
+    mutable std::vector<const UiCanvas*> listCanvases_;
+    mutable bool listDirty_ = true;
+    mutable std::uint64_t listHierarchy_ = 0;
     PointerState mouse_;
     std::map<int, PointerState> touches_;
 };

@@ -14,6 +14,7 @@
 #include "platform/ui/PointerEvent.h"
 #include "platform/ui/PointerHandlers.h"
 #include "platform/ui/RectArea.h"
+#include "platform/ui/RectMask.h"
 #include "platform/ui/UiCanvas.h"
 
 namespace pf {
@@ -23,6 +24,51 @@ int sortingOrderOf(const SceneObject* o) {
     for (; o; o = o->parent())
         if (const UiCanvas* c = o->getComponent<UiCanvas>()) return c->sortingOrder;
     return 0;
+}
+
+// The overlap of the rectangles of every enabled mask on the object and above
+// it, in world units. False when no mask clips the object.
+bool maskBounds(const SceneObject* o, Vec2& lo, Vec2& hi) {
+    bool clipped = false;
+    for (; o; o = o->parent()) {
+        const RectMask* mask = o->getComponent<RectMask>();
+        if (!mask || !mask->isEnabled()) continue;
+        const RectArea* rect = o->getComponent<RectArea>();
+        if (!rect) continue;
+        Vec2 a{0, 0}, b{0, 0};
+        const auto corners = rect->worldCorners();
+        for (std::size_t i = 0; i < corners.size(); ++i) {
+            const Vec2 p = corners[i].xy();
+            a = i == 0 ? p : Vec2{std::min(a.x, p.x), std::min(a.y, p.y)};
+            b = i == 0 ? p : Vec2{std::max(b.x, p.x), std::max(b.y, p.y)};
+        }
+        if (!clipped) {
+            lo = a;
+            hi = b;
+        } else {
+            lo = {std::max(lo.x, a.x), std::max(lo.y, a.y)};
+            hi = {std::min(hi.x, b.x), std::min(hi.y, b.y)};
+        }
+        clipped = true;
+    }
+    return clipped;
+}
+
+// Whether the element's rectangle reaches into lo..hi at all.
+bool overlaps(const SceneObject* o, Vec2 lo, Vec2 hi) {
+    if (hi.x <= lo.x || hi.y <= lo.y) return false;
+    const RectArea* rect = o->getComponent<RectArea>();
+    if (!rect) return true;
+    float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
+    for (const Vec3& c : rect->worldCorners()) {
+        x0 = std::min(x0, c.x);
+        y0 = std::min(y0, c.y);
+        x1 = std::max(x1, c.x);
+        y1 = std::max(y1, c.y);
+    }
+    // Text may run past its rectangle: only elements with an extent are culled.
+    if (x1 <= x0 || y1 <= y0) return true;
+    return x1 > lo.x && x0 < hi.x && y1 > lo.y && y0 < hi.y;
 }
 
 // Sibling indices from the root down: depth-first order compares these.
@@ -63,7 +109,8 @@ UiModule::~UiModule() = default;
 UiModule* UiModule::current() { return Engine::exists() ? Engine::current().module<UiModule>() : nullptr; }
 
 void UiModule::onComponentEnabled(Component& c, bool enabled) {
-    if (dynamic_cast<UiCanvas*>(&c)) listDirty_ = true;  // a canvas added: orders below it change
+    // A canvas or mask added: orders or clipping below it change.
+    if (dynamic_cast<UiCanvas*>(&c) || dynamic_cast<RectMask*>(&c)) listDirty_ = true;
     if (!dynamic_cast<Image*>(&c) && !dynamic_cast<Text*>(&c)) return;
     listDirty_ = true;
     if (enabled)
@@ -73,17 +120,19 @@ void UiModule::onComponentEnabled(Component& c, bool enabled) {
 }
 
 namespace {
-// Draw keys of many elements at once: each object's canvas order and
-// hierarchy path are found once and shared by its children, and sibling
-// places come from one pass over each parent's children (a search per
-// element is slow where a parent, or the scene's roots, hold thousands).
+// Draw keys of many elements at once: each object's canvas order, hierarchy
+// path and masks above it are found once and shared by its children, and
+// sibling places come from one pass over each parent's children (a search
+// per element is slow where a parent, or the scene's roots, hold thousands).
 class HierarchyKeys {
 public:
     struct Of {
         int sortingOrder = 0;
         const UiCanvas* canvas = nullptr;  ///< the canvas the order comes from
+        int masks = -1;                    ///< the masks on it and above it (index into masks()), or none
         std::vector<int> path;
     };
+    explicit HierarchyKeys(std::vector<std::vector<const SceneObject*>>& masks) : masks_(&masks) {}
     const Of& of(const SceneObject* o) {
         auto it = memo_.find(o);
         if (it != memo_.end()) return it->second;
@@ -92,11 +141,19 @@ public:
             const Of& up = of(p);
             k.sortingOrder = up.sortingOrder;
             k.canvas = up.canvas;
+            k.masks = up.masks;
             k.path = up.path;
         }
         if (const UiCanvas* c = o->getComponent<UiCanvas>()) {
             k.sortingOrder = c->sortingOrder;
             k.canvas = c;
+        }
+        if (o->getComponent<RectMask>()) {
+            std::vector<const SceneObject*> chain;
+            if (k.masks >= 0) chain = (*masks_)[static_cast<std::size_t>(k.masks)];
+            chain.push_back(o);
+            k.masks = static_cast<int>(masks_->size());
+            masks_->push_back(std::move(chain));
         }
         k.path.push_back(siblingIndex(o));
         return memo_.emplace(o, std::move(k)).first->second;
@@ -112,13 +169,14 @@ private:
         auto it = places_.find(o);
         return it == places_.end() ? -1 : it->second;
     }
+    std::vector<std::vector<const SceneObject*>>* masks_;
     std::unordered_map<const SceneObject*, Of> memo_;
     std::unordered_map<const SceneObject*, int> places_;
     std::unordered_set<const SceneObject*> indexed_;
 };
 }  // namespace
 
-std::vector<UiDrawItem> UiModule::drawList() const {
+void UiModule::orderElements() const {
     // The order of the last frame holds while no element came or went, no
     // object moved in the hierarchy and no canvas changed its order.
     if (!elements_.empty() && !listDirty_ &&
@@ -130,16 +188,18 @@ std::vector<UiDrawItem> UiModule::drawList() const {
             holds = c->isActiveAndEnabled() &&
                     (listCanvases_[i] ? listCanvases_[i]->sortingOrder == it.sortingOrder : it.sortingOrder == 0);
         }
-        if (holds) return list_;
+        if (holds) return;
     }
     struct Keyed {
         UiDrawItem item;
         const UiCanvas* canvas;
+        int masks;
         const std::vector<int>* path;
         int kind;   // 0 image, 1 text
         int index;  // place among the object's components (two images on one object)
     };
-    HierarchyKeys keys;
+    listMasks_.clear();
+    HierarchyKeys keys(listMasks_);
     std::vector<Keyed> keyed;
     keyed.reserve(elements_.size());
     for (Component* c : elements_) {
@@ -159,6 +219,7 @@ std::vector<UiDrawItem> UiModule::drawList() const {
         const HierarchyKeys::Of& of = keys.of(k.item.object);
         k.item.sortingOrder = of.sortingOrder;
         k.canvas = of.canvas;
+        k.masks = of.masks;
         k.path = &of.path;
         keyed.push_back(k);
     }
@@ -170,13 +231,41 @@ std::vector<UiDrawItem> UiModule::drawList() const {
     });
     list_.clear();
     listCanvases_.clear();
+    listMaskOf_.clear();
     for (auto& k : keyed) {
         list_.push_back(k.item);
         listCanvases_.push_back(k.canvas);
+        listMaskOf_.push_back(k.masks);
     }
     listDirty_ = elements_.empty();
     if (!elements_.empty()) listHierarchy_ = (*elements_.begin())->object().scene().hierarchyVersion();
-    return list_;
+}
+
+std::vector<UiDrawItem> UiModule::drawList() const {
+    orderElements();
+    // Masks move with what they belong to (a view scrolled): their bounds
+    // are found every frame, once per set of masks.
+    struct Bounds {
+        bool clipped = false;
+        Vec2 lo{0, 0}, hi{0, 0};
+    };
+    std::vector<Bounds> bounds(listMasks_.size());
+    for (std::size_t m = 0; m < listMasks_.size(); ++m)
+        bounds[m].clipped = !listMasks_[m].empty() && maskBounds(listMasks_[m].back(), bounds[m].lo, bounds[m].hi);
+    std::vector<UiDrawItem> out;
+    out.reserve(list_.size());
+    for (std::size_t i = 0; i < list_.size(); ++i) {
+        UiDrawItem item = list_[i];
+        if (listMaskOf_[i] >= 0) {
+            const Bounds& b = bounds[static_cast<std::size_t>(listMaskOf_[i])];
+            item.clipped = b.clipped;
+            item.clipMin = b.lo;
+            item.clipMax = b.hi;
+            if (item.clipped && !overlaps(item.object, item.clipMin, item.clipMax)) continue;
+        }
+        out.push_back(item);
+    }
+    return out;
 }
 
 SceneObject* UiModule::hitTest(Vec2 world) const {
@@ -205,6 +294,9 @@ SceneObject* UiModule::hitTest(Vec2 world) const {
         SceneObject* o = &c->object();
         const RectArea* r = o->getComponent<RectArea>();
         if (!r || !r->containsWorldPoint(world)) continue;
+        Vec2 lo, hi;
+        if (maskBounds(o, lo, hi) && !(world.x >= lo.x && world.x <= hi.x && world.y >= lo.y && world.y <= hi.y))
+            continue;
         const auto& comps = o->components();
         int index = 0;
         while (index < static_cast<int>(comps.size()) && comps[static_cast<std::size_t>(index)].get() != c) ++index;

@@ -35,6 +35,11 @@ struct UiDrawItem {
     const Text* text = nullptr;
     SceneObject* object = nullptr;
     int sortingOrder = 0;
+    /// Set when a RectMask above the element clips it: the visible part of
+    /// the world, clipMin..clipMax (the overlap of every mask above it).
+    bool clipped = false;
+    Vec2 clipMin{0, 0};
+    Vec2 clipMax{0, 0};
 };
 
 class UiModule : public Module {
@@ -47,9 +52,11 @@ public:
 
     /// Visible (active and enabled) images and texts in draw order: by
     /// canvas sorting order, then hierarchy order; on one object the image
-    /// comes before the text. Later items are drawn on top.
+    /// comes before the text. Later items are drawn on top. Elements wholly
+    /// outside their masks are left out.
     std::vector<UiDrawItem> drawList() const;
-    /// The topmost raycast target containing the world point, or nullptr.
+    /// The topmost raycast target containing the world point (inside its
+    /// masks), or nullptr.
     SceneObject* hitTest(Vec2 world) const;
     /// Screen pixels to world through the main camera (unchanged without one).
     static Vec3 screenToWorld(Vec2 screen);
@@ -73,9 +80,14 @@ private:
                            SceneObject* pressTarget) const;
 
     std::unordered_set<Component*> elements_;
-    /// The last draw list, the canvas each item's order came from, and what it depends on.
+    /// Puts the visible elements in draw order (list_), again only when that changed.
+    void orderElements() const;
+    /// The last order, the canvas each item's order came from, the masks
+    /// above each (an index into listMasks_, -1: none), and what it depends on.
     mutable std::vector<UiDrawItem> list_;
     mutable std::vector<const UiCanvas*> listCanvases_;
+    mutable std::vector<int> listMaskOf_;
+    mutable std::vector<std::vector<const SceneObject*>> listMasks_;
     mutable bool listDirty_ = true;
     mutable std::uint64_t listHierarchy_ = 0;
     PointerState mouse_;

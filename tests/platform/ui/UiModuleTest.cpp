@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <map>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -7,6 +8,7 @@
 #include "platform/text/Text.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Cursor.h"
+#include "platform/ui/RectMask.h"
 #include "platform/ui/UiCanvas.h"
 #include "UiTestScene.h"
 
@@ -222,6 +224,91 @@ TEST_F(UiModuleTest, DrawListMatchesKeysWorkedOutElementByElement) {
         for (const pf::UiDrawItem& it : ui->drawList()) order.push_back(it.object->name() + (it.text ? "/text" : ""));
         ASSERT_EQ(order, expected()) << "round " << round;
     }
+}
+
+// The order is kept between frames, but what a mask shows follows the
+// content as it scrolls.
+TEST_F(UiModuleTest, ContentScrolledOutOfAMaskLeavesTheDrawListAndComesBack) {
+    auto& view = element("view", 0, 0, 200, 100);
+    view.addComponent<pf::RectMask>();
+    auto& content = element("content", 0, 0, 40, 40, &view);
+    auto names = [&] {
+        std::vector<std::string> out;
+        for (const pf::UiDrawItem& it : ui->drawList()) out.push_back(it.object->name());
+        return out;
+    };
+    driver.step();
+    EXPECT_EQ(names(), (std::vector<std::string>{"view", "content"}));
+    for (float y : {300.0f, 0.0f, -300.0f}) {  // out above, back, out below
+        content.setLocalPosition({0, y, 0});
+        driver.step();
+        EXPECT_EQ(names(), y == 0 ? (std::vector<std::string>{"view", "content"}) : std::vector<std::string>{"view"}) << y;
+    }
+}
+
+// A view of 200 x 100 units masks its content: what is outside is neither
+// drawn nor hit, and an inner mask narrows the outer one.
+TEST_F(UiModuleTest, MasksClipDrawingAndPointerToTheirRectangles) {
+    auto& back = element("back", 0, 0, 1200, 700);  // under the view, not masked
+    back.addComponent<PointerRecorder>("back");
+    auto& view = element("view", 0, 0, 200, 100);
+    view.addComponent<pf::RectMask>();
+    view.getComponent<pf::Image>()->raycastTarget = false;
+    auto& inside = element("inside", 0, 0, 40, 40, &view);
+    auto& across = element("across", 100, 0, 80, 40, &view);  // half out to the right
+    across.addComponent<PointerRecorder>("across");
+    auto& outside = element("outside", 0, 150, 40, 40, &view);
+    auto& inner = element("inner", -60, 0, 40, 100, &view);
+    inner.addComponent<pf::RectMask>();
+    auto& innerChild = element("innerChild", 10, 0, 60, 20, &inner);  // reaches past the inner mask
+    auto& after = element("after", 0, 150, 40, 40);  // drawn after the view, outside it, not masked
+    driver.step();
+
+    struct Seen {
+        bool clipped;
+        pf::Vec2 lo, hi;
+    };
+    std::map<std::string, Seen> seen;
+    for (const pf::UiDrawItem& it : ui->drawList()) seen[it.object->name()] = {it.clipped, it.clipMin, it.clipMax};
+    EXPECT_EQ(seen.count("outside"), 0u) << "wholly outside: not drawn";
+    const struct {
+        const char* name;
+        bool clipped;
+        float x0, y0, x1, y1;  // canvas units
+    } cases[] = {
+        {"back", false, 0, 0, 0, 0},          {"view", true, -100, -50, 100, 50},
+        {"inside", true, -100, -50, 100, 50}, {"across", true, -100, -50, 100, 50},
+        {"inner", true, -80, -50, -40, 50},   {"innerChild", true, -80, -50, -40, 50},
+        {"after", false, 0, 0, 0, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_EQ(seen.count(c.name), 1u);
+        const Seen& s = seen[c.name];
+        EXPECT_EQ(s.clipped, c.clipped);
+        if (!c.clipped) continue;
+        EXPECT_NEAR(s.lo.x, c.x0 * 0.01f, 1e-4f);
+        EXPECT_NEAR(s.lo.y, c.y0 * 0.01f, 1e-4f);
+        EXPECT_NEAR(s.hi.x, c.x1 * 0.01f, 1e-4f);
+        EXPECT_NEAR(s.hi.y, c.y1 * 0.01f, 1e-4f);
+    }
+
+    // The visible half of the element across the edge takes the pointer; its
+    // hidden half lets it through to what is drawn there.
+    EXPECT_EQ(ui->hitTest({0.8f, 0}), &across);
+    EXPECT_EQ(ui->hitTest({1.2f, 0}), &back);
+    EXPECT_EQ(ui->hitTest({0, 1.5f}), &after);
+    EXPECT_EQ(ui->hitTest({-0.3f, 0}), &back) << "past the inner mask";
+    EXPECT_EQ(ui->hitTest({-0.5f, 0}), &innerChild);
+    driver.click(screenOf(120, 0));
+    driver.runFrames(2);
+    EXPECT_EQ(calls(), (Calls{"back:enter", "back:down", "back:up", "back:click"}));
+
+    // A switched-off mask clips nothing.
+    view.getComponent<pf::RectMask>()->setEnabled(false);
+    EXPECT_EQ(ui->hitTest({1.2f, 0}), &across);
+    (void)inside;
+    (void)outside;
 }
 
 TEST(CursorTest, ImageDefaultAndVisibility) {

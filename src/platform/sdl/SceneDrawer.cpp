@@ -130,7 +130,11 @@ void SceneDrawer::plan(Engine& engine, const ScreenMap& layout, const ScreenMap&
     Camera* cam = Camera::main();
     if (!cam) return;
     const Affine w2p = layoutToOutput_ * worldToPixels(*cam, layout.screenWidth, layout.screenHeight);
-    for (const DrawItem& item : collectDrawList(engine.scene())) drawItem(item, w2p, output);
+    if (engine.started()) {
+        for (const DrawItem& item : DrawRegistry::of(engine).collect()) drawItem(item, w2p, output);
+    } else {
+        for (const DrawItem& item : collectDrawListByWalking(engine.scene())) drawItem(item, w2p, output);
+    }
     if (UiModule* ui = engine.module<UiModule>()) {
         masked_ = false;
         clipping_ = false;

@@ -204,10 +204,11 @@ LevelMechanics& buildTalentsScreen(pf::Scene& s, SceneObject& screen, SceneObjec
     lm.goldenCircleLeft = &image(s, "goldenCircleLeft", &panel, {330, -330}, {60, 60}, "talent/hintCircle", kGold).object();
 
     // ---- chosen talents ----
-    SceneObject& grid = rect(s, "talentGrid", &panel, {-800, 20}, {180, 820});
+    // Below the level circle, three to a row: all twenty fit beside the cards.
+    SceneObject& grid = rect(s, "talentGrid", &panel, {-770, -125}, {240, 820});
     auto& layout = grid.addComponent<pf::GridLayout>();
     layout.cellSize = {80, 80};
-    layout.columns = 2;
+    layout.columns = 3;
     for (int n = 1; n <= kTalentCount; ++n) {
         SceneObject& badge = rect(s, kBadgeObjects[n - 1], &grid, {0, 0}, {72, 72});
         badge.addComponent<pf::Image>("talent/" + std::to_string(n));

@@ -142,6 +142,9 @@ TheAnvil& buildAnvilScreen(pf::Scene& s, SceneObject& screen) {
     // Price rows are placed by the anvil in small units: the parent's scale turns them into the screen's.
     a.pickaxePriceParent = &rect(s, "pickaxePriceParent", &panel, {30, -60}, {10, 10});
     a.pickaxePriceParent->setLocalScale({3, 3, 1});
+    // The heading over the price rows, in the parent's small units like them.
+    pf::Text& costHeading = text(s, "cost", a.pickaxePriceParent, {-14, -10}, {90, 12}, 8, kLabel);
+    if (loc) loc->cost = &costHeading;
     for (int m = 1; m <= 8; ++m) {
         const std::string metal = kMetalNames[m - 1];
         SceneObject& row = rect(s, metal + "CraftPrice", a.pickaxePriceParent, {0, 0}, {80, 24});

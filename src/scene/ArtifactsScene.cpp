@@ -72,22 +72,24 @@ void buildTooltip(pf::Scene& s, Artifacts& a, LocalizationScript* texts, SceneOb
     dark.addComponent<pf::Image>("ui/white", Color{0, 0, 0, 0.6f});
     a.artifactDARK = &dark;
     dark.setActive(false);
-    SceneObject& tip = rect(s, "ArtifactTooltip", &screen, {0, 45}, {300, 150});
+    SceneObject& tip = rect(s, "ArtifactTooltip", &screen, {0, 45}, {300, 170});
     tip.addComponent<pf::Image>("ui/tooltip").raycastTarget = false;
     auto& anim = tip.addComponent<pf::Animation>();
     anim.playOnEnable = false;
     a.artifactTooltipAnim = &anim;
-    pf::Text& name = text(s, "artifactName_text", &tip, {30, 50}, {220, 36}, 20, kGold);
-    pf::Text& desc = text(s, "artifactDesc_text", &tip, {0, -20}, {280, 90}, 14);
+    pf::Text& name = text(s, "artifactName_text", &tip, {30, 60}, {220, 36}, 20, kGold);
+    pf::Text& buffHeading = text(s, "artifactBuffTooltip", &tip, {0, 24}, {280, 22}, 13, kLabel);
+    pf::Text& desc = text(s, "artifactDesc_text", &tip, {0, -30}, {280, 84}, 14);
     // The descriptions run to three lines in the longer languages.
     desc.wordWrap = true;
     if (texts) {
         texts->artifactName_text = &name;
         texts->artifactDesc_text = &desc;
+        texts->artifactBuffTooltip = &buffHeading;
     }
     for (int n = 1; n <= kArtifactCount; ++n) {
         const std::string stem = kStems[static_cast<std::size_t>(n - 1)];
-        SceneObject& picture = image(s, stem + "_tooltipImage", &tip, {-110, 50}, {44, 44}, "artifact/" + stem).object();
+        SceneObject& picture = image(s, stem + "_tooltipImage", &tip, {-110, 60}, {44, 44}, "artifact/" + stem).object();
         picture.setActive(false);
         if (texts) texts->artifactTooltipImages[static_cast<std::size_t>(n - 1)] = &picture;
     }

@@ -12,6 +12,11 @@ inline constexpr const char* kLocalizationScript = "LocalizationScript";
 inline constexpr const char* kGoldAndOreMechanics = "GoldAndOreMechanics";
 inline constexpr const char* kAllStats = "AllStats";
 inline constexpr const char* kBarCounters = "BarCounters";
+// The run's ore counter texts, the icons ore flies to beside them, and the
+// hub's bar total icons that bars from the Mine fly to.
+inline constexpr const char* kOreCounters = "OreCounters";
+inline constexpr const char* kOreIconFrames = "OreIconFrames";
+inline constexpr const char* kBarTotalFrames = "BarTotalFrames";
 inline constexpr const char* kSkillTree = "SkillTree";
 inline constexpr const char* kTheAnvil = "TheAnvil";
 inline constexpr const char* kTheMine = "TheMine";
@@ -42,6 +47,13 @@ inline constexpr const char* kRunCanvas = "RunCanvas";
 inline constexpr const char* kTimeIsUpFrameControl = "TimeIsUpFrameControl";
 inline constexpr const char* kTransitionCircle = "TransitionCircle";
 inline constexpr const char* kTransitionBlock = "TransitionBlock";
+// The run's potion icons (the tooltip tells them apart by these names) and their tooltip.
+inline constexpr const char* kPotionMaterial = "Potion_GoldIncrease";
+inline constexpr const char* kPotionPickaxe = "Potion_PickaxeStats";
+inline constexpr const char* kPotionXp = "Potion_XPIncrease";
+inline constexpr const char* kPotionDouble = "Potion_DoubleXpAndGoldIncrease";
+inline constexpr const char* kPotionTooltip = "potionTooltip";
+inline constexpr const char* kEndSessionBtn = "EndSessionBtn";
 
 // The hub and its screens.
 inline constexpr const char* kMainMenu = "MainMenu";

@@ -218,29 +218,41 @@ LevelMechanics& buildTalentsScreen(pf::Scene& s, SceneObject& screen, SceneObjec
     lm.talentGrid = &grid;
 
     // ---- tooltips opened with a button on touch devices ----
-    auto tooltip = [&](const char* name, const char* dark, const char* close, auto closeFn) {
+    auto tooltip = [&](const char* name, const char* dark, const char* close, pf::Text* LocalizationScript::*closeLabel,
+                       auto closeFn) {
         SceneObject& d = blocker(s, dark, &screen, {0, 0}, {1920, 1080});
         d.getComponent<pf::Image>()->color = Color{0, 0, 0, 0.6f};
         SceneObject& t = rect(s, name, &screen, {0, 45}, {420, 240});
         t.addComponent<pf::Image>("ui/tooltip");
         t.setActive(false);
-        SceneObject& c = button(s, close, &screen, {380, 300}, {70, 70}, "talent/close", Color::white(), closeFn);
+        // A short pop as the hover opens it on a desktop (switched off on touch); added
+        // once hidden, so it first plays at the first opening.
+        auto& pop = t.addComponent<pf::Animation>();
+        pop.addClip(scaleClip("TooltipPop", 0.12f, 0.85f, 1.0f));
+        pop.defaultClip = "TooltipPop";
+        // Under the tooltip as the touch opening enlarges it (2.1 times).
+        SceneObject& c = button(s, close, &screen, {0, -290}, {240, 70}, "ui/button", Color::white(), closeFn);
+        pf::Text& label = text(s, std::string(close) + "_label", &c, {0, 0}, {220, 60}, 30, Color{0.16f, 0.13f, 0.1f, 1});
+        if (loc) loc->*closeLabel = &label;
         c.setActive(false);
         return std::array<SceneObject*, 3>{&t, &d, &c};
     };
-    auto talentTip = tooltip("talentTooltip", "talentDark", "closeTalentBtn", [levels] { levels->CloseTalentTooltip(); });
+    auto talentTip = tooltip("talentTooltip", "talentDark", "closeTalentBtn", &LocalizationScript::talentClose, [levels] { levels->CloseTalentTooltip(); });
     lm.talentTooltip = talentTip[0];
     lm.talentDark = talentTip[1];
     lm.closeTalentBtn = talentTip[2];
+    lm.talentTooltipAnim = lm.talentTooltip->getComponent<pf::Animation>();
     if (loc) {
         loc->talentName_tooltip = &wrappedText(s, "talentName_tooltip", lm.talentTooltip, {0, 80}, {400, 50}, 26, kGold);
         loc->talentDesc_tooltip = &wrappedText(s, "talentDesc_tooltip", lm.talentTooltip, {0, -20}, {400, 170}, 18);
     }
     auto levelTip = tooltip("talentLevelTooltip", "talentLevelDark", "closeTalentLevelTooltip",
+                            &LocalizationScript::talentLevelClose,
                             [levels] { levels->CloseTalentLevelTooltip(); });
     lm.talentLevelTooltip = levelTip[0];
     lm.talentLevelDark = levelTip[1];
     lm.closeTalentLevelTooltip = levelTip[2];
+    lm.talentLevelAnim = lm.talentLevelTooltip->getComponent<pf::Animation>();
     button(s, "TalentInfoBtn", &panel, {-600, 230}, {46, 46}, "talent/info", Color::white(),
            [levels] { levels->OpenTalenTooltip(); });
 
@@ -266,6 +278,9 @@ LevelMechanics& buildTalentsScreen(pf::Scene& s, SceneObject& screen, SceneObjec
     lm.levelUpAnim = &bannerAnim;
     lm.energiDrinkTopRight = &image(s, "energiDrinkTopRight", &runCanvas, {860, 300}, {90, 90}, "talent/17").object();
     lm.energiDrinkTopRight->setActive(false);
+    // The run's potion tooltip (built with the run display) pops open on a desktop only.
+    if (SceneObject* potionTip = s.findAny(object_names::kPotionTooltip))
+        lm.potionTooltipAnim = potionTip->getComponent<pf::Animation>();
     return lm;
 }
 

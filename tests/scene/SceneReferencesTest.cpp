@@ -75,15 +75,10 @@ const std::set<std::string> kNotBuiltYet = {
     // The hub's talents unlock: the talents screen keeps its own unlock parent and locked cards.
     "MainMenu.unlockTalentsBtn", "MainMenu.totalTalentPointsFrame", "MainMenu.unlockedTalentsParet",
     "MainMenu.lockedTalent1", "MainMenu.lockedTalent2", "MainMenu.lockedTalent3",
-    // Tooltip animations of the talents screen and the tree, and the tree's purchase particle.
-    "LevelMechanics.potionTooltipAnim", "LevelMechanics.talentTooltipAnim", "LevelMechanics.talentLevelAnim",
+    // The tree's tooltip animation and purchase particle.
     "SkillTree.particleSkillTree", "SkillTree.skillTreeTooltipAnim",
-    // Labels whose elements are not built yet: the potion tooltip, the run's end
-    // button, the cost heading, the artifact tooltip's effect heading, the finale's
-    // first prompt, and the talents screen's two close buttons (icons for now).
-    "LocalizationScript.potionTooltipName", "LocalizationScript.potionTooltipDesc",
-    "LocalizationScript.endSession", "LocalizationScript.cost", "LocalizationScript.artifactBuffTooltip",
-    "LocalizationScript.mineTheBigRock", "LocalizationScript.talentClose", "LocalizationScript.talentLevelClose",
+    // The finale's first prompt has no element yet.
+    "LocalizationScript.mineTheBigRock",
     // Plays through AudioManager::Instance when unset.
     "TheEnding.audioManager",
 };

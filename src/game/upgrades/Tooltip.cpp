@@ -12,6 +12,7 @@
 #include "platform/SceneObject.h"
 #include "platform/text/NumberFormat.h"
 #include "platform/text/Text.h"
+#include "scene/ObjectNames.h"
 
 namespace {
 
@@ -172,10 +173,10 @@ void Tooltip::EnterPotion(pf::Vec3 at) {
         pf::SceneObject* Tooltip::*picture;
     };
     static const PotionRow kPotions[] = {
-        {"Potion_GoldIncrease", "materialIncrease", &Tooltip::potions1},
-        {"Potion_PickaxeStats", "pickaxeIncrease", &Tooltip::potions2},
-        {"Potion_XPIncrease", "xpIncrease", &Tooltip::potion3},
-        {"Potion_DoubleXpAndGoldIncrease", "doubleXpAndMaterialIncrease", &Tooltip::potion4},
+        {object_names::kPotionMaterial, "materialIncrease", &Tooltip::potions1},
+        {object_names::kPotionPickaxe, "pickaxeIncrease", &Tooltip::potions2},
+        {object_names::kPotionXp, "xpIncrease", &Tooltip::potion3},
+        {object_names::kPotionDouble, "doubleXpAndMaterialIncrease", &Tooltip::potion4},
     };
     for (const PotionRow& p : kPotions) {
         if (object().name() != p.objectName) continue;

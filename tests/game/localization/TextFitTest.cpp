@@ -9,6 +9,7 @@
 
 #include "game/localization/Languages.h"
 #include "game/localization/LocalizationScript.h"
+#include "game/run/SetRockScreen.h"
 #include "game/state/MobileAndTesting.h"
 #include "platform/text/FontChain.h"
 #include "platform/text/Text.h"
@@ -64,6 +65,16 @@ TEST_P(TextFitTest, EveryTextFitsItsElementInEveryLanguage) {
     EXPECT_GT(checked, 0);
 }
 
+/// A text written on hover stays inside its element.
+void expectFits(const pf::Text& text, const std::string& what) {
+    const pf::RectArea* rect = text.object().getComponent<pf::RectArea>();
+    ASSERT_NE(rect, nullptr) << what;
+    if (!text.wordWrap) {
+        EXPECT_LE(text.preferredWidth(), rect->size().x + 0.5f) << what << " \"" << text.text() << "\" is too wide";
+    }
+    EXPECT_LE(text.preferredHeight(), rect->size().y + 0.5f) << what << " \"" << text.text() << "\" is too tall";
+}
+
 TEST_P(TextFitTest, TheArtifactTooltipFitsInEveryLanguage) {
     // Written on hover, not by the language refresh.
     ASSERT_EQ(pf::FontChain::instance().fontCount(), 2) << "the check measures with the real fonts";
@@ -73,14 +84,6 @@ TEST_P(TextFitTest, TheArtifactTooltipFitsInEveryLanguage) {
     LocalizationScript& loc = *scene().findAny("LocalizationScript")->getComponent<LocalizationScript>();
     ASSERT_NE(loc.artifactName_text, nullptr);
     ASSERT_NE(loc.artifactDesc_text, nullptr);
-    auto expectFits = [](const pf::Text& text, const std::string& what) {
-        const pf::RectArea* rect = text.object().getComponent<pf::RectArea>();
-        ASSERT_NE(rect, nullptr) << what;
-        if (!text.wordWrap) {
-            EXPECT_LE(text.preferredWidth(), rect->size().x + 0.5f) << what << " \"" << text.text() << "\" is too wide";
-        }
-        EXPECT_LE(text.preferredHeight(), rect->size().y + 0.5f) << what << " \"" << text.text() << "\" is too tall";
-    };
     for (int language = 1; language <= languages::kCount; ++language) {
         LocalizationScript::languageChosen = language;
         loc.ChooseLanguage(false);
@@ -89,6 +92,31 @@ TEST_P(TextFitTest, TheArtifactTooltipFitsInEveryLanguage) {
             loc.ArtifactsTooltipText(artifact);
             for (const pf::Text* t : {loc.artifactName_text, loc.artifactDesc_text})
                 expectFits(*t, lang + " artifact " + std::to_string(artifact));
+        }
+    }
+}
+
+TEST_P(TextFitTest, TheRunsPotionTooltipFitsInEveryLanguage) {
+    // Written on hover, with this run's strengths: the strongest potions give the longest numbers.
+    ASSERT_EQ(pf::FontChain::instance().fontCount(), 2) << "the check measures with the real fonts";
+    scene::buildGameScene(engine);
+    driver.start();
+    MobileAndTesting::isMobile = GetParam();
+    LocalizationScript& loc = *scene().findAny("LocalizationScript")->getComponent<LocalizationScript>();
+    ASSERT_NE(loc.potionTooltipName, nullptr);
+    ASSERT_NE(loc.potionTooltipDesc, nullptr);
+    SetRockScreen::potionMaterialWorthMore_increase = 8.0f;
+    SetRockScreen::potionPickaxeStats_increase = 0.1f;
+    SetRockScreen::potionXp_increase = 0.21f;
+    SetRockScreen::potionDoubleChance_increase = 5.0f;
+    for (int language = 1; language <= languages::kCount; ++language) {
+        LocalizationScript::languageChosen = language;
+        loc.ChooseLanguage(false);
+        const std::string lang(languages::kNames[static_cast<std::size_t>(language - 1)]);
+        for (const char* potion : {"materialIncrease", "pickaxeIncrease", "xpIncrease", "doubleXpAndMaterialIncrease"}) {
+            loc.PotionText(potion);
+            for (const pf::Text* t : {loc.potionTooltipName, loc.potionTooltipDesc})
+                expectFits(*t, lang + " " + potion);
         }
     }
 }

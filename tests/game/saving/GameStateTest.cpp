@@ -1,6 +1,10 @@
 // The reset to a new game that lets every test start fresh in a shared process.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <optional>
+#include <string>
+
 #include "game/Scripts/Audio/AudioManager.h"
 #include "game/Scripts/Saving/GameState.h"
 #include "game/front/MainMenu.h"
@@ -11,6 +15,7 @@
 #include "game/state/MobileAndTesting.h"
 #include "platform/Engine.h"
 #include "platform/Scene.h"
+#include "platform/text/Culture.h"
 #include "support/TestEnv.h"
 
 namespace {
@@ -58,6 +63,26 @@ TEST(ResetAllGameState, UnsavedStaticsOfEveryKindGoBackToTheirStartValues) {
     EXPECT_TRUE(SteamIntgr::noSteamInt);
     EXPECT_FALSE(Artifacts::cheese_spawned);
     EXPECT_EQ(SkillTree::moreXP_1_price, 0.0);
+}
+
+TEST(ResetAllGameState, NumberFormatsGoBackToTheDevicesCulture) {
+    const char* before = std::getenv("LC_ALL");
+    const std::optional<std::string> saved = before ? std::optional<std::string>(before) : std::nullopt;
+    ::setenv("LC_ALL", "de_DE.UTF-8", 1);
+    pf::Culture::resetCurrent();
+    EXPECT_EQ(pf::Culture::current().id, pf::CultureId::German);  // read and kept
+    pf::Culture::setCurrent(pf::CultureId::Russian);
+    // The device changes its language between two games (or two tests).
+    ::setenv("LC_ALL", "fr_FR.UTF-8", 1);
+
+    ResetAllGameState();
+
+    EXPECT_EQ(pf::Culture::current().id, pf::CultureId::French);
+    if (saved)
+        ::setenv("LC_ALL", saved->c_str(), 1);
+    else
+        ::unsetenv("LC_ALL");
+    pf::Culture::resetCurrent();
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "game/Scripts/Saving/GameData.h"
 #include "game/Scripts/Saving/GameStateOwners.inc"
+#include "platform/text/Culture.h"
 
 void ResetAllGameState() {
 #define GS_FIELD(owner, type, name, ...) owner::name = __VA_ARGS__;
@@ -19,6 +20,10 @@ void ResetAllGameState() {
 #define GS_RESET_TEXT(name, byNoChangeStrings) LocalizationScript::name.clear();
     LOCALIZATION_SHARED_TEXTS(GS_RESET_TEXT)
 #undef GS_RESET_TEXT
+
+    // The number formats' culture is read from the device once and kept; a
+    // culture set for one game (or test) must not stay for the next.
+    pf::Culture::resetCurrent();
 
     // Instance fields (GD_MEMBER) start fresh with every new owner object.
     const GameData fresh;

@@ -21,6 +21,7 @@
 #include "platform/text/Text.h"
 #include "platform/ui/Slider.h"
 #include "scene/GameScene.h"
+#include "support/RunByHand.h"
 #include "support/TestEnv.h"
 
 namespace {
@@ -487,19 +488,8 @@ TEST_F(LevelsTest, CardTextsShowTheTalentsNumbers) {
 
 TEST_F(LevelsTest, ARunGivesExperienceForEveryBrokenRock) {
     SetRockScreen* controller = scene().findAny("SetRockScreen")->getComponent<SetRockScreen>();
-    driver.setScript([this](pf::HeadlessDriver& d, long long frame) {
-        pf::Camera* cam = pf::Camera::main();
-        if (!cam || !SetRockScreen::isInMiningSession) return;
-        auto rocks = scene().findAllWithTag("Rock");
-        if (rocks.empty()) return;
-        pf::SceneObject* rock = rocks[static_cast<std::size_t>(frame / 24) % rocks.size()];
-        const pf::Vec3 at = cam->worldToScreen(rock->worldPosition());
-        d.holdTouch(0, {at.x, at.y});
-    });
-    controller->SetUiStuff();
-    controller->Delvmoor_MainMenu();
-    ASSERT_TRUE(driver.runUntil([] { return SetRockScreen::isInMiningSession; }, 5.0));
-    ASSERT_TRUE(driver.runUntil([] { return !SetRockScreen::isInMiningSession; }, 20.0));
+    testenv::playRunByHand(driver, scene(), *controller);
+    if (HasFatalFailure()) return;
     EXPECT_GT(AllStats::totalRockMined, 3);
     EXPECT_GT(LevelMechanics::xpThisRound, 0.0f);
     EXPECT_NEAR(AllStats::experienceGained, LevelMechanics::xpThisRound, 1e-4);

@@ -126,10 +126,11 @@ TheMine& buildMineScreen(pf::Scene& s, SceneObject& screen) {
         void (TheMine::*press)();
     };
     const Upgrade upgrades[2] = {
-        {"MineSpeed", -420, "mine/speed", &TheMine::mineSpeedBtn, &TheMine::mineTimePriceText, &TheMine::tooltipSpeed,
+        // Left of the hub's run button, which stands in the bottom right corner.
+        {"MineSpeed", -520, "mine/speed", &TheMine::mineSpeedBtn, &TheMine::mineTimePriceText, &TheMine::tooltipSpeed,
          &TheMine::speedBUTTON, &TheMine::btn1Outline, &TheMine::tooltip1Anim, &LocalizationScript::timeToMine,
          &LocalizationScript::timeToMineUpgraded, &TheMine::UpgradeMineTime},
-        {"MineBars", 80, "mine/bars", &TheMine::mineOreBtn, &TheMine::mineMaterialPriceText, &TheMine::tooltipBars,
+        {"MineBars", -20, "mine/bars", &TheMine::mineOreBtn, &TheMine::mineMaterialPriceText, &TheMine::tooltipBars,
          &TheMine::barsBUTTON, &TheMine::btn2Outline, &TheMine::tooltip2Anim, &LocalizationScript::materialsMined,
          &LocalizationScript::materialsMinedUpgraded, &TheMine::UpgradeMinedMaterials},
     };

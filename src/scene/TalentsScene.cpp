@@ -204,10 +204,11 @@ LevelMechanics& buildTalentsScreen(pf::Scene& s, SceneObject& screen, SceneObjec
     lm.goldenCircleLeft = &image(s, "goldenCircleLeft", &panel, {330, -330}, {60, 60}, "talent/hintCircle", kGold).object();
 
     // ---- chosen talents ----
-    SceneObject& grid = rect(s, "talentGrid", &panel, {-800, 20}, {180, 820});
+    // Three to a row under the level circle, so the badges never cover the level.
+    SceneObject& grid = rect(s, "talentGrid", &panel, {-770, -110}, {240, 560});
     auto& layout = grid.addComponent<pf::GridLayout>();
     layout.cellSize = {80, 80};
-    layout.columns = 2;
+    layout.columns = 3;
     for (int n = 1; n <= kTalentCount; ++n) {
         SceneObject& badge = rect(s, kBadgeObjects[n - 1], &grid, {0, 0}, {72, 72});
         badge.addComponent<pf::Image>("talent/" + std::to_string(n));

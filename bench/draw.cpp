@@ -78,6 +78,8 @@ struct Figures {
     double drawCalls = 0;  ///< median per frame
     double blits = 0;      ///< pictures blended into pixels, median per frame
     double sprites = 0, particles = 0, images = 0, texts = 0;  ///< last frame
+    double longIntervals = 0;  ///< frame pacing: intervals over 18 ms
+    double drawP99Ms = 0;      ///< frame pacing: drawing and presenting, 99th percentile
     double ok = 0;
 };
 
@@ -392,6 +394,10 @@ Figures framePacing(const char* driver) {
     f.p90Ms = percentile(report.presentIntervalMs, 0.9);
     f.p99Ms = percentile(report.presentIntervalMs, 0.99);
     f.frames = static_cast<double>(report.presentIntervalMs.size());
+    f.drawMs = percentile(report.drawMs, 0.5);
+    f.drawP99Ms = percentile(report.drawMs, 0.99);
+    f.longIntervals = static_cast<double>(std::count_if(report.presentIntervalMs.begin(), report.presentIntervalMs.end(),
+                                                [](double ms) { return ms > 18.0; }));
     f.ok = 1;
     return f;
 }
@@ -454,8 +460,9 @@ void BM_FramePacing(benchmark::State& state, const char* driver) {
         state.counters["median_ms"] = f.medianMs;
         state.counters["p99_ms"] = f.p99Ms;
         std::printf("frame pacing in the game's window, %s renderer, 60 fps target: %.0f intervals between presents over "
-                    "20 s, median %.2f ms, 90th percentile %.2f ms, 99th percentile %.2f ms\n",
-                    driver, f.frames, f.medianMs, f.p90Ms, f.p99Ms);
+                    "20 s, median %.2f ms, 90th percentile %.2f ms, 99th percentile %.2f ms, %.0f over 18 ms; drawing and "
+                    "presenting a frame: median %.2f ms, 99th percentile %.2f ms\n",
+                    driver, f.frames, f.medianMs, f.p90Ms, f.p99Ms, f.longIntervals, f.drawMs, f.drawP99Ms);
     }
 }
 

@@ -12,6 +12,11 @@ inline constexpr const char* kLocalizationScript = "LocalizationScript";
 inline constexpr const char* kGoldAndOreMechanics = "GoldAndOreMechanics";
 inline constexpr const char* kAllStats = "AllStats";
 inline constexpr const char* kBarCounters = "BarCounters";
+// The run's ore counter texts, the icons ore flies to beside them, and the
+// hub's bar total icons that bars from the Mine fly to.
+inline constexpr const char* kOreCounters = "OreCounters";
+inline constexpr const char* kOreIconFrames = "OreIconFrames";
+inline constexpr const char* kBarTotalFrames = "BarTotalFrames";
 inline constexpr const char* kSkillTree = "SkillTree";
 inline constexpr const char* kTheAnvil = "TheAnvil";
 inline constexpr const char* kTheMine = "TheMine";

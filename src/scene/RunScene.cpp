@@ -21,6 +21,19 @@ namespace {
 // field root scales them into the world around the camera.
 constexpr float kFieldScale = 0.008f;
 
+/// The run's ore counters and the icons ore flies to go inside the run
+/// display's material frame, so that what hides the run display (the finale)
+/// hides them too; the bar total icons go with the hub's bar counters, which
+/// only the hub shows. Both keep their places on the screen.
+void attachCounterFrames(pf::Scene& s, SetRockScreen* controller) {
+    if (controller && controller->materialFrame) {
+        for (const char* name : {object_names::kOreCounters, object_names::kOreIconFrames})
+            if (SceneObject* o = s.findAny(name)) o->setParent(controller->materialFrame, true);
+    }
+    SceneObject* totals = s.findAny(object_names::kBarTotalFrames);
+    if (SceneObject* hub = s.findAny(object_names::kBarCounters); totals && hub) totals->setParent(hub, true);
+}
+
 }  // namespace
 
 using namespace runparts;
@@ -69,6 +82,7 @@ void buildRunEffects(pf::Scene& s, ObjectPool& pool) {
     SetRockScreen* controller = controllerObject ? controllerObject->getComponent<SetRockScreen>() : nullptr;
     buildSpawners(s, controller);
     buildResultsFrame(s, controller);
+    attachCounterFrames(s, controller);
 }
 
 }  // namespace scene

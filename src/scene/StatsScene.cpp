@@ -201,7 +201,7 @@ void buildCounterTexts(pf::Scene& s) {
     // The run's counters stand beside the ore icons down the left edge, the bar
     // totals beside the bar icons along the bottom, in canvas units (pixels of a
     // 1080-high screen; the camera sees 10 world units).
-    SceneObject& runCounters = s.create("OreCounters");
+    SceneObject& runCounters = s.create(object_names::kOreCounters);
     runCounters.setLocalScale({10.0f / 1080.0f, 10.0f / 1080.0f, 1});
     SceneObject& hubCounters = s.create(object_names::kBarCounters);
     hubCounters.setLocalScale({10.0f / 1080.0f, 10.0f / 1080.0f, 1});

@@ -22,6 +22,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectArea.h"
+#include "platform/ui/RectMask.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/Slider.h"
 #include "scene/BuildParts.h"
@@ -66,6 +67,12 @@ SceneObject& Connector(pf::Scene& s, const std::string& name, SceneObject* paren
 }
 
 const Color kLineColor{0.85f, 0.78f, 0.55f, 0.85f};
+
+// The tree's visible band in the screen's units (the screen sits 10 below the
+// hub's centre): the tabs end at 436, the bar counters' strip begins at -449.
+constexpr float kTreeClipTop = 436;
+constexpr float kTreeClipBottom = -449;
+constexpr float kTreeClipWidth = 4000;
 
 void buildNodes(pf::Scene& s, SkillTree& tree, SceneObject& content) {
     SceneObject& frames = Box(s, "treeBarFrames", &content, {0, 0}, {0, 0});
@@ -203,7 +210,15 @@ void buildTreeScreen(pf::Scene& s, SceneObject& screen) {
     // take their own presses.
     SceneObject& viewport = Box(s, "skillTreeViewport", &screen, {0, -10}, {1440, 780});
     viewport.addComponent<pf::Image>("", Color{0, 0, 0, 0});
-    SceneObject& view = Box(s, "skillTreeDrag", &screen, {0, -53}, {1440, 800});
+    // Nodes panned or zoomed out of the content area must not show between the
+    // tabs above it or over the bar counters below it: the tree is clipped to
+    // the band from the tabs' lower edge to the counters' upper edge (in the
+    // screen's units; the sides stay open to the window's edges). The mask's
+    // origin is the screen's, so the view keeps its place in the screen.
+    SceneObject& clip = Box(s, "skillTreeClip", &screen, {0, 0}, {kTreeClipWidth, kTreeClipTop - kTreeClipBottom});
+    clip.getComponent<pf::RectArea>()->pivot = {0.5f, -kTreeClipBottom / (kTreeClipTop - kTreeClipBottom)};
+    clip.addComponent<pf::RectMask>();
+    SceneObject& view = Box(s, "skillTreeDrag", &clip, {0, -53}, {1440, 800});
     SceneObject& content = Box(s, "skillTreeContent", &view, {0, 0}, {0, 0});
     menu->skillTreeDrag = &view;
     menu->skillTreeContent = &content;

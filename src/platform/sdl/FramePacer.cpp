@@ -9,6 +9,12 @@ double FramePacer::periodFor(int fps) { return 1.0 / (fps >= 1 ? static_cast<dou
 
 float FramePacer::engineDelta(double s) { return static_cast<float>(std::clamp(s, 0.0, 0.1)); }
 
+void FramePacer::waitUntil(Clock::time_point due) {
+    const Clock::time_point wake = due - kSpinMargin;
+    if (Clock::now() < wake) std::this_thread::sleep_until(wake);
+    while (Clock::now() < due) std::this_thread::yield();
+}
+
 double FramePacer::waitNextFrame(int targetFps) {
     auto period = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(periodFor(targetFps)));
     Clock::time_point now = Clock::now();
@@ -19,7 +25,7 @@ double FramePacer::waitNextFrame(int targetFps) {
         return periodFor(targetFps);
     }
     if (now < due_) {
-        std::this_thread::sleep_until(due_);
+        waitUntil(due_);
         now = Clock::now();
     }
     // Keep the beat; after falling far behind, start counting again from now.

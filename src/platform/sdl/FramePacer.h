@@ -20,6 +20,13 @@ public:
     /// previous call.
     double waitNextFrame(int targetFps);
 
+    /// Returns at `due` or just after it, never before. A plain sleep wakes
+    /// up to a few milliseconds late on a busy machine (a frame missed at
+    /// 60 fps), so it sleeps to shortly before and yields the rest.
+    static void waitUntil(Clock::time_point due);
+    /// How long before the deadline the sleep ends.
+    static constexpr std::chrono::microseconds kSpinMargin{1500};
+
 private:
     Clock::time_point last_ = Clock::now();
     Clock::time_point due_ = last_;

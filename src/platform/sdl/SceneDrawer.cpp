@@ -126,16 +126,56 @@ void SceneDrawer::drawFrame(Engine& engine, const ScreenMap& layout, const Scree
 
 void SceneDrawer::plan(Engine& engine, const ScreenMap& layout, const ScreenMap& output) {
     commands_.clear();
+    clipping_ = masked_ = false;
     Camera* cam = Camera::main();
     if (!cam) return;
     const Affine w2p = layoutToOutput_ * worldToPixels(*cam, layout.screenWidth, layout.screenHeight);
-    for (const DrawItem& item : collectDrawList(engine.scene())) drawItem(item, w2p, output);
+    if (engine.started()) {
+        for (const DrawItem& item : DrawRegistry::of(engine).collect()) drawItem(item, w2p, output);
+    } else {
+        for (const DrawItem& item : collectDrawListByWalking(engine.scene())) drawItem(item, w2p, output);
+    }
     if (UiModule* ui = engine.module<UiModule>()) {
+        masked_ = false;
+        clipping_ = false;
         for (const UiDrawItem& item : ui->drawList()) {
+            setMask(item, w2p);
             if (item.image) drawImage(*item.image, *item.object, w2p, output);
             else if (item.text) drawText(*item.text, *item.object, w2p, output);
         }
+        if (masked_) pushClip(nullptr);
+        masked_ = false;
     }
+}
+
+void SceneDrawer::pushClip(const SDL_Rect* clip) {
+    if (clip) {
+        Command c(Command::Kind::Clip);
+        c.clip = *clip;
+        commands_.push_back(c);
+        clipNow_ = *clip;
+    } else {
+        commands_.emplace_back(Command::Kind::Unclip);
+    }
+    clipping_ = clip != nullptr;
+}
+
+void SceneDrawer::setMask(const UiDrawItem& item, const Affine& w2p) {
+    if (!item.clipped) {
+        if (masked_) pushClip(nullptr);
+        masked_ = false;
+        return;
+    }
+    const Vec2 p0 = w2p.apply(item.clipMin), p1 = w2p.apply(item.clipMax);
+    const int x0 = static_cast<int>(std::lround(std::min(p0.x, p1.x)));
+    const int y0 = static_cast<int>(std::lround(std::min(p0.y, p1.y)));
+    const int x1 = static_cast<int>(std::lround(std::max(p0.x, p1.x)));
+    const int y1 = static_cast<int>(std::lround(std::max(p0.y, p1.y)));
+    const SDL_Rect clip{x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+    if (masked_ && SDL_RectEquals(&clip, &mask_)) return;
+    mask_ = clip;
+    masked_ = true;
+    pushClip(&clip);
 }
 
 std::size_t SceneDrawer::firstShown() const {
@@ -298,6 +338,17 @@ void SceneDrawer::drawArt(const std::string& id, const Affine& a, Color tint, co
         Vec2 p0 = a.apply({-0.5f, -0.5f}), p1 = a.apply({0.5f, 0.5f});
         Command c(Command::Kind::Fill);
         c.rect = {std::min(p0.x, p1.x), std::min(p0.y, p1.y), std::fabs(p1.x - p0.x), std::fabs(p1.y - p0.y)};
+        if (clipping_) {
+            // Cut here rather than by the renderer's clip: a software renderer
+            // that stretches a texel of white over the rectangle loses a
+            // narrow clipped part of it altogether.
+            const float x0 = std::max(c.rect.x, static_cast<float>(clipNow_.x));
+            const float y0 = std::max(c.rect.y, static_cast<float>(clipNow_.y));
+            const float x1 = std::min(c.rect.x + c.rect.w, static_cast<float>(clipNow_.x + clipNow_.w));
+            const float y1 = std::min(c.rect.y + c.rect.h, static_cast<float>(clipNow_.y + clipNow_.h));
+            if (x1 <= x0 || y1 <= y0) return;
+            c.rect = {x0, y0, x1 - x0, y1 - y0};
+        }
         c.tint = tint;
         c.covers = tint.a >= 1 && coversOutput({-0.5f, -0.5f}, {0.5f, 0.5f}, a, screen);
         commands_.push_back(c);
@@ -391,12 +442,12 @@ void SceneDrawer::drawImage(const Image& image, const SceneObject& object, const
     }
     SDL_Rect clip{static_cast<int>(std::floor(x0)), static_cast<int>(std::floor(y0)),
                   static_cast<int>(std::ceil(x1) - std::floor(x0)), static_cast<int>(std::ceil(y1) - std::floor(y0))};
+    // Inside a mask the fill shows only where both let it.
+    if (masked_ && !SDL_IntersectRect(&clip, &mask_, &clip)) return;
     if (clip.w <= 0 || clip.h <= 0) return;
-    Command open(Command::Kind::Clip);
-    open.clip = clip;
-    commands_.push_back(open);
+    pushClip(&clip);
     drawArt(id, a, image.color, screen);
-    commands_.emplace_back(Command::Kind::Unclip);
+    pushClip(masked_ ? &mask_ : nullptr);
 }
 
 void SceneDrawer::drawText(const Text& text, const SceneObject& object, const Affine& w2p, const ScreenMap& screen) {

@@ -20,6 +20,7 @@ class Camera;
 class Image;
 class Text;
 struct DrawItem;
+struct UiDrawItem;
 }
 
 namespace pf::sdl {
@@ -99,6 +100,14 @@ private:
     std::vector<std::uint32_t> snapshot_;
     std::size_t snapshotLength_ = 0;  ///< keys the kept copy shows (0: none)
     long long snapshotGenerations_ = 0;
+    /// Opens, changes or closes the clip of the interface's masks for the item.
+    void setMask(const UiDrawItem& item, const Affine& w2p);
+    SDL_Rect mask_{};
+    bool masked_ = false;
+    /// Adds a clip command (nullptr: no clip) and keeps the clip in force.
+    void pushClip(const SDL_Rect* clip);
+    SDL_Rect clipNow_{};
+    bool clipping_ = false;
     void drawItem(const DrawItem& item, const Affine& w2p, const ScreenMap& screen);
     void drawImage(const Image& image, const SceneObject& object, const Affine& w2p, const ScreenMap& screen);
     void drawText(const Text& text, const SceneObject& object, const Affine& w2p, const ScreenMap& screen);

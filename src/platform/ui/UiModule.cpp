@@ -12,6 +12,7 @@
 #include "platform/ui/PointerEvent.h"
 #include "platform/ui/PointerHandlers.h"
 #include "platform/ui/RectArea.h"
+#include "platform/ui/RectMask.h"
 #include "platform/ui/UiCanvas.h"
 
 namespace pf {
@@ -21,6 +22,51 @@ int sortingOrderOf(const SceneObject* o) {
     for (; o; o = o->parent())
         if (const UiCanvas* c = o->getComponent<UiCanvas>()) return c->sortingOrder;
     return 0;
+}
+
+// The overlap of the rectangles of every enabled mask on the object and above
+// it, in world units. False when no mask clips the object.
+bool maskBounds(const SceneObject* o, Vec2& lo, Vec2& hi) {
+    bool clipped = false;
+    for (; o; o = o->parent()) {
+        const RectMask* mask = o->getComponent<RectMask>();
+        if (!mask || !mask->isEnabled()) continue;
+        const RectArea* rect = o->getComponent<RectArea>();
+        if (!rect) continue;
+        Vec2 a{0, 0}, b{0, 0};
+        const auto corners = rect->worldCorners();
+        for (std::size_t i = 0; i < corners.size(); ++i) {
+            const Vec2 p = corners[i].xy();
+            a = i == 0 ? p : Vec2{std::min(a.x, p.x), std::min(a.y, p.y)};
+            b = i == 0 ? p : Vec2{std::max(b.x, p.x), std::max(b.y, p.y)};
+        }
+        if (!clipped) {
+            lo = a;
+            hi = b;
+        } else {
+            lo = {std::max(lo.x, a.x), std::max(lo.y, a.y)};
+            hi = {std::min(hi.x, b.x), std::min(hi.y, b.y)};
+        }
+        clipped = true;
+    }
+    return clipped;
+}
+
+// Whether the element's rectangle reaches into lo..hi at all.
+bool overlaps(const SceneObject* o, Vec2 lo, Vec2 hi) {
+    if (hi.x <= lo.x || hi.y <= lo.y) return false;
+    const RectArea* rect = o->getComponent<RectArea>();
+    if (!rect) return true;
+    float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
+    for (const Vec3& c : rect->worldCorners()) {
+        x0 = std::min(x0, c.x);
+        y0 = std::min(y0, c.y);
+        x1 = std::max(x1, c.x);
+        y1 = std::max(y1, c.y);
+    }
+    // Text may run past its rectangle: only elements with an extent are culled.
+    if (x1 <= x0 || y1 <= y0) return true;
+    return x1 > lo.x && x0 < hi.x && y1 > lo.y && y0 < hi.y;
 }
 
 // Sibling indices from the root down: depth-first order compares these.
@@ -91,6 +137,8 @@ std::vector<UiDrawItem> UiModule::drawList() const {
         const auto& comps = k.item.object->components();
         k.index = 0;
         while (k.index < static_cast<int>(comps.size()) && comps[static_cast<std::size_t>(k.index)].get() != c) ++k.index;
+        k.item.clipped = maskBounds(k.item.object, k.item.clipMin, k.item.clipMax);
+        if (k.item.clipped && !overlaps(k.item.object, k.item.clipMin, k.item.clipMax)) continue;
         k.item.sortingOrder = sortingOrderOf(k.item.object);
         k.path = hierarchyPath(k.item.object);
         keyed.push_back(std::move(k));
@@ -133,6 +181,9 @@ SceneObject* UiModule::hitTest(Vec2 world) const {
         SceneObject* o = &c->object();
         const RectArea* r = o->getComponent<RectArea>();
         if (!r || !r->containsWorldPoint(world)) continue;
+        Vec2 lo, hi;
+        if (maskBounds(o, lo, hi) && !(world.x >= lo.x && world.x <= hi.x && world.y >= lo.y && world.y <= hi.y))
+            continue;
         const auto& comps = o->components();
         int index = 0;
         while (index < static_cast<int>(comps.size()) && comps[static_cast<std::size_t>(index)].get() != c) ++index;

@@ -33,6 +33,11 @@ struct UiDrawItem {
     const Text* text = nullptr;
     SceneObject* object = nullptr;
     int sortingOrder = 0;
+    /// Set when a RectMask above the element clips it: the visible part of
+    /// the world, clipMin..clipMax (the overlap of every mask above it).
+    bool clipped = false;
+    Vec2 clipMin{0, 0};
+    Vec2 clipMax{0, 0};
 };
 
 class UiModule : public Module {
@@ -45,9 +50,11 @@ public:
 
     /// Visible (active and enabled) images and texts in draw order: by
     /// canvas sorting order, then hierarchy order; on one object the image
-    /// comes before the text. Later items are drawn on top.
+    /// comes before the text. Later items are drawn on top. Elements wholly
+    /// outside their masks are left out.
     std::vector<UiDrawItem> drawList() const;
-    /// The topmost raycast target containing the world point, or nullptr.
+    /// The topmost raycast target containing the world point (inside its
+    /// masks), or nullptr.
     SceneObject* hitTest(Vec2 world) const;
     /// Screen pixels to world through the main camera (unchanged without one).
     static Vec3 screenToWorld(Vec2 screen);

@@ -195,12 +195,12 @@ void buildPopUpFrames(pf::Scene& s) {
         const auto& row = popups::kMetals[static_cast<std::size_t>(i)];
         const float fi = static_cast<float>(i);
         if (!s.findAny(row.oreFrame)) {
-            if (!oreFrames) oreFrames = &s.create("OreIconFrames");
+            if (!oreFrames) oreFrames = &s.create(object_names::kOreIconFrames);
             spriteChild(s, std::string(row.oreFrame), oreFrames, std::string("icon/") + kMetalNames[i], order::kPopUpFrame, 0.6f)
                 .setLocalPosition({-8.2f, 3.6f - 0.55f * fi, 0});
         }
         if (!s.findAny(row.totalFrame)) {
-            if (!totalFrames) totalFrames = &s.create("BarTotalFrames");
+            if (!totalFrames) totalFrames = &s.create(object_names::kBarTotalFrames);
             spriteChild(s, std::string(row.totalFrame), totalFrames, std::string("icon/") + kMetalNames[i], order::kPopUpFrame, 0.6f)
                 .setLocalPosition({-5.6f + 1.6f * fi, -4.55f, 0});
         }

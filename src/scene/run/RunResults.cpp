@@ -52,7 +52,8 @@ void buildResultsFrame(pf::Scene& s, SetRockScreen* controller) {
 
     SceneObject& frame = s.create("TimeIsUpFrame", &canvas);
     frame.addComponent<pf::RectArea>(Vec2{1150, 780});
-    frame.addComponent<pf::Image>("ui/panel", pf::Color{0.13f, 0.12f, 0.18f, 0.96f});
+    // Opaque: the field's rocks must not show through the counts.
+    frame.addComponent<pf::Image>("ui/panel", pf::Color{0.13f, 0.12f, 0.18f, 1});
     auto& anim = frame.addComponent<pf::Animation>();
     anim.playOnEnable = false;
     anim.addClip(pf::AnimationClip{"TimeIsUpFrameOpen", 0.25f, false, [](SceneObject& o, float t) {

@@ -10,6 +10,7 @@
 
 #include <cmath>
 #include "platform/text/Text.h"
+#include "platform/ui/Image.h"
 
 using pf::SceneObject;
 
@@ -74,6 +75,8 @@ TEST_F(TimeIsUpFrameTest, BarsAreInTheLedgerAtOnceForUnlockedMetalsOnly) {
     EXPECT_EQ(results->chunksMined[2]->text(), "9");
     EXPECT_EQ(results->barsOwned[0]->text(), FormatNumbers::FormatPoints(gold + 3));
     EXPECT_TRUE(results->timeIsUpFrame->activeSelf());
+    EXPECT_FLOAT_EQ(results->timeIsUpFrame->getComponent<pf::Image>()->color.a, 1.0f)
+        << "the field's rocks must not show through the counts";
     EXPECT_FALSE(results->upgradeButton->activeSelf());
     ASSERT_TRUE(driver.runUntil([&] { return results->upgradeButton->activeSelf(); }, 3.0));
     EXPECT_TRUE(results->chunksMined[1]->object().activeSelf());

@@ -16,6 +16,8 @@
 #include "platform/SceneObject.h"
 #include "platform/text/Text.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/RectArea.h"
+#include "platform/ui/UiModule.h"
 
 namespace {
 
@@ -212,6 +214,48 @@ TEST_F(TreeScreenTest, AFullyBoughtTreeShowsEverythingAndClosesMaxedNodesOnDeskt
             EXPECT_FALSE(Shown(tree->lockedOverlays[k]));
             EXPECT_EQ(tree->nodes[k]->getComponent<pf::Button>()->interactable, mobile) << kUpgradeCatalogue[k].stem;
         }
+    }
+}
+
+// The tree pans and zooms under the tab bar and over the bar counters: a node
+// taken there is cut off at their edges, so it neither peeks out between the
+// tabs or over the counters' strip nor takes a press meant for them.
+TEST_F(TreeScreenTest, NodesPannedUnderTheTabsOrOverTheCountersAreNeitherDrawnNorPressed) {
+    // The hub's tree as the player sees it, without the start screen over it.
+    MainMenu* menu = scene().findAny("MainMenu")->getComponent<MainMenu>();
+    for (pf::SceneObject* o : {menu->startScreenCanvas, menu->startScreenBackground,
+                               scene().findAny("MiningSessionTutorialFrame")})
+        o->setActive(false);
+    scene().findAny("Hub")->setActive(true);
+    driver.step();
+    pf::UiModule* ui = engine.module<pf::UiModule>();
+    pf::SceneObject* node = Node("spawnMoreRocks_1");
+    pf::SceneObject* content = node->parent()->parent();
+    ASSERT_EQ(content->name(), "skillTreeContent");
+    const pf::Vec3 tabs = scene().findAny("TabBar")->worldPosition();
+    const pf::Vec3 strip = scene().findAny("BarCountersStrip")->worldPosition();
+    const float unit = 10.0f / 1080.0f;  // canvas units to world
+    const auto corners = node->getComponent<pf::RectArea>()->worldCorners();
+    const float halfNode = (corners[1].y - corners[0].y) / 2;  // at the view's zoom
+    const struct {
+        const char* where;
+        pf::Vec3 at;
+        bool seen;
+    } cases[] = {
+        {"between two tabs", {tabs.x + 125 * unit, tabs.y, 0}, false},
+        {"just under the tabs' lower edge", {tabs.x, tabs.y - 40 * unit - halfNode, 0}, true},
+        {"over the counters' strip", {strip.x, strip.y, 0}, false},
+        {"mid screen", {0, 0, 0}, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.where);
+        content->setWorldPosition(c.at);  // the root node sits at the content's origin
+        driver.step();
+        bool drawn = false;
+        for (const pf::UiDrawItem& it : ui->drawList()) drawn = drawn || it.object == node;
+        EXPECT_EQ(drawn, c.seen);
+        pf::SceneObject* hit = ui->hitTest({node->worldPosition().x, node->worldPosition().y});
+        EXPECT_EQ(hit == node, c.seen) << (hit ? hit->name() : "nothing");
     }
 }
 

@@ -1,6 +1,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/Random.h"
 #include "platform/render/DrawList.h"
 #include "platform/render/ParticleEffect.h"
 #include "platform/render/SpriteRenderer.h"
@@ -85,6 +86,84 @@ TEST_F(DrawListTest, ReportsTheWorldPlacement) {
     EXPECT_FLOAT_EQ(centre.y, 3.0f);
     EXPECT_FLOAT_EQ(items[0].world.a, 2.0f);
     EXPECT_TRUE(items[0].sprite->flipX);
+}
+
+// The kept list against a visit of every object, over frames in which
+// objects and sprites are switched on and off, moved under other parents,
+// copied from templates, faded and reordered at random.
+TEST_F(DrawListTest, KeptListMatchesAVisitOfTheWholeScene) {
+    pf::Random::seed(7);
+    std::vector<pf::SceneObject*> parents;
+    std::vector<pf::SpriteRenderer*> sprites;
+    for (int i = 0; i < 6; ++i) parents.push_back(&scene().create("group" + std::to_string(i)));
+    auto& tmpl = scene().createTemplate("template");
+    tmpl.addComponent<pf::SpriteRenderer>("from-template");
+    tmpl.addComponent<pf::SpriteRenderer>("second-on-template").sortingOrder = 3;
+    for (int i = 0; i < 40; ++i) {
+        pf::SceneObject* parent = i % 3 == 0 ? nullptr : parents[static_cast<std::size_t>(i % 6)];
+        sprites.push_back(&sprite("s" + std::to_string(i), i % 2, i % 5, parent));
+    }
+    auto& fx = scene().create("sparks").addComponent<pf::ParticleEffect>();
+    fx.burst = 4;
+    fx.rate = 0;
+    driver.step();
+    auto names = [](const std::vector<pf::DrawItem>& items) {
+        std::vector<std::string> out;
+        for (const auto& item : items)
+            out.push_back(item.sprite ? item.sprite->sprite + "@" + std::to_string(item.sprite->object().serial())
+                                      : "particles");
+        return out;
+    };
+    auto pick = [](auto& v) { return v[static_cast<std::size_t>(pf::Random::range(0, static_cast<int>(v.size())))]; };
+    for (int frame = 0; frame < 300; ++frame) {
+        for (int change = 0; change < 4; ++change) {
+            switch (pf::Random::range(0, 9)) {
+                case 0: pick(parents)->setActive(pf::Random::range(0, 2) == 0); break;
+                case 1: pick(sprites)->object().setActive(pf::Random::range(0, 3) != 0); break;
+                case 2: pick(sprites)->setEnabled(pf::Random::range(0, 3) != 0); break;
+                case 3: pick(sprites)->sortingOrder = pf::Random::range(-3, 4); break;
+                case 4: pick(sprites)->sortingLayer = pf::Random::range(-1, 2); break;
+                case 5: pick(sprites)->color.a = pf::Random::range(0, 3) == 0 ? 0.0f : 1.0f; break;
+                case 6: pick(sprites)->object().setParent(pf::Random::range(0, 2) ? pick(parents) : nullptr); break;
+                case 7: {
+                    auto& copy = scene().instantiate(tmpl, pick(parents));
+                    sprites.push_back(copy.getComponent<pf::SpriteRenderer>());
+                    break;
+                }
+                case 8:
+                    if (pf::Random::range(0, 2)) fx.play();
+                    else fx.clear();
+                    break;
+            }
+        }
+        // Now and then a sprite goes off and on again before anything is drawn.
+        if (frame % 17 == 0) {
+            pf::SpriteRenderer* s = pick(sprites);
+            s->setEnabled(false);
+            s->setEnabled(true);
+        }
+        ASSERT_EQ(names(pf::collectDrawList(scene())), names(pf::collectDrawListByWalking(scene()))) << "frame " << frame;
+        driver.step();
+    }
+}
+
+TEST_F(DrawListTest, KeptListAddedAfterTheStartTakesStockAndSortsOnlyWhenOrdersChange) {
+    sprite("b", 0, 2);
+    sprite("a", 0, 1);
+    auto& off = sprite("off", 0, 0);
+    off.setEnabled(false);
+    driver.step();  // started before any list was asked for
+    pf::DrawRegistry& kept = pf::DrawRegistry::of(engine);
+    EXPECT_EQ(kept.kept(), 2u);
+    EXPECT_EQ(drawnNames(), (std::vector<std::string>{"a", "b"}));
+    const long long sorts = kept.sorts();
+    for (int i = 0; i < 5; ++i) {
+        driver.step();
+        drawnNames();
+    }
+    EXPECT_EQ(kept.sorts(), sorts) << "nothing moved, nothing to sort";
+    off.setEnabled(true);
+    EXPECT_EQ(drawnNames(), (std::vector<std::string>{"off", "a", "b"}));
 }
 
 TEST(MaterialParams, KeepsNamedFloatsAndColoursAndFallsBack) {

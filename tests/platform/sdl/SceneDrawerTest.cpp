@@ -15,6 +15,7 @@
 #include "platform/text/Text.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectArea.h"
+#include "platform/ui/RectMask.h"
 #include "platform/ui/UiModule.h"
 #include "platform/sdl/SpriteArt.h"
 #include "platform/sdl/SpriteCache.h"
@@ -473,6 +474,30 @@ TEST_P(UiDrawTest, ImagesFillTheirRectangleAndFillAmountRevealsFromItsEdge) {
     }
     img.setFillAmount(0);
     EXPECT_EQ(countColour(drawFrame(), 0x00ff00ffu), 0);
+}
+
+TEST_P(UiDrawTest, AMaskClipsWhatIsBelowItAndNothingAfterIt) {
+    auto& view = element("View", {0, 0}, {100, 60});  // pixels 110..210 x 60..120
+    view.addComponent<pf::RectMask>();
+    auto& big = scene().create("Big", &view);
+    big.addComponent<pf::RectArea>(pf::Vec2{300, 300}).setAnchoredPosition({0, 0});
+    big.addComponent<pf::Image>("", pf::Color{0, 1, 0, 1});
+    // A partly filled bar inside the mask shows only where both let it.
+    auto& bar = scene().create("Bar", &view);
+    bar.addComponent<pf::RectArea>(pf::Vec2{300, 20}).setAnchoredPosition({0, 0});  // pixels 10..310 x 80..100
+    auto& fill = bar.addComponent<pf::Image>("", pf::Color{1, 0, 0, 1});
+    fill.setFillAmount(0.5f);  // 10..160
+    auto& later = element("Later", {0, 70}, {40, 20});  // pixels 140..180 x 10..30, after the view
+    later.addComponent<pf::Image>("", pf::Color{0, 0, 1, 1});
+    driver.step();
+    auto img = drawFrame();
+    EXPECT_EQ(countColour(img, 0xff0000ffu), 50 * 20) << "the fill, cut at the mask's left edge";
+    EXPECT_EQ(countColour(img, 0xff0000ffu, 110, 80, 160, 100), 50 * 20);
+    EXPECT_EQ(countColour(img, 0x00ff00ffu), 100 * 60 - 50 * 20) << "the big image inside the mask only";
+    EXPECT_EQ(countColour(img, 0x0000ffffu), 40 * 20) << "what comes after the mask is not clipped";
+    view.getComponent<pf::RectMask>()->setEnabled(false);
+    driver.step();
+    EXPECT_EQ(countColour(drawFrame(), 0xff0000ffu), 150 * 20);
 }
 
 TEST_P(UiDrawTest, InterfaceDrawsOverTheWorldAndTextShowsInItsColours) {

@@ -1,9 +1,11 @@
 // Frame pacing and the audio device, without a window.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <thread>
+#include <vector>
 
 #include "platform/Log.h"
 #include "platform/sdl/AudioDevice.h"
@@ -36,6 +38,26 @@ TEST(FramePacerTest, WaitsForTheNextFrame) {
     double elapsed = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
     EXPECT_GE(elapsed, 0.045);  // five frames of 10 ms, less the first one's slack
     EXPECT_NEAR(sum, elapsed, 0.012);
+}
+
+TEST(FramePacerTest, WaitUntilNeverReturnsEarlyAndLittleLate) {
+    using Clock = FramePacer::Clock;
+    using std::chrono::microseconds;
+    // Deadlines inside and beyond the final yielding stretch, and one passed already.
+    const microseconds ahead[] = {microseconds(-500), microseconds(200), FramePacer::kSpinMargin, microseconds(4000),
+                                  microseconds(9000)};
+    std::vector<double> lateMs;
+    for (int round = 0; round < 4; ++round)
+        for (microseconds a : ahead) {
+            const Clock::time_point due = Clock::now() + a;
+            FramePacer::waitUntil(due);
+            const Clock::time_point woke = Clock::now();
+            EXPECT_GE(woke, due) << a.count() << " us ahead";
+            lateMs.push_back(std::chrono::duration<double, std::milli>(woke - due).count());
+        }
+    std::sort(lateMs.begin(), lateMs.end());
+    // A plain sleep lands well past its deadline often; yielding the last stretch does not.
+    EXPECT_LT(lateMs[lateMs.size() / 2], 1.0);
 }
 
 class AudioDeviceTest : public ::testing::Test {

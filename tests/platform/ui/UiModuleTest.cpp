@@ -1,9 +1,11 @@
+#include <map>
 #include <string>
 #include <vector>
 
 #include "platform/text/Text.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Cursor.h"
+#include "platform/ui/RectMask.h"
 #include "UiTestScene.h"
 
 namespace {
@@ -151,6 +153,71 @@ TEST_F(UiModuleTest, DrawListOrdersByCanvasThenHierarchyImageBeforeText) {
     EXPECT_EQ(order, (std::vector<std::string>{"back", "child", "label", "label/text", "popup"}));
     (void)child;
     (void)popup;
+}
+
+// A view of 200 x 100 units masks its content: what is outside is neither
+// drawn nor hit, and an inner mask narrows the outer one.
+TEST_F(UiModuleTest, MasksClipDrawingAndPointerToTheirRectangles) {
+    auto& back = element("back", 0, 0, 1200, 700);  // under the view, not masked
+    back.addComponent<PointerRecorder>("back");
+    auto& view = element("view", 0, 0, 200, 100);
+    view.addComponent<pf::RectMask>();
+    view.getComponent<pf::Image>()->raycastTarget = false;
+    auto& inside = element("inside", 0, 0, 40, 40, &view);
+    auto& across = element("across", 100, 0, 80, 40, &view);  // half out to the right
+    across.addComponent<PointerRecorder>("across");
+    auto& outside = element("outside", 0, 150, 40, 40, &view);
+    auto& inner = element("inner", -60, 0, 40, 100, &view);
+    inner.addComponent<pf::RectMask>();
+    auto& innerChild = element("innerChild", 10, 0, 60, 20, &inner);  // reaches past the inner mask
+    auto& after = element("after", 0, 150, 40, 40);  // drawn after the view, outside it, not masked
+    driver.step();
+
+    struct Seen {
+        bool clipped;
+        pf::Vec2 lo, hi;
+    };
+    std::map<std::string, Seen> seen;
+    for (const pf::UiDrawItem& it : ui->drawList()) seen[it.object->name()] = {it.clipped, it.clipMin, it.clipMax};
+    EXPECT_EQ(seen.count("outside"), 0u) << "wholly outside: not drawn";
+    const struct {
+        const char* name;
+        bool clipped;
+        float x0, y0, x1, y1;  // canvas units
+    } cases[] = {
+        {"back", false, 0, 0, 0, 0},          {"view", true, -100, -50, 100, 50},
+        {"inside", true, -100, -50, 100, 50}, {"across", true, -100, -50, 100, 50},
+        {"inner", true, -80, -50, -40, 50},   {"innerChild", true, -80, -50, -40, 50},
+        {"after", false, 0, 0, 0, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_EQ(seen.count(c.name), 1u);
+        const Seen& s = seen[c.name];
+        EXPECT_EQ(s.clipped, c.clipped);
+        if (!c.clipped) continue;
+        EXPECT_NEAR(s.lo.x, c.x0 * 0.01f, 1e-4f);
+        EXPECT_NEAR(s.lo.y, c.y0 * 0.01f, 1e-4f);
+        EXPECT_NEAR(s.hi.x, c.x1 * 0.01f, 1e-4f);
+        EXPECT_NEAR(s.hi.y, c.y1 * 0.01f, 1e-4f);
+    }
+
+    // The visible half of the element across the edge takes the pointer; its
+    // hidden half lets it through to what is drawn there.
+    EXPECT_EQ(ui->hitTest({0.8f, 0}), &across);
+    EXPECT_EQ(ui->hitTest({1.2f, 0}), &back);
+    EXPECT_EQ(ui->hitTest({0, 1.5f}), &after);
+    EXPECT_EQ(ui->hitTest({-0.3f, 0}), &back) << "past the inner mask";
+    EXPECT_EQ(ui->hitTest({-0.5f, 0}), &innerChild);
+    driver.click(screenOf(120, 0));
+    driver.runFrames(2);
+    EXPECT_EQ(calls(), (Calls{"back:enter", "back:down", "back:up", "back:click"}));
+
+    // A switched-off mask clips nothing.
+    view.getComponent<pf::RectMask>()->setEnabled(false);
+    EXPECT_EQ(ui->hitTest({1.2f, 0}), &across);
+    (void)inside;
+    (void)outside;
 }
 
 TEST(CursorTest, ImageDefaultAndVisibility) {

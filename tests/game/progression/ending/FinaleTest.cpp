@@ -17,6 +17,7 @@
 #include "game/progression/achievements/Achievements.h"
 #include "game/run/RockMechanics.h"
 #include "game/run/SetRockScreen.h"
+#include "game/state/GoldAndOreMechanics.h"
 #include "game/state/MobileAndTesting.h"
 #include "game/upgrades/SkillTree.h"
 #include "platform/Files.h"
@@ -216,6 +217,42 @@ TEST_F(FinaleTest, TheReturnGivesBackTheMenuMusicTheSettingsButtonAndTheFlags) {
         TheEnding::bigRockBroken = true;
         game->driver.runSeconds(1.0);
         EXPECT_TRUE(e->diamond1->activeSelf());
+    }
+}
+
+// What a player sees of the run's display: the finale's field shows the big
+// rock alone, and the return gives the next run its counters back.
+TEST_F(FinaleTest, TheFinaleHidesTheRunCountersAndItsReturnShowsThemAgain) {
+    for (const bool mobile : {true, false}) {
+        SCOPED_TRACE(mobile ? "touch" : "desktop");
+        start(mobile);
+        SetRockScreen* run = scene().findAny("SetRockScreen")->getComponent<SetRockScreen>();
+        auto* ledger = scene().findAny("GoldAndOreMechanics")->getComponent<GoldAndOreMechanics>();
+        const std::vector<std::pair<const char*, pf::SceneObject*>> counters = {
+            {"gold ore text", &ledger->goldText_MineScreen->object()},
+            {"painite ore text", &ledger->painiteText_MineScreen->object()},
+            {"gold ore icon", scene().findAny("GoldIcon_frame")},
+            {"painite ore icon", scene().findAny("PainiteIcon_frame")},
+            {"timer", &run->timerText->object()},
+        };
+        pf::SceneObject* barTotal = scene().findAny("TotalGoldFrame");
+        ASSERT_NE(barTotal, nullptr);
+        for (const auto& [name, o] : counters) {
+            ASSERT_NE(o, nullptr) << name;
+            EXPECT_TRUE(o->activeInHierarchy()) << name << " before the finale";
+        }
+        run->PressEndingBtn();
+        ASSERT_TRUE(game->driver.runUntil([] { return SetRockScreen::isInMiningSession; }, 10));
+        EXPECT_TRUE(run->bigRock->activeInHierarchy());
+        for (const auto& [name, o] : counters) EXPECT_FALSE(o->activeInHierarchy()) << name << " in the finale";
+        EXPECT_FALSE(barTotal->activeInHierarchy()) << "the hub's bar icons stay with the hub";
+        diamondsUp();
+        ending->PressCraftPickaxe();
+        game->driver.runSeconds(3.5 + 1.5);
+        ending->GoToMainMenu();
+        game->driver.runSeconds(1.5);
+        EXPECT_FALSE(run->bigRock->activeInHierarchy());
+        for (const auto& [name, o] : counters) EXPECT_TRUE(o->activeInHierarchy()) << name << " after the return";
     }
 }
 

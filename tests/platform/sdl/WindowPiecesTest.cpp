@@ -64,7 +64,8 @@ TEST(FramePacerTest, DISABLED_WaitUntilNeverReturnsEarlyAndLittleLate) {
 
 // Frames whose work takes 1 ms and 5 ms by turns still show on a steady beat
 // once the pacer has seen the longer work: it starts each frame early enough.
-TEST(FramePacerTest, PresentsOnTheBeatWhateverTheWorkTakes) {
+// Run alone by ctest (timing.frame_pacer), like the wait test above.
+TEST(FramePacerTest, DISABLED_PresentsOnTheBeatWhateverTheWorkTakes) {
     using Clock = FramePacer::Clock;
     FramePacer pacer;
     std::vector<Clock::time_point> presents;

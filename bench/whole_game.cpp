@@ -177,7 +177,8 @@ void PrepareProcess(const std::string& dir, bool desktop, unsigned long long see
 struct Result {
     bool finished = false;
     autoplay::Progress progress;
-    int runs = 0;
+    int runs = 0;       ///< runs played, those after the end included
+    int runsToEnd = 0;  ///< runs played until the end was reached
     double wall = 0;
     double cpu = 0;
     double rssFirstRun = 0;
@@ -246,6 +247,7 @@ Result PlayWholeGame(bool desktop, const Options& o) {
                       player.lastAction();
     }
     r.progress = autoplay::ReadProgress(engine);
+    r.runsToEnd = r.runs;
     r.rssCredits = ResidentMiB();
     r.wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wall0).count();
     r.cpu = CpuSeconds() - cpu0;
@@ -310,7 +312,7 @@ void Print(const char* name, const Result& r) {
                 r.finished ? "" : (": " + r.stallNote).c_str());
     std::printf("  runs %d, game hours %.2f, purchases %d, pickaxes crafted %d, level %d, artifacts found %d,"
                 " talents %d, mine %s\n",
-                r.runs, p.gameSeconds / 3600.0, p.treePurchases, p.pickaxesCrafted, p.level, p.artifactsFound,
+                r.runsToEnd, p.gameSeconds / 3600.0, p.treePurchases, p.pickaxesCrafted, p.level, p.artifactsFound,
                 p.talentsChosen, p.mineBought ? "bought" : "not bought");
     std::printf("  wall seconds %.1f, cpu seconds %.1f, game seconds per cpu second %.0f\n", r.wall, r.cpu,
                 r.cpu > 0 ? p.gameSeconds / r.cpu : 0.0);

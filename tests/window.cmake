@@ -47,7 +47,7 @@ if(XVFB_RUN AND DELVMOOR_HAVE_WINDOW)
     FIXTURES_REQUIRED window_clean FIXTURES_SETUP window_shot TIMEOUT 300 RESOURCE_LOCK window
     ENVIRONMENT "${WINDOW_ENV};DELVMOOR_SHOT_DIR=${WINDOW_TEST_DIR}")
   set(TOUR_SHOTS "")
-  foreach(stop start run results talents anvil mine artifacts tree settings tree-full finale)
+  foreach(stop start run results talents anvil mine artifacts tree settings tree-full finale credits)
     string(APPEND TOUR_SHOTS ",${WINDOW_TEST_DIR}/tour-${stop}.png:1280x720")
   endforeach()
 

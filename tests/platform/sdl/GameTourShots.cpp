@@ -1,7 +1,7 @@
 // A tour of the game's screens in a real window, taken while the automatic
 // player plays a new game in the touch configuration: the start screen, a run,
 // the results frame, every hub tab, the settings, the tree fully bought, the
-// finale. The window test (tests/window.cmake) runs it under a
+// finale and its credits. The window test (tests/window.cmake) runs it under a
 // virtual X server with DELVMOOR_SHOT_DIR set; the screenshot check reads the
 // pictures back, and they stay in the build folder for a person to look at.
 #include <gtest/gtest.h>
@@ -12,7 +12,9 @@
 #include "game/front/MainMenu.h"
 #include "game/progression/LevelMechanics.h"
 #include "game/progression/TheAnvil.h"
+#include "game/progression/TheEnding.h"
 #include "game/progression/TheMine.h"
+#include "game/run/RockMechanics.h"
 #include "game/run/SetRockScreen.h"
 #include "game/state/MobileAndTesting.h"
 #include "game/upgrades/SkillTree.h"
@@ -21,6 +23,7 @@
 #include "platform/SceneObject.h"
 #include "platform/sdl/WindowRunner.h"
 #include "scene/GameScene.h"
+#include "scene/ObjectNames.h"
 #include "support/AutoPlayer.h"
 #include "support/TestEnv.h"
 
@@ -103,6 +106,17 @@ TEST_F(GameTourShots, FromTheStartScreenToTheFinale) {
     ASSERT_TRUE(driver.runUntil([] { return SetRockScreen::isInEnding && !MainMenu::isInTransition; }, 10));
     driver.runSeconds(1.5);
     Shot("finale");
+
+    // The tour's tree was bought as flags, so its pickaxe is a new game's: the big
+    // rock takes its last blow here. The player crafts the diamond pickaxe; the
+    // credits then roll, and a few seconds into the scroll their first lines are up.
+    SetRockScreen* run = engine.scene().findAny(object_names::kSetRockScreen)->getComponent<SetRockScreen>();
+    ASSERT_TRUE(driver.runUntil([] { return SetRockScreen::isInMiningSession; }, 10));
+    if (RockMechanics* big = run->bigRock->getComponent<RockMechanics>()) big->DamageRock(1e9f);
+    ASSERT_TRUE(player.PlayUntil([] { return TheEnding::isEndingCompleted; }, 120)) << player.lastAction();
+    driver.runSeconds(6);
+    ASSERT_TRUE(player.Shown("DelvmoorCreditsBtn")) << "the credits show their way back";
+    Shot("credits");
 }
 
 }  // namespace

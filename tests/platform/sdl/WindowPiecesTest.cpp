@@ -40,7 +40,8 @@ TEST(FramePacerTest, WaitsForTheNextFrame) {
     EXPECT_NEAR(sum, elapsed, 0.012);
 }
 
-TEST(FramePacerTest, WaitUntilNeverReturnsEarlyAndLittleLate) {
+// Run alone by ctest (timing.frame_pacer): parallel tests would make any wait late.
+TEST(FramePacerTest, DISABLED_WaitUntilNeverReturnsEarlyAndLittleLate) {
     using Clock = FramePacer::Clock;
     using std::chrono::microseconds;
     // Deadlines inside and beyond the final yielding stretch, and one passed already.

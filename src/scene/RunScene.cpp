@@ -2,13 +2,17 @@
 // run display (buildRunField), then the pop-ups, projectiles, spawners and the
 // results frame (buildRunEffects). The pieces live in scene/run/, one file per
 // concern. Placeholder art: sprite ids that the window backend draws from shapes.
+#include <iterator>
+
 #include "game/Scripts/Audio/AudioManager.h"
 #include "game/progression/TheEnding.h"
 #include "game/run/SetRockScreen.h"
+#include "game/run/rules/OrePopUpTable.h"
 #include "game/state/GoldAndOreMechanics.h"
 #include "game/state/ObjectPool.h"
 #include "platform/Camera.h"
 #include "platform/SceneObject.h"
+#include "platform/text/Text.h"
 #include "scene/ObjectNames.h"
 #include "scene/SceneParts.h"
 #include "scene/run/RunParts.h"
@@ -21,14 +25,28 @@ namespace {
 // field root scales them into the world around the camera.
 constexpr float kFieldScale = 0.008f;
 
-/// The run's ore counters and the icons ore flies to go inside the run
-/// display's material frame, so that what hides the run display (the finale)
-/// hides them too; the bar total icons go with the hub's bar counters, which
-/// only the hub shows. Both keep their places on the screen.
+/// Each metal's run counter (its text and the icon its ore flies to) goes
+/// inside that metal's frame of the run display, gold's in the material frame
+/// itself: a run shows the counters of the unlocked metals only, and what
+/// hides the run display (the finale) hides them all. The bar total icons go
+/// with the hub's bar counters, which only the hub shows. Everything keeps its
+/// place on the screen: the frames stand where a run puts them first.
 void attachCounterFrames(pf::Scene& s, SetRockScreen* controller) {
     if (controller && controller->materialFrame) {
-        for (const char* name : {object_names::kOreCounters, object_names::kOreIconFrames})
-            if (SceneObject* o = s.findAny(name)) o->setParent(controller->materialFrame, true);
+        controller->ShowRunOreCounters();
+        SceneObject* const homes[] = {controller->materialFrame,  controller->copperOreFrame,
+                                      controller->ironOreFrame,   controller->cobaltOreFrame,
+                                      controller->uraniumOre_frame, controller->ismiumOre_frame,
+                                      controller->iridiumOre_frame, controller->painiteOre_frame};
+        static_assert(std::size(homes) == popups::kMetalCount);
+        GoldAndOreMechanics* ledger = controller->goldAndOreScript;
+        for (int type = 1; type <= popups::kMetalCount; ++type) {
+            SceneObject* home = homes[type - 1];
+            if (!home) continue;
+            if (SceneObject* icon = s.findAny(popups::kMetals[static_cast<std::size_t>(type - 1)].oreFrame))
+                icon->setParent(home, true);
+            if (pf::Text* text = ledger ? ledger->OreText(type) : nullptr) text->object().setParent(home, true);
+        }
     }
     SceneObject* totals = s.findAny(object_names::kBarTotalFrames);
     if (SceneObject* hub = s.findAny(object_names::kBarCounters); totals && hub) totals->setParent(hub, true);

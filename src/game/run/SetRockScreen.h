@@ -167,11 +167,12 @@ public:
     void SetFlowers();
     void SetCampfire();
     void SetGoldenTouch();
+    /// Shows the run's ore counter of each unlocked metal, in its place.
+    void ShowRunOreCounters();
 
 private:
     /// The row element for index, clamped into the rows that exist (logs when it had to).
     pf::SceneObject* rowParentAt(int index) const;
-    void ShowRunOreCounters();
     void FieldSetUp();
     /// Puts a flower or the campfire on a random row, as rocks are placed.
     void PlaceOnRandomRow(pf::SceneObject& prop);

@@ -156,7 +156,8 @@ void buildRunDisplay(pf::Scene& s, SetRockScreen& c, SceneObject& field) {
     buildPotions(s, c, hud);
     buildEndSessionButton(s, c, hud);
     c.totalFlowersObject = &child(s, "TotalFlowers", &hud, false);
-    c.totalFlowersText = &uiText(s, "TotalFlowersText", c.totalFlowersObject, {-800, 300}, "X0");
+    // Under the ore counters' column, which runs down to about y 0 with every metal.
+    c.totalFlowersText = &uiText(s, "TotalFlowersText", c.totalFlowersObject, {-800, -110}, "X0");
 
     SceneObject& banner = sprite(s, "TextFrame", &hud, "banner_frame", 0, false);
     addBannerClips(banner.addComponent<pf::Animation>());

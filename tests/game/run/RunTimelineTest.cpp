@@ -3,12 +3,15 @@
 #include <cmath>
 #include <functional>
 #include <optional>
+#include <vector>
 
 #include "game/front/MainMenu.h"
 #include "game/localization/LocalizationScript.h"
 #include "game/progression/LevelMechanics.h"
 #include "game/progression/TheAnvil.h"
 #include "game/run/SetRockScreen.h"
+#include "game/run/rules/OrePopUpTable.h"
+#include "game/state/GoldAndOreMechanics.h"
 #include "game/state/AllStats.h"
 #include "game/upgrades/SkillTree.h"
 #include "game/state/MobileAndTesting.h"
@@ -81,6 +84,34 @@ TEST_F(RunTimelineTest, FieldIsLaidOnceAtCreation) {
     EXPECT_EQ(controller->totalTimesSpawned, 196);
     EXPECT_FALSE(controller->circleObject->activeSelf());
     EXPECT_FALSE(MainMenu::isInTransition);
+}
+
+// A run shows the ore counter (text and icon) of each unlocked metal and no
+// other, from a new game's gold alone to the metals unlocked since.
+TEST_F(RunTimelineTest, TheRunShowsTheOreCountersOfUnlockedMetalsOnly) {
+    auto* ledger = scene().findAny("GoldAndOreMechanics")->getComponent<GoldAndOreMechanics>();
+    auto shownMetals = [&] {
+        std::vector<int> shown;
+        for (int type = 1; type <= 8; ++type) {
+            const bool text = ledger->OreText(type)->object().activeInHierarchy();
+            const bool icon = scene().findAny(popups::kMetals[static_cast<std::size_t>(type - 1)].oreFrame)->activeInHierarchy();
+            EXPECT_EQ(text, icon) << type;
+            if (text) shown.push_back(type);
+        }
+        return shown;
+    };
+    EXPECT_EQ(shownMetals(), std::vector<int>{1});
+    SkillTree::spawnCopper_purchased = true;
+    SkillTree::cobaltSpawn_purchased = true;
+    controller->Delvmoor_MainMenu();
+    driver.runSeconds(0.5);  // the circle covers the screen
+    EXPECT_EQ(shownMetals(), (std::vector<int>{1, 2, 4}));
+    // Where a counter stands: beside its icon, down the left edge.
+    const pf::Vec3 icon = scene().findAny("CopperIcon_frame")->worldPosition();
+    const pf::Vec3 text = ledger->OreText(2)->object().worldPosition();
+    EXPECT_LT(icon.x, text.x);
+    EXPECT_NEAR(icon.y, text.y, 0.2f);
+    EXPECT_LT(icon.x, -7.0f);
 }
 
 TEST_F(RunTimelineTest, RunFromTheHubFollowsItsTimeline) {

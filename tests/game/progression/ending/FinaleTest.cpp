@@ -230,9 +230,7 @@ TEST_F(FinaleTest, TheFinaleHidesTheRunCountersAndItsReturnShowsThemAgain) {
         auto* ledger = scene().findAny("GoldAndOreMechanics")->getComponent<GoldAndOreMechanics>();
         const std::vector<std::pair<const char*, pf::SceneObject*>> counters = {
             {"gold ore text", &ledger->goldText_MineScreen->object()},
-            {"painite ore text", &ledger->painiteText_MineScreen->object()},
             {"gold ore icon", scene().findAny("GoldIcon_frame")},
-            {"painite ore icon", scene().findAny("PainiteIcon_frame")},
             {"timer", &run->timerText->object()},
         };
         pf::SceneObject* barTotal = scene().findAny("TotalGoldFrame");

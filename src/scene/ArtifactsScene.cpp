@@ -114,7 +114,8 @@ void buildFoundFrame(pf::Scene& s, Artifacts& a) {
     SceneObject& frame = rect(s, "ArtifactFoundFrame", &canvas, {0, 0}, {3200, 1200});
     frame.addComponent<pf::Image>("ui/white", Color{0, 0, 0, 0.55f});
     SceneObject& panel = rect(s, "ArtifactFoundPanel", &frame, {0, 20}, {620, 520});
-    panel.addComponent<pf::Image>("ui/panel", Color{0.15f, 0.13f, 0.17f, 0.97f}).raycastTarget = false;
+    // Opaque: the results frame's counts must not show through the find.
+    panel.addComponent<pf::Image>("ui/panel", Color{0.15f, 0.13f, 0.17f, 1}).raycastTarget = false;
     auto& particle = panel.addComponent<pf::ParticleEffect>();
     particle.lifetimeMin = 0.6f;
     particle.lifetimeMax = 0.9f;

@@ -82,7 +82,9 @@ TheMine& buildMineScreen(pf::Scene& s, SceneObject& screen) {
     if (SceneObject* o = s.findAny(object_names::kLocalizationScript)) texts = o->getComponent<LocalizationScript>();
     m.locScript = texts;
 
-    SceneObject& panel = rect(s, "MinePanel", &screen, {0, -20}, {1400, 740});
+    // High enough that the touch layout's upgrade buttons, low on the panel,
+    // stay clear of the hub's bar counters along the bottom.
+    SceneObject& panel = rect(s, "MinePanel", &screen, {0, 40}, {1400, 740});
 
     // ---- the entrance, its locked look and the buy button ----
     SceneObject& entrance = image(s, "MineEntrance", &panel, {-170, 120}, {560, 380}, "mine/entrance").object();
@@ -162,7 +164,7 @@ TheMine& buildMineScreen(pf::Scene& s, SceneObject& screen) {
                                 [mine, press = u.press] { (mine->*press)(); });
         image(s, n + "_icon", &b, {-140, 0}, {64, 64}, u.art);
         m.*u.price = &text(s, n + "_price", &b, {30, 0}, {280, 60}, 30, kDark, pf::HAlign::Left);
-        pf::Image& outline = image(s, n + "_outline", &b, {0, 0}, {372, 102}, "ui/frame", kGold);
+        pf::Image& outline = image(s, n + "_outline", &b, {0, 0}, {372, 102}, "ui/outline", kGold);
         m.*u.outline = &outline;
         m.*u.button = &b;
         m.*u.touchButton = &b;

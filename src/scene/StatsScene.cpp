@@ -144,7 +144,8 @@ SceneObject& buildStatsScreen(pf::Scene& s) {
 
     SceneObject& frame = s.create(object_names::kStatsFrame);
     frame.addComponent<pf::RectArea>(pf::Vec2{1800, 820});
-    frame.addComponent<pf::Image>("", pf::Color{0.09f, 0.08f, 0.11f, 0.94f});
+    // Opaque: the hub's screen must not show through the rows.
+    frame.addComponent<pf::Image>("", pf::Color{0.09f, 0.08f, 0.11f, 1});
 
     // Wide columns: the labels run long in some languages.
     const float columnX[] = {-600, 0, 600};

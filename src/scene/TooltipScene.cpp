@@ -42,7 +42,8 @@ SceneObject& buildTreeTooltip(pf::Scene& s) {
     // The frame's rectangle is sized to the description each frame; the panel
     // only carries the lines, so its (possibly negative) width draws nothing.
     SceneObject& frame = rect(s, object_names::kSkillTreeTooltip, &canvas, {0, 0}, {800, 220});
-    frame.addComponent<pf::Image>("ui/tooltip", Color{0.12f, 0.11f, 0.16f, 0.96f}).raycastTarget = false;
+    // Opaque: the tree's nodes must not show through the texts.
+    frame.addComponent<pf::Image>("ui/tooltip", Color{0.12f, 0.11f, 0.16f, 1}).raycastTarget = false;
     SceneObject& panel = rect(s, "tooltipAnim", &frame, {0, 0}, {380, 67});
     const Color title{1, 0.84f, 0.35f, 1};
     const Color body{0.92f, 0.9f, 0.86f, 1};

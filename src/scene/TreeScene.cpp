@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "game/front/MainMenu.h"
 #include "game/localization/LocalizationScript.h"
@@ -14,6 +16,7 @@
 #include "game/upgrades/SkillTree.h"
 #include "game/upgrades/SkillTreeDrag.h"
 #include "game/upgrades/economy/UpgradeCatalogue.h"
+#include "game/upgrades/screen/NodeRing.h"
 #include "game/upgrades/screen/TreeLayout.h"
 #include "game/upgrades/screen/TreeReveal.h"
 #include "platform/Log.h"
@@ -75,6 +78,8 @@ constexpr float kTreeClipBottom = -449;
 constexpr float kTreeClipWidth = 4000;
 
 void buildNodes(pf::Scene& s, SkillTree& tree, SceneObject& content) {
+    // The frames' rings, each to be joined to its node once the nodes exist.
+    std::vector<std::pair<std::size_t, NodeRing*>> rings;
     SceneObject& frames = Box(s, "treeBarFrames", &content, {0, 0}, {0, 0});
     for (Metal m : kMetals) {
         const int code = MaterialCode(m);
@@ -82,9 +87,10 @@ void buildNodes(pf::Scene& s, SkillTree& tree, SceneObject& content) {
         SceneObject& frame = Box(s, std::string(kBarFrameNames[code - 1]), &frames, {0, 0}, {0, 0});
         for (const UpgradeEntry& e : kUpgradeCatalogue) {
             if (e.metal != m) continue;
-            Picture(s, std::string(e.stem) + "_frameRing", &frame, PlaceOf(e.stem), {kTreeNodeSize + 18, kTreeNodeSize + 18},
-                    MetalSprite("tree/ring/", m))
-                .raycastTarget = false;
+            pf::Image& ring = Picture(s, std::string(e.stem) + "_frameRing", &frame, PlaceOf(e.stem),
+                                      {kTreeNodeSize + 18, kTreeNodeSize + 18}, MetalSprite("tree/ring/", m));
+            ring.raycastTarget = false;
+            rings.push_back({CatalogueIndex(e), &ring.object().addComponent<NodeRing>()});
         }
         frame.setActive(false);
         tree.barFrames[static_cast<std::size_t>(code - 1)] = &frame;
@@ -134,6 +140,7 @@ void buildNodes(pf::Scene& s, SkillTree& tree, SceneObject& content) {
         tree.lockedOverlays[k] = &locked;
         tree.plusMarkers[k] = &plus;
     }
+    for (auto [k, ring] : rings) ring->node = tree.nodes[k];
 }
 
 /// The eight endless nodes in a row under the tree, in the economy's group.

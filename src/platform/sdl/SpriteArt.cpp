@@ -34,7 +34,8 @@ const Color kRock{0.50f, 0.47f, 0.45f};
 const Color kWood{0.55f, 0.36f, 0.20f};
 const Color kGrass[2] = {{0.42f, 0.72f, 0.33f}, {0.33f, 0.62f, 0.29f}};
 const Color kDirt{0.47f, 0.33f, 0.22f};
-const Color kPanel{0.16f, 0.17f, 0.22f, 0.94f};
+// Opaque: a frame over a busy screen (the tree, the field) keeps its text readable.
+const Color kPanel{0.16f, 0.17f, 0.22f, 1};
 const Color kGoldTrim{0.96f, 0.78f, 0.30f};
 
 // Pickaxe heads by tier 1..14: wood, stone, then the metals, then a few finer ones.
@@ -313,6 +314,11 @@ void drawUiFrame(Painter& p, const ArtBox& b) {
     p.roundedRectOutline(b.min, b.max, r, 2.5f * b.pixel, alpha(kGoldTrim, 0.85f));
 }
 
+// A frame's rim alone, to ring a button without covering its face.
+void drawUiOutline(Painter& p, const ArtBox& b) {
+    p.roundedRectOutline(b.min, b.max, radiusFor(b, 14), 3 * b.pixel, Color::white());
+}
+
 void drawUiPanel(Painter& p, const ArtBox& b) {
     p.roundedRect(b.min, b.max, radiusFor(b, 10), Color::white());
 }
@@ -332,7 +338,7 @@ void drawUiButtonSelected(Painter& p, const ArtBox& b) { buttonShape(p, b, {1.0f
 
 void drawUiTooltip(Painter& p, const ArtBox& b) {
     float r = radiusFor(b, 8);
-    p.roundedRect(b.min, b.max, r, {0.08f, 0.08f, 0.11f, 0.95f});
+    p.roundedRect(b.min, b.max, r, {0.08f, 0.08f, 0.11f, 1});
     p.roundedRectOutline(b.min, b.max, r, 1.5f * b.pixel, {0.8f, 0.8f, 0.88f, 0.6f});
 }
 
@@ -1077,6 +1083,7 @@ std::vector<SpriteArtEntry> buildTable() {
     add("ui/circle", {1, 1}, drawUiCircle);
     add("ui/frame", {1, 1}, drawUiFrame, 0, true);
     add("ui/panel", {1, 1}, drawUiPanel, 0, true);
+    add("ui/outline", {1, 1}, drawUiOutline, 0, true);
     add("ui/button", {1, 1}, drawUiButton, 0, true);
     add("ui/buttonSelected", {1, 1}, drawUiButtonSelected, 0, true);
     add("ui/tooltip", {1, 1}, drawUiTooltip, 0, true);

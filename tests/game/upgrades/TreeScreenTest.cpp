@@ -16,6 +16,7 @@
 #include "platform/SceneObject.h"
 #include "platform/text/Text.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/RectArea.h"
 #include "platform/ui/UiModule.h"
 
@@ -215,6 +216,37 @@ TEST_F(TreeScreenTest, AFullyBoughtTreeShowsEverythingAndClosesMaxedNodesOnDeskt
             EXPECT_EQ(tree->nodes[k]->getComponent<pf::Button>()->interactable, mobile) << kUpgradeCatalogue[k].stem;
         }
     }
+}
+
+// A metal's frame shows with its unlock, but its rings only around the nodes
+// the tree shows: no empty ring marks an upgrade not reached yet.
+TEST_F(TreeScreenTest, AFrameRingsOnlyTheNodesTheTreeShows) {
+    SetAllBars(1e15);
+    Buy("spawnMoreRocks_1");
+    Buy("spawnCopper");
+    ASSERT_TRUE(Shown(tree->barFrames[1]));
+    scene().findAny("Hub")->setActive(true);
+    driver.step();
+    auto ringShown = [&](const UpgradeEntry& e) {
+        pf::SceneObject* ring = tree->barFrames[1]->findChild(std::string(e.stem) + "_frameRing");
+        EXPECT_NE(ring, nullptr) << e.stem;
+        return ring && ring->activeInHierarchy() && ring->getComponent<pf::Image>()->isEnabled();
+    };
+    int shown = 0, hidden = 0;
+    const UpgradeEntry* unreached = nullptr;
+    for (const UpgradeEntry& e : kUpgradeCatalogue) {
+        if (e.metal != Metal::Copper) continue;
+        const bool nodeShown = Shown(Node(e.stem));
+        EXPECT_EQ(ringShown(e), nodeShown) << e.stem;
+        (nodeShown ? shown : hidden)++;
+        if (!nodeShown) unreached = &e;
+    }
+    EXPECT_GT(shown, 0);
+    ASSERT_NE(unreached, nullptr);
+    // Reached later, its ring comes with it.
+    Node(unreached->stem)->setActive(true);
+    driver.step();
+    EXPECT_TRUE(ringShown(*unreached));
 }
 
 // The tree pans and zooms under the tab bar and over the bar counters: a node

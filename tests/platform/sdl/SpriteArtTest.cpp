@@ -22,7 +22,7 @@ std::vector<std::string> promisedIds() {
     std::vector<std::string> ids = {"tile/grass1", "tile/grass2", "rock/plain", "rock/plain/broken", "chest",
                                     "chest/open", "chest/golden", "chest/golden/open", "hammer", "beam",
                                     "dynamite", "plasmaBall", "explosion", "campfire", "ui/white", "ui/circle",
-                                    "ui/frame", "ui/panel", "ui/button", "ui/buttonSelected", "ui/tooltip",
+                                    "ui/frame", "ui/panel", "ui/outline", "ui/button", "ui/buttonSelected", "ui/tooltip",
                                     "ui/bar", "transition/circle", "particle/spark", "particle/dust",
                                     "particle/star", "cursor/arrow"};
     for (const char* m : {"gold", "copper", "iron", "cobalt", "uranium", "ismium", "iridium", "painite"})

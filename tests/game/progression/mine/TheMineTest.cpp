@@ -21,6 +21,7 @@
 #include "platform/text/Culture.h"
 #include "platform/text/Text.h"
 #include "platform/ui/Slider.h"
+#include "platform/ui/RectArea.h"
 #include "scene/GameScene.h"
 #include "support/TestEnv.h"
 
@@ -134,6 +135,29 @@ TEST_F(TheMineTest, PriceTextsAreColouredByWhatTheGoldBarsCover) {
     EXPECT_EQ(mine->mineTimePriceText->text(), "Price: <color=green>426");
     EXPECT_EQ(mine->mineMaterialPriceText->text(), "Price: <color=green>750");
 }
+
+// Both layouts keep the upgrade buttons, their panels and the info button
+// between the tabs and the hub's bar counters, where they can be seen and pressed.
+class TheMineLayoutTest : public TheMineTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(TheMineLayoutTest, TheUpgradeButtonsStandClearOfTheTabsAndTheBarCounters) {
+    start(GetParam());
+    auto bounds = [](const pf::SceneObject* o) {
+        const auto c = o->getComponent<pf::RectArea>()->worldCorners();
+        return std::pair{std::min(c[0].y, c[1].y), std::max(c[0].y, c[1].y)};
+    };
+    const float countersTop = bounds(scene().findAny("BarCountersStrip")).second;
+    const float tabsBottom = bounds(scene().findAny("Upgrades")).first;
+    for (const pf::SceneObject* o : {mine->speedBUTTON, mine->barsBUTTON, mine->tooltipSpeed, mine->tooltipBars,
+                                     scene().findAny("TheMineInfoBtn")}) {
+        const auto [low, high] = bounds(o);
+        EXPECT_GT(low, countersTop) << o->name();
+        EXPECT_LT(high, tabsBottom) << o->name();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(BothConfigurations, TheMineLayoutTest, ::testing::Values(true, false),
+                         [](const ::testing::TestParamInfo<bool>& i) { return i.param ? "touch" : "desktop"; });
 
 TEST_F(TheMineTest, TheInfoTooltipOpensOnTouchDevicesOnly) {
     start(false);

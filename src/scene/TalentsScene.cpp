@@ -227,10 +227,13 @@ LevelMechanics& buildTalentsScreen(pf::Scene& s, SceneObject& screen, SceneObjec
         // It lets the pointer through, so a desktop hover under it is not lost to it.
         t.addComponent<pf::Image>("ui/tooltip").raycastTarget = false;
         t.setActive(false);
-        // A short pop as the hover opens it on a desktop (switched off on touch); added
-        // once hidden, so it first plays at the first opening.
+        // The hover opens it at this size on a desktop, with a short pop (switched off
+        // on touch, where a tap enlarges it further); the pop is added once it is
+        // hidden, so it first plays at the first opening.
+        constexpr float kDesktopScale = 1.3f;
+        t.setLocalScale({kDesktopScale, kDesktopScale, 1});
         auto& pop = t.addComponent<pf::Animation>();
-        pop.addClip(scaleClip("TooltipPop", 0.12f, 0.85f, 1.0f));
+        pop.addClip(scaleClip("TooltipPop", 0.12f, 0.85f * kDesktopScale, kDesktopScale));
         pop.defaultClip = "TooltipPop";
         // Under the tooltip as the touch opening enlarges it (2.1 times).
         SceneObject& c = button(s, close, &screen, {0, -290}, {240, 70}, "ui/button", Color::white(), closeFn);

@@ -75,7 +75,7 @@ void buildPotions(pf::Scene& s, SetRockScreen& c, SceneObject& hud) {
     c.potionsFrame = &frame;
 
     // Not inside the frame: its layout places only the potions.
-    SceneObject& tip = rect(s, object_names::kPotionTooltip, &hud, {586, 25}, {470, 150});
+    SceneObject& tip = rect(s, object_names::kPotionTooltip, &hud, {586, 25}, {490, 150});
     tip.addComponent<pf::Image>("ui/tooltip").raycastTarget = false;
     // Hidden before its pop is added, so the pop first plays when the tooltip opens.
     tip.setActive(false);
@@ -98,7 +98,7 @@ void buildPotions(pf::Scene& s, SetRockScreen& c, SceneObject& hud) {
 
     SceneObject* pictures[std::size(kPotionSlots)] = {};
     for (std::size_t i = 0; i < std::size(kPotionSlots); ++i) {
-        pictures[i] = &image(s, std::string(kPotionSlots[i].name) + "_picture", &tip, {-180, 0}, {80, 80},
+        pictures[i] = &image(s, std::string(kPotionSlots[i].name) + "_picture", &tip, {-190, 0}, {80, 80},
                              kPotionSlots[i].art)
                            .object();
         pictures[i]->setActive(false);

@@ -1,6 +1,7 @@
 // Drawing figures in a real window at 1280 x 720 (run it under a virtual X
 // server: xvfb-run -a -s "-screen 0 1600x900x24" build/rel/bench_draw), with
 // the software renderer and with the OpenGL renderer:
+//   - an empty frame (cleared and presented: the floor of a renderer),
 //   - the normal run field (a default run with a finger on the rocks), also
 //     in a 1600 x 900 window that shows the screen scaled,
 //   - the busiest run field (450 rocks, about 430 ore pop-ups in flight,
@@ -229,6 +230,37 @@ Figures drawFrames(const char* driver, const std::string& shotName, pf::Engine& 
     return f;
 }
 
+/// An empty frame: the output cleared and presented, nothing drawn. What a
+/// renderer costs before any picture (on an emulated graphics card, most of it).
+Figures emptyFrame(const char* driver) {
+    DrawWindow win(driver, kWidth, kHeight);
+    if (!win.renderer || win.rendererName != driver) return {};
+    std::vector<double> ms, processCpu;
+    for (int i = 0; i < kFrames + 30; ++i) {
+        SDL_Event e;
+        while (SDL_PollEvent(&e)) {
+        }
+        const auto t0 = std::chrono::steady_clock::now();
+        const double p0 = cpuMs(CLOCK_PROCESS_CPUTIME_ID);
+        SDL_SetRenderDrawColor(win.renderer, 20, 23, 31, 255);
+        SDL_RenderClear(win.renderer);
+        SDL_RenderPresent(win.renderer);
+        const double p1 = cpuMs(CLOCK_PROCESS_CPUTIME_ID);
+        if (i < 30) continue;
+        ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
+        processCpu.push_back(p1 - p0);
+    }
+    Figures f;
+    f.medianMs = percentile(ms, 0.5);
+    f.p90Ms = percentile(ms, 0.9);
+    f.p99Ms = percentile(ms, 0.99);
+    f.presentMs = f.medianMs;
+    f.processCpuMs = percentile(processCpu, 0.5);
+    f.frames = static_cast<double>(ms.size());
+    f.ok = 1;
+    return f;
+}
+
 /// From the start screen through the hub into a run, as a returning player
 /// starts one: Play, then the hub's run button.
 void startRun(pf::Engine& engine, pf::HeadlessDriver& driver) {
@@ -449,6 +481,13 @@ void BM_Tree(benchmark::State& state, const char* driver) {
         report(state, "fully revealed upgrade tree (146 nodes, 195 shown connectors, 8 frames)", driver, f);
     }
 }
+void BM_EmptyFrame(benchmark::State& state, const char* driver) {
+    for (auto _ : state) {
+        Figures f = isolated([&] { return emptyFrame(driver); });
+        state.SetIterationTime(f.medianMs / 1000.0);
+        report(state, "empty frame (cleared and presented)", driver, f);
+    }
+}
 void BM_FramePacing(benchmark::State& state, const char* driver) {
     for (auto _ : state) {
         Figures f = isolated([&] { return framePacing(driver); });
@@ -466,6 +505,8 @@ void BM_FramePacing(benchmark::State& state, const char* driver) {
     }
 }
 
+BENCHMARK_CAPTURE(BM_EmptyFrame, software, "software")->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_EmptyFrame, opengl, "opengl")->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_NormalField, software, "software")->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_NormalField, opengl, "opengl")->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_ScaledField, software, "software")->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);

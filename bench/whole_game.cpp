@@ -10,6 +10,7 @@
 // random moments and starts it again on the same save file, checking after
 // every kill that nothing bought, crafted, levelled or found is lost beyond
 // what the last completed save held.
+#include <malloc.h>
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -40,6 +41,7 @@
 #include "game/run/SetRockScreen.h"
 #include "game/state/AllStats.h"
 #include "game/state/MobileAndTesting.h"
+#include "game/state/ObjectPool.h"
 #include "game/upgrades/economy/UpgradeCatalogue.h"
 #include "platform/Engine.h"
 #include "platform/Files.h"
@@ -88,6 +90,9 @@ double ResidentMiB() {
     statm >> pages >> resident;
     return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
 }
+
+/// Heap in use in MiB (what the allocator has handed out and not had back).
+double HeapMiB() { return static_cast<double>(mallinfo2().uordblks) / (1024.0 * 1024.0); }
 
 /// The game reached its end: the credits have run (the finale completed).
 bool CreditsSeen() {
@@ -143,6 +148,17 @@ std::optional<GameData> ReadSave(const std::string& dir) {
     }
 }
 
+/// A new folder of this process's own under the temporary folder, so two
+/// benchmarks running at once never play on each other's save file.
+std::string PrivateDir(const std::string& prefix) {
+    std::string pattern = (std::filesystem::temp_directory_path() / (prefix + "-XXXXXX")).string();
+    if (!mkdtemp(pattern.data())) {
+        std::perror("mkdtemp");
+        std::exit(1);
+    }
+    return pattern;
+}
+
 /// A process-wide new game on private folders, the way the executable starts.
 void PrepareProcess(const std::string& dir, bool desktop, unsigned long long seed) {
     std::filesystem::create_directories(dir);
@@ -177,8 +193,7 @@ struct Result {
 
 Result PlayWholeGame(bool desktop, const Options& o) {
     const std::string name = desktop ? "desktop" : "touch";
-    const std::string dir = (std::filesystem::temp_directory_path() / ("delvmoor-whole-" + name)).string();
-    std::filesystem::remove_all(dir);
+    const std::string dir = PrivateDir("delvmoor-whole-" + name);
     PrepareProcess(dir, desktop, o.seed);
 
     Result r;
@@ -194,7 +209,17 @@ Result PlayWholeGame(bool desktop, const Options& o) {
     std::FILE* csv = std::fopen(csvPath.c_str(), "w");
     if (csv) {
         std::fprintf(csv, "run,game_seconds,gold,copper,iron,cobalt,uranium,ismium,iridium,painite,purchases,level,"
-                          "pickaxes,artifacts,talents,mine,resident_mib,scene_objects\n");
+                          "pickaxes,artifacts,talents,mine,resident_mib,heap_mib,scene_objects");
+        // Per pool kind: how many objects it has made so far, and how many are
+        // out of it (taken, not returned) when the run is done.
+        for (const char* prefix : {",made_", ",out_"}) {
+            for (const char* kind : ObjectPool::kKindNames) {
+                std::string column = prefix + std::string(kind);
+                std::replace(column.begin(), column.end(), ' ', '_');
+                std::fputs(column.c_str(), csv);
+            }
+        }
+        std::fputc('\n', csv);
     }
     player.onRunDone = [&](const autoplay::Progress& p) {
         ++r.runs;
@@ -202,9 +227,17 @@ Result PlayWholeGame(bool desktop, const Options& o) {
         if (!csv) return;
         std::fprintf(csv, "%d,%.1f", r.runs, p.gameSeconds);
         for (double b : p.bars) std::fprintf(csv, ",%.0f", b);
-        std::fprintf(csv, ",%d,%d,%d,%d,%d,%d,%.1f,%zu\n", p.treePurchases, p.level, p.pickaxesCrafted,
-                     p.artifactsFound, p.talentsChosen, p.mineBought ? 1 : 0, ResidentMiB(),
+        std::fprintf(csv, ",%d,%d,%d,%d,%d,%d,%.1f,%.1f,%zu", p.treePurchases, p.level, p.pickaxesCrafted,
+                     p.artifactsFound, p.talentsChosen, p.mineBought ? 1 : 0, ResidentMiB(), HeapMiB(),
                      engine.scene().objectCount());
+        const ObjectPool* pool = ObjectPool::instance;
+        for (int kind = 0; kind < ObjectPool::kKindCount; ++kind)
+            std::fprintf(csv, ",%d", pool ? pool->MadeCount(static_cast<ObjectPool::Kind>(kind)) : 0);
+        for (int kind = 0; kind < ObjectPool::kKindCount; ++kind) {
+            const auto k = static_cast<ObjectPool::Kind>(kind);
+            std::fprintf(csv, ",%d", pool ? pool->MadeCount(k) - static_cast<int>(pool->QueueOf(k).size()) : 0);
+        }
+        std::fputc('\n', csv);
     };
     r.finished = player.PlayUntil(CreditsSeen, o.hours * 3600.0);
     if (!r.finished) {
@@ -216,7 +249,6 @@ Result PlayWholeGame(bool desktop, const Options& o) {
     r.rssCredits = ResidentMiB();
     r.wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wall0).count();
     r.cpu = CpuSeconds() - cpu0;
-    if (csv) std::fclose(csv);
 
     // From the credits back to the start screen.
     bool atStart = false;
@@ -240,6 +272,9 @@ Result PlayWholeGame(bool desktop, const Options& o) {
         r.rssPlateau = ResidentMiB();
         r.objectsPlateau = engine.scene().objectCount();
     }
+    // The CSV goes on through the runs after the end, so growth shows per run.
+    if (csv) std::fclose(csv);
+    csv = nullptr;
 
     // (The finale's button stays unpressed: the reset comes first.)
     player.pressFinale = false;
@@ -263,6 +298,8 @@ Result PlayWholeGame(bool desktop, const Options& o) {
         }
     }
     engine.quit();
+    std::error_code ec;
+    std::filesystem::remove_all(dir, ec);
     return r;
 }
 
@@ -329,7 +366,7 @@ int RunChild(const Options& o) {
 }
 
 int KillResume(const char* self, const Options& o) {
-    const std::string dir = (std::filesystem::temp_directory_path() / "delvmoor-kill-resume").string();
+    const std::string dir = PrivateDir("delvmoor-kill-resume");
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
     std::mt19937_64 rng(o.seed);

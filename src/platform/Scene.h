@@ -1,5 +1,6 @@
 #pragma once
 // The one scene: owns every object, in creation order, and the templates.
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -46,6 +47,10 @@ public:
 
     /// Depth-first scene order of the hierarchy.
     std::vector<SceneObject*> sceneOrder() const;
+    /// Bumped whenever an object moves to another parent or place among its
+    /// siblings (what depth-first order depends on), so an order kept from
+    /// an earlier frame can tell whether it still holds.
+    std::uint64_t hierarchyVersion() const { return hierarchyVersion_; }
 
 private:
     friend class SceneObject;
@@ -64,6 +69,7 @@ private:
     std::unordered_map<std::string, std::vector<SceneObject*>> byName_;
     std::unordered_map<std::string, std::vector<SceneObject*>> byTag_;
     std::size_t nextSerial_ = 1;
+    std::uint64_t hierarchyVersion_ = 0;
 };
 
 }  // namespace pf

@@ -115,6 +115,7 @@ void SceneObject::setSiblingIndex(int index) {
     sibs.erase(it);
     index = std::clamp(index, 0, static_cast<int>(sibs.size()));
     sibs.insert(sibs.begin() + index, this);
+    ++scene_->hierarchyVersion_;
 }
 
 void SceneObject::setAsLastSibling() { setSiblingIndex(1 << 30); }
@@ -138,6 +139,7 @@ void SceneObject::setParent(SceneObject* np, bool keepWorld) {
         scene_->removeRoot(*this);
     }
     parent_ = np;
+    ++scene_->hierarchyVersion_;
     if (np)
         np->children_.push_back(this);
     else if (!template_)

@@ -76,6 +76,8 @@ void buildTooltip(pf::Scene& s, Artifacts& a, LocalizationScript* texts, SceneOb
     dark.setActive(false);
     SceneObject& tip = rect(s, "ArtifactTooltip", &screen, {0, 45}, {300, 170});
     tip.addComponent<pf::Image>("ui/tooltip").raycastTarget = false;
+    // The hover opens it at this size on a desktop; a tap on touch enlarges it further.
+    tip.setLocalScale({1.4f, 1.4f, 1});
     auto& anim = tip.addComponent<pf::Animation>();
     anim.playOnEnable = false;
     a.artifactTooltipAnim = &anim;

@@ -128,18 +128,25 @@ TheMine& buildMineScreen(pf::Scene& s, SceneObject& screen) {
         void (TheMine::*press)();
     };
     const Upgrade upgrades[2] = {
-        {"MineSpeed", -420, "mine/speed", &TheMine::mineSpeedBtn, &TheMine::mineTimePriceText, &TheMine::tooltipSpeed,
+        // Left of the hub's run button, which stands in the bottom right corner.
+        {"MineSpeed", -520, "mine/speed", &TheMine::mineSpeedBtn, &TheMine::mineTimePriceText, &TheMine::tooltipSpeed,
          &TheMine::speedBUTTON, &TheMine::btn1Outline, &TheMine::tooltip1Anim, &LocalizationScript::timeToMine,
          &LocalizationScript::timeToMineUpgraded, &TheMine::UpgradeMineTime},
-        {"MineBars", 80, "mine/bars", &TheMine::mineOreBtn, &TheMine::mineMaterialPriceText, &TheMine::tooltipBars,
+        {"MineBars", -20, "mine/bars", &TheMine::mineOreBtn, &TheMine::mineMaterialPriceText, &TheMine::tooltipBars,
          &TheMine::barsBUTTON, &TheMine::btn2Outline, &TheMine::tooltip2Anim, &LocalizationScript::materialsMined,
          &LocalizationScript::materialsMinedUpgraded, &TheMine::UpgradeMinedMaterials},
     };
+    // The touch layout places the panels and buttons at fixed spots of their
+    // parent; this box puts those spots above the bar counters and left of the
+    // hub's run button. The desktop places below are the panel's, as drawn.
+    const Vec2 boxAt{-100, 90};
+    SceneObject& upgradesBox = rect(s, "MineUpgrades", &panel, boxAt, {10, 10});
     for (const Upgrade& u : upgrades) {
         const std::string n = u.name;
         // The panel sits before the button among their siblings, so the touch
         // layout's move of the panel keeps it under the button.
-        SceneObject& describe = rect(s, n + "_tooltip", &panel, {u.x + 125, -215}, {440, 100});
+        SceneObject& describe =
+            rect(s, n + "_tooltip", &upgradesBox, Vec2{u.x + 125, -215} - boxAt, {440, 100});
         describe.addComponent<pf::Image>("ui/tooltip").raycastTarget = false;
         auto& panelAnim = describe.addComponent<pf::Animation>();
         panelAnim.playOnEnable = false;
@@ -153,7 +160,7 @@ TheMine& buildMineScreen(pf::Scene& s, SceneObject& screen) {
         m.*u.panel = &describe;
         describe.setActive(false);
 
-        SceneObject& b = button(s, n + "Btn", &panel, {u.x + 125, -320}, {360, 90}, "ui/button",
+        SceneObject& b = button(s, n + "Btn", &upgradesBox, Vec2{u.x + 125, -320} - boxAt, {360, 90}, "ui/button",
                                 [mine, press = u.press] { (mine->*press)(); });
         image(s, n + "_icon", &b, {-140, 0}, {64, 64}, u.art);
         m.*u.price = &text(s, n + "_price", &b, {30, 0}, {280, 60}, 30, kDark, pf::HAlign::Left);

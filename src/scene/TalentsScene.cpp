@@ -12,6 +12,7 @@
 #include "game/localization/LocalizationScript.h"
 #include "game/progression/LevelMechanics.h"
 #include "game/run/SpawnProjectiles.h"
+#include "game/upgrades/Tooltip.h"
 #include "platform/Log.h"
 #include "platform/SceneObject.h"
 #include "platform/render/Animation.h"
@@ -112,7 +113,6 @@ LevelMechanics& buildTalentsScreen(pf::Scene& s, SceneObject& screen, SceneObjec
     talentLevel.object().addComponent<pf::Animation>().addClip(scaleClip("TalentLevelPop", 0.3f, 1.3f, 1.0f));
     talentLevel.object().getComponent<pf::Animation>()->playOnEnable = false;
     lm.talentLevelText = &talentLevel;
-    lm.rockDurabilityTooltipText = &wrappedText(s, "rockDurabilityTooltipText", &panel, {560, 340}, {420, 40}, 26, kLabel);
     button(s, "TalentLevelInfoBtn", &panel, {800, 385}, {46, 46}, "talent/info", Color::white(),
            [levels] { levels->OpenTalentLevelTooltip(); });
 
@@ -204,8 +204,8 @@ LevelMechanics& buildTalentsScreen(pf::Scene& s, SceneObject& screen, SceneObjec
     lm.goldenCircleLeft = &image(s, "goldenCircleLeft", &panel, {330, -330}, {60, 60}, "talent/hintCircle", kGold).object();
 
     // ---- chosen talents ----
-    // Below the level circle, three to a row: all twenty fit beside the cards.
-    SceneObject& grid = rect(s, "talentGrid", &panel, {-770, -125}, {240, 820});
+    // Three to a row under the level circle, so the badges never cover the level.
+    SceneObject& grid = rect(s, "talentGrid", &panel, {-770, -110}, {240, 560});
     auto& layout = grid.addComponent<pf::GridLayout>();
     layout.cellSize = {80, 80};
     layout.columns = 3;
@@ -224,7 +224,8 @@ LevelMechanics& buildTalentsScreen(pf::Scene& s, SceneObject& screen, SceneObjec
         SceneObject& d = blocker(s, dark, &screen, {0, 0}, {1920, 1080});
         d.getComponent<pf::Image>()->color = Color{0, 0, 0, 0.6f};
         SceneObject& t = rect(s, name, &screen, {0, 45}, {420, 240});
-        t.addComponent<pf::Image>("ui/tooltip");
+        // It lets the pointer through, so a desktop hover under it is not lost to it.
+        t.addComponent<pf::Image>("ui/tooltip").raycastTarget = false;
         t.setActive(false);
         // A short pop as the hover opens it on a desktop (switched off on touch); added
         // once hidden, so it first plays at the first opening.
@@ -254,6 +255,25 @@ LevelMechanics& buildTalentsScreen(pf::Scene& s, SceneObject& screen, SceneObjec
     lm.talentLevelDark = levelTip[1];
     lm.closeTalentLevelTooltip = levelTip[2];
     lm.talentLevelAnim = lm.talentLevelTooltip->getComponent<pf::Animation>();
+    // The level tooltip holds the rock durability of the talent level, one line.
+    lm.talentLevelTooltip->getComponent<pf::RectArea>()->setSize({420, 80});
+    lm.rockDurabilityTooltipText =
+        &wrappedText(s, "rockDurabilityTooltipText", lm.talentLevelTooltip, {0, 0}, {400, 60}, 28, Color::white());
+
+    // Desktop hovers: a chosen talent's badge shows its card in the talent tooltip,
+    // the talent level its durability (touch opens both with the info buttons).
+    for (int n = 1; n <= kTalentCount; ++n) {
+        auto& hover = lm.badges[static_cast<std::size_t>(n - 1)]->addComponent<Tooltip>();
+        hover.isLeftTalent = true;
+        hover.talentNumber = kTextNumbers[n - 1];
+        hover.talentTooltp = lm.talentTooltip;
+        hover.locScript = loc;
+    }
+    lm.talentLevelText->raycastTarget = true;
+    auto& levelHover = lm.talentLevelText->object().addComponent<Tooltip>();
+    levelHover.isTalentLevelText = true;
+    levelHover.talentLevelTooltip = lm.talentLevelTooltip;
+    levelHover.locScript = loc;
     button(s, "TalentInfoBtn", &panel, {-600, 230}, {46, 46}, "talent/info", Color::white(),
            [levels] { levels->OpenTalenTooltip(); });
 

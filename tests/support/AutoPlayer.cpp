@@ -580,10 +580,12 @@ void AutoPlayer::ShopInHub() {
             return;
         }
     }
-    if (DoTalents()) return;
-    if (DoAnvil()) return;
-    if (DoMine()) return;
-    if (DoTree()) return;
+    if (shopping) {
+        if (DoTalents()) return;
+        if (DoAnvil()) return;
+        if (DoMine()) return;
+        if (DoTree()) return;
+    }
     // Nothing more to buy: the next run.
     if (!TapNamed("DelvmoorBtn")) Wait(0.3);
     Wait(0.2);

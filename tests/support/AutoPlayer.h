@@ -80,6 +80,9 @@ public:
 
     /// Whether the player presses the finale's button when it shows.
     bool pressFinale = true;
+    /// Whether the player spends anything between runs (talents, the anvil, the
+    /// Mine, the tree); without it every run plays with the same upgrades.
+    bool shopping = true;
 
     /// Called after each run's results frame opened, with the counters then.
     std::function<void(const Progress&)> onRunDone;

@@ -103,6 +103,7 @@ void ObjectPool::Prefill(Kind kind) {
         // off; it is queued first, so a disable handler that returns its own
         // object does not queue it a second time.
         SceneObject& made = object().scene().instantiate(*templ);
+        ++made_[static_cast<std::size_t>(kind)];
         queue.push_back(&made);
         queued_.insert(&made);
         made.setActive(false);
@@ -125,6 +126,7 @@ SceneObject* ObjectPool::MakeForTaker(Kind kind) {
     } else {
         made = &scene.instantiate(*templ);
     }
+    ++made_[static_cast<std::size_t>(kind)];
     PutInPlace(kind, *made);
     made->setActive(true);
     return made;

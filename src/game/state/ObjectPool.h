@@ -134,6 +134,8 @@ public:
     /// The objects waiting in the kind's queue, front first.
     const std::deque<pf::SceneObject*>& QueueOf(Kind kind) const;
     bool IsQueued(const pf::SceneObject* candidate) const { return queued_.contains(candidate); }
+    /// How many objects of the kind this pool has made, at start and on demand.
+    int MadeCount(Kind kind) const { return made_[static_cast<std::size_t>(kind)]; }
 
 private:
     enum class Placement { None, WorldPosition, LocalScale };
@@ -173,4 +175,5 @@ private:
     /// Every object waiting in any queue.
     StartsEmptyOnCopy<std::unordered_set<const pf::SceneObject*>> queued_;
     std::array<bool, kKindCount> reportedMissingTemplate_{};
+    StartsEmptyOnCopy<std::array<int, kKindCount>> made_{};
 };

@@ -90,6 +90,7 @@ void SceneDrawer::drawFrame(Engine& engine, const ScreenMap& layout, const Scree
     const std::size_t madeBefore = cache_.made() + text_.made();
     unscaledTime_ = static_cast<float>(engine.clock().unscaledTime);
     painter_->beginFrame();
+    cache_.beginFrame();
     auto generations = [this] {
         return cache_.atlas().generation() + cache_.largeAtlas().generation() + text_.atlas().generation();
     };
@@ -356,7 +357,11 @@ void SceneDrawer::drawArt(const std::string& id, const Affine& a, Color tint, co
     }
     float w = std::sqrt(a.a * a.a + a.c * a.c), h = std::sqrt(a.b * a.b + a.d * a.d);
     if (std::max(w, h) <= maxPicturePixels_) {
-        if (const SpriteCache::Entry* e = cache_.get(id, w, h)) {
+        // A stand-in for changing large art may serve for good where its edges are off the output.
+        auto hidesEdges = [&](const SpriteCache::Entry& e) {
+            return tint.a >= 1 && e.hasOpaque() && coversOutput(e.opaqueMin, e.opaqueMax, a, screen);
+        };
+        if (const SpriteCache::Entry* e = cache_.get(id, w, h, hidesEdges)) {
             drawPicture(e->image, e->artMin, e->artMax, a, tint);
             commands_.back().covers = tint.a >= 1 && e->hasOpaque() && axisAligned(a) &&
                                       coversOutput(e->opaqueMin, e->opaqueMax, a, screen);

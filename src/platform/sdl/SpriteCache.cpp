@@ -43,15 +43,64 @@ int SpriteCache::sizeStep(float px) {
 
 float SpriteCache::stepPixels(int step) { return std::pow(kStep, static_cast<float>(step)); }
 
-const SpriteCache::Entry* SpriteCache::get(std::string_view id, float w, float h) {
+void SpriteCache::beginFrame() {
+    ++frame_;
+    // Forget ids no longer drawn large, so the table stays small.
+    if (frame_ % 600 == 0) std::erase_if(asked_, [&](const auto& kv) { return kv.second.frame < frame_ - 2; });
+}
+
+bool SpriteCache::sizeChanging(std::string_view id, int w, int h) {
+    auto at = asked_.find(id);
+    if (at == asked_.end()) at = asked_.emplace(std::string(id), Asked{}).first;
+    Asked& a = at->second;
+    if (a.frame != frame_) {
+        a.last = a.frame == frame_ - 1 ? std::move(a.now) : std::vector<std::pair<int, int>>{};
+        a.now.clear();
+        a.frame = frame_;
+    }
+    const std::pair<int, int> size{w, h};
+    if (std::find(a.now.begin(), a.now.end(), size) == a.now.end()) a.now.push_back(size);
+    // Drawn at other sizes in the last frame and not at this one.
+    return !a.last.empty() && std::find(a.last.begin(), a.last.end(), size) == a.last.end();
+}
+
+const SpriteCache::Entry* SpriteCache::standIn(std::string_view id, int w, int h, bool changing,
+                                               const std::function<bool(const Entry&)>& hidesEdges) {
+    auto it = entries_.find(id);
+    if (it == entries_.end()) return nullptr;
+    // The nearest picture of the id that shows something, by the larger of the two ratios.
+    const Sized* best = nullptr;
+    float bestRatio = kStandInRatio;
+    for (const Sized& s : it->second) {
+        if (!s.shows) continue;
+        const float pw = s.w < 0 ? static_cast<float>(-s.w) : stepPixels(s.w);
+        const float ph = s.h < 0 ? static_cast<float>(-s.h) : stepPixels(s.h);
+        const float rw = std::max(pw, static_cast<float>(w)) / std::max(1.0f, std::min(pw, static_cast<float>(w)));
+        const float rh = std::max(ph, static_cast<float>(h)) / std::max(1.0f, std::min(ph, static_cast<float>(h)));
+        const float r = std::max(rw, rh);
+        if (r <= bestRatio) {
+            best = &s;
+            bestRatio = r;
+        }
+    }
+    if (!best) return nullptr;
+    if (changing || (best->entry.flat && hidesEdges && hidesEdges(best->entry))) return &best->entry;
+    return nullptr;
+}
+
+const SpriteCache::Entry* SpriteCache::get(std::string_view id, float w, float h,
+                                           const std::function<bool(const Entry&)>& hidesEdges) {
     // Large pictures by their exact size (negative keys), small ones by size step.
     const bool large = std::max(w, h) > kMaxSteppedPixels;
     const int sw = large ? -static_cast<int>(std::lround(w)) : sizeStep(w);
     const int sh = large ? -static_cast<int>(std::lround(h)) : sizeStep(h);
+    const bool changing = large && sizeChanging(id, -sw, -sh);
     auto it = entries_.find(id);
     if (it != entries_.end())
         for (const Sized& s : it->second)
             if (s.w == sw && s.h == sh) return s.shows ? &s.entry : nullptr;
+    if (large)
+        if (const Entry* e = standIn(id, -sw, -sh, changing, hidesEdges)) return e;
     const float pw = large ? static_cast<float>(-sw) : stepPixels(sw), ph = large ? static_cast<float>(-sh) : stepPixels(sh);
     const int tw = std::max(2, static_cast<int>(std::ceil(pw * (1 + 2 * kMargin))));
     const int th = std::max(2, static_cast<int>(std::ceil(ph * (1 + 2 * kMargin))));
@@ -134,12 +183,16 @@ bool SpriteCache::make(std::string_view id, int w, int h, Atlas& atlas, Entry& o
     };
     toArt(x0, y0, x1 + 1, y1 + 1, out.artMin, out.artMax);
     // The opaque rectangle: the opaque runs through the middle row and column,
-    // kept only when every pixel inside them is opaque (plain backdrops and
-    // panels; rounded or see-through art has none).
+    // kept when every pixel inside them is opaque (plain backdrops and
+    // panels). Round art is opaque in a smaller rectangle: the runs are
+    // shrunk toward the middle until the rectangle's rim is opaque, and the
+    // rectangle is kept if all of it is. `flat`: one colour all over it.
     out.opaqueMin = out.opaqueMax = {0, 0};
-    auto opaque = [&](int x, int y) {
-        return (p32[static_cast<std::size_t>(y) * static_cast<std::size_t>(pitch) + static_cast<std::size_t>(x)] >> 24) == 255;
+    out.flat = false;
+    auto pixel = [&](int x, int y) {
+        return p32[static_cast<std::size_t>(y) * static_cast<std::size_t>(pitch) + static_cast<std::size_t>(x)];
     };
+    auto opaque = [&](int x, int y) { return (pixel(x, y) >> 24) == 255; };
     const int mx = (x0 + x1) / 2, my = (y0 + y1) / 2;
     if (w >= 64 && h >= 64 && opaque(mx, my)) {
         int ox0 = mx, ox1 = mx, oy0 = my, oy1 = my;
@@ -147,10 +200,42 @@ bool SpriteCache::make(std::string_view id, int w, int h, Atlas& atlas, Entry& o
         while (ox1 < x1 && opaque(ox1 + 1, my)) ++ox1;
         while (oy0 > y0 && opaque(mx, oy0 - 1)) --oy0;
         while (oy1 < y1 && opaque(mx, oy1 + 1)) ++oy1;
-        bool all = true;
-        for (int y = oy0; y <= oy1 && all; ++y)
-            for (int x = ox0; x <= ox1 && all; ++x) all = opaque(x, y);
-        if (all) toArt(ox0, oy0, ox1 + 1, oy1 + 1, out.opaqueMin, out.opaqueMax);
+        struct Box {
+            int x0, y0, x1, y1;
+        };
+        auto shrunk = [&](float k) {
+            auto in = [k](int c, int e) { return c + static_cast<int>(static_cast<float>(e - c) * k); };
+            return Box{in(mx, ox0), in(my, oy0), in(mx, ox1), in(my, oy1)};
+        };
+        auto rimOpaque = [&](const Box& b) {
+            for (int x = b.x0; x <= b.x1; ++x)
+                if (!opaque(x, b.y0) || !opaque(x, b.y1)) return false;
+            for (int y = b.y0; y <= b.y1; ++y)
+                if (!opaque(b.x0, y) || !opaque(b.x1, y)) return false;
+            return true;
+        };
+        float k = 1;
+        if (!rimOpaque(shrunk(1))) {
+            float lo = 0, hi = 1;
+            for (int i = 0; i < 10; ++i) {
+                const float m = 0.5f * (lo + hi);
+                (rimOpaque(shrunk(m)) ? lo : hi) = m;
+            }
+            k = lo;
+        }
+        const Box b = shrunk(k);
+        const std::uint32_t first = pixel(b.x0, b.y0);
+        bool all = k == 1 || (b.x1 - b.x0 >= 8 && b.y1 - b.y0 >= 8), flat = true;
+        for (int y = b.y0; y <= b.y1 && all; ++y)
+            for (int x = b.x0; x <= b.x1 && all; ++x) {
+                const std::uint32_t p = pixel(x, y);
+                all = (p >> 24) == 255;
+                flat = flat && p == first;
+            }
+        if (all) {
+            toArt(b.x0, b.y0, b.x1 + 1, b.y1 + 1, out.opaqueMin, out.opaqueMax);
+            out.flat = flat;
+        }
     }
     return true;
 }

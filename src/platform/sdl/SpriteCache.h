@@ -8,6 +8,7 @@
 #include <SDL.h>
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -39,6 +40,8 @@ public:
         /// (empty when it has none worth knowing): what covers the screen
         /// hides everything drawn before it.
         Vec2 opaqueMin, opaqueMax;
+        /// The opaque rectangle is of one colour all over.
+        bool flat = false;
         bool hasOpaque() const { return opaqueMax.x > opaqueMin.x && opaqueMax.y > opaqueMin.y; }
     };
 
@@ -49,7 +52,18 @@ public:
 
     /// The sprite's unit box drawn at about w x h pixels, or nullptr when it
     /// cannot be made or shows nothing.
-    const Entry* get(std::string_view id, float w, float h);
+    ///
+    /// Large art whose size changes from frame to frame (a circle sweeping
+    /// over the screen) would be made anew every frame, tens of milliseconds
+    /// each: while it changes, a picture of it made at a size within
+    /// kStandInRatio stands in, resampled, and the exact one is made once the
+    /// size holds. `hidesEdges` tells whether a stand-in's edges lie wholly
+    /// off the output (a cover over the whole screen shows only its flat
+    /// middle, the same at any size): then it stays for good.
+    const Entry* get(std::string_view id, float w, float h, const std::function<bool(const Entry&)>& hidesEdges = {});
+    /// Once per frame, before the frame's pictures are looked up.
+    void beginFrame();
+    static constexpr float kStandInRatio = 1.5f;
     /// Rounds a size in pixels to its cache step.
     static int sizeStep(float pixels);
     static float stepPixels(int step);
@@ -71,6 +85,15 @@ private:
         Entry entry;
         bool shows;
     };
+    /// Exact sizes a large id was asked for, this frame and the last.
+    struct Asked {
+        std::vector<std::pair<int, int>> now, last;
+        long long frame = 0;
+    };
+    /// Notes a large id asked for at w x h this frame; whether its size changes.
+    bool sizeChanging(std::string_view id, int w, int h);
+    const Entry* standIn(std::string_view id, int w, int h, bool changing,
+                         const std::function<bool(const Entry&)>& hidesEdges);
     struct Hash {
         using is_transparent = void;
         std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
@@ -89,6 +112,8 @@ private:
     std::unordered_map<std::string, std::vector<Sized>, Hash, std::equal_to<>> entries_;
     std::size_t count_ = 0;
     float pixelScale_ = 1;
+    long long frame_ = 0;
+    std::unordered_map<std::string, Asked, Hash, std::equal_to<>> asked_;
 };
 
 }  // namespace pf::sdl

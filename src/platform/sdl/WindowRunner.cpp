@@ -296,11 +296,14 @@ int runWindow(Engine& engine, const WindowOptions& options) {
                 if (!saveScreenshot(win.renderer, options.screenshot)) exitCode = 1;
                 break;
             }
+            const auto drawn = std::chrono::steady_clock::now();
+            pacer.waitToPresent();
+            const auto presentStart = std::chrono::steady_clock::now();
             SDL_RenderPresent(win.renderer);
-            // Renderers queue their work until the present, so the cost is measured up to here.
+            // Renderers queue their work until the present, so the cost is measured up to its end.
             auto presented = std::chrono::steady_clock::now();
             if (drawTimes.size() < 100000) {
-                drawTimes.push_back(std::chrono::duration<double, std::milli>(presented - drawStart).count());
+                drawTimes.push_back(std::chrono::duration<double, std::milli>((drawn - drawStart) + (presented - presentStart)).count());
                 if (lastPresent)
                     presentIntervals.push_back(std::chrono::duration<double, std::milli>(presented - *lastPresent).count());
             }

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <functional>
+#include <unordered_map>
+#include <unordered_set>
 
 #include "platform/Camera.h"
 #include "platform/Input.h"
@@ -107,20 +109,97 @@ UiModule::~UiModule() = default;
 UiModule* UiModule::current() { return Engine::exists() ? Engine::current().module<UiModule>() : nullptr; }
 
 void UiModule::onComponentEnabled(Component& c, bool enabled) {
+    // A canvas or mask added: orders or clipping below it change.
+    if (dynamic_cast<UiCanvas*>(&c) || dynamic_cast<RectMask*>(&c)) listDirty_ = true;
     if (!dynamic_cast<Image*>(&c) && !dynamic_cast<Text*>(&c)) return;
+    listDirty_ = true;
     if (enabled)
         elements_.insert(&c);
     else
         elements_.erase(&c);
 }
 
-std::vector<UiDrawItem> UiModule::drawList() const {
+namespace {
+// Draw keys of many elements at once: each object's canvas order, hierarchy
+// path and masks above it are found once and shared by its children, and
+// sibling places come from one pass over each parent's children (a search
+// per element is slow where a parent, or the scene's roots, hold thousands).
+class HierarchyKeys {
+public:
+    struct Of {
+        int sortingOrder = 0;
+        const UiCanvas* canvas = nullptr;  ///< the canvas the order comes from
+        int masks = -1;                    ///< the masks on it and above it (index into masks()), or none
+        std::vector<int> path;
+    };
+    explicit HierarchyKeys(std::vector<std::vector<const SceneObject*>>& masks) : masks_(&masks) {}
+    const Of& of(const SceneObject* o) {
+        auto it = memo_.find(o);
+        if (it != memo_.end()) return it->second;
+        Of k;
+        if (const SceneObject* p = o->parent()) {
+            const Of& up = of(p);
+            k.sortingOrder = up.sortingOrder;
+            k.canvas = up.canvas;
+            k.masks = up.masks;
+            k.path = up.path;
+        }
+        if (const UiCanvas* c = o->getComponent<UiCanvas>()) {
+            k.sortingOrder = c->sortingOrder;
+            k.canvas = c;
+        }
+        if (o->getComponent<RectMask>()) {
+            std::vector<const SceneObject*> chain;
+            if (k.masks >= 0) chain = (*masks_)[static_cast<std::size_t>(k.masks)];
+            chain.push_back(o);
+            k.masks = static_cast<int>(masks_->size());
+            masks_->push_back(std::move(chain));
+        }
+        k.path.push_back(siblingIndex(o));
+        return memo_.emplace(o, std::move(k)).first->second;
+    }
+
+private:
+    int siblingIndex(const SceneObject* o) {
+        const SceneObject* p = o->parent();
+        if (indexed_.insert(p).second) {
+            const auto& sibs = p ? p->children() : o->scene().roots();
+            for (std::size_t i = 0; i < sibs.size(); ++i) places_[sibs[i]] = static_cast<int>(i);
+        }
+        auto it = places_.find(o);
+        return it == places_.end() ? -1 : it->second;
+    }
+    std::vector<std::vector<const SceneObject*>>* masks_;
+    std::unordered_map<const SceneObject*, Of> memo_;
+    std::unordered_map<const SceneObject*, int> places_;
+    std::unordered_set<const SceneObject*> indexed_;
+};
+}  // namespace
+
+void UiModule::orderElements() const {
+    // The order of the last frame holds while no element came or went, no
+    // object moved in the hierarchy and no canvas changed its order.
+    if (!elements_.empty() && !listDirty_ &&
+        (*elements_.begin())->object().scene().hierarchyVersion() == listHierarchy_) {
+        bool holds = true;
+        for (std::size_t i = 0; i < list_.size() && holds; ++i) {
+            const UiDrawItem& it = list_[i];
+            const Component* c = it.image ? static_cast<const Component*>(it.image) : it.text;
+            holds = c->isActiveAndEnabled() &&
+                    (listCanvases_[i] ? listCanvases_[i]->sortingOrder == it.sortingOrder : it.sortingOrder == 0);
+        }
+        if (holds) return;
+    }
     struct Keyed {
         UiDrawItem item;
-        std::vector<int> path;
+        const UiCanvas* canvas;
+        int masks;
+        const std::vector<int>* path;
         int kind;   // 0 image, 1 text
         int index;  // place among the object's components (two images on one object)
     };
+    listMasks_.clear();
+    HierarchyKeys keys(listMasks_);
     std::vector<Keyed> keyed;
     keyed.reserve(elements_.size());
     for (Component* c : elements_) {
@@ -137,21 +216,55 @@ std::vector<UiDrawItem> UiModule::drawList() const {
         const auto& comps = k.item.object->components();
         k.index = 0;
         while (k.index < static_cast<int>(comps.size()) && comps[static_cast<std::size_t>(k.index)].get() != c) ++k.index;
-        k.item.clipped = maskBounds(k.item.object, k.item.clipMin, k.item.clipMax);
-        if (k.item.clipped && !overlaps(k.item.object, k.item.clipMin, k.item.clipMax)) continue;
-        k.item.sortingOrder = sortingOrderOf(k.item.object);
-        k.path = hierarchyPath(k.item.object);
-        keyed.push_back(std::move(k));
+        const HierarchyKeys::Of& of = keys.of(k.item.object);
+        k.item.sortingOrder = of.sortingOrder;
+        k.canvas = of.canvas;
+        k.masks = of.masks;
+        k.path = &of.path;
+        keyed.push_back(k);
     }
     std::sort(keyed.begin(), keyed.end(), [](const Keyed& a, const Keyed& b) {
         if (a.item.sortingOrder != b.item.sortingOrder) return a.item.sortingOrder < b.item.sortingOrder;
-        if (a.path != b.path) return a.path < b.path;
+        if (*a.path != *b.path) return *a.path < *b.path;
         if (a.kind != b.kind) return a.kind < b.kind;
         return a.index < b.index;
     });
+    list_.clear();
+    listCanvases_.clear();
+    listMaskOf_.clear();
+    for (auto& k : keyed) {
+        list_.push_back(k.item);
+        listCanvases_.push_back(k.canvas);
+        listMaskOf_.push_back(k.masks);
+    }
+    listDirty_ = elements_.empty();
+    if (!elements_.empty()) listHierarchy_ = (*elements_.begin())->object().scene().hierarchyVersion();
+}
+
+std::vector<UiDrawItem> UiModule::drawList() const {
+    orderElements();
+    // Masks move with what they belong to (a view scrolled): their bounds
+    // are found every frame, once per set of masks.
+    struct Bounds {
+        bool clipped = false;
+        Vec2 lo{0, 0}, hi{0, 0};
+    };
+    std::vector<Bounds> bounds(listMasks_.size());
+    for (std::size_t m = 0; m < listMasks_.size(); ++m)
+        bounds[m].clipped = !listMasks_[m].empty() && maskBounds(listMasks_[m].back(), bounds[m].lo, bounds[m].hi);
     std::vector<UiDrawItem> out;
-    out.reserve(keyed.size());
-    for (auto& k : keyed) out.push_back(k.item);
+    out.reserve(list_.size());
+    for (std::size_t i = 0; i < list_.size(); ++i) {
+        UiDrawItem item = list_[i];
+        if (listMaskOf_[i] >= 0) {
+            const Bounds& b = bounds[static_cast<std::size_t>(listMaskOf_[i])];
+            item.clipped = b.clipped;
+            item.clipMin = b.lo;
+            item.clipMax = b.hi;
+            if (item.clipped && !overlaps(item.object, item.clipMin, item.clipMax)) continue;
+        }
+        out.push_back(item);
+    }
     return out;
 }
 

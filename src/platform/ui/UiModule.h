@@ -13,6 +13,7 @@
 //           element) and exit. A tap therefore sees enter, down, up, click, exit.
 // Mouse input is ignored while a touch is on the screen.
 #include <array>
+#include <cstdint>
 #include <map>
 #include <unordered_set>
 #include <vector>
@@ -24,6 +25,7 @@ namespace pf {
 
 class Image;
 class Text;
+class UiCanvas;
 class SceneObject;
 struct PointerEvent;
 
@@ -78,6 +80,16 @@ private:
                            SceneObject* pressTarget) const;
 
     std::unordered_set<Component*> elements_;
+    /// Puts the visible elements in draw order (list_), again only when that changed.
+    void orderElements() const;
+    /// The last order, the canvas each item's order came from, the masks
+    /// above each (an index into listMasks_, -1: none), and what it depends on.
+    mutable std::vector<UiDrawItem> list_;
+    mutable std::vector<const UiCanvas*> listCanvases_;
+    mutable std::vector<int> listMaskOf_;
+    mutable std::vector<std::vector<const SceneObject*>> listMasks_;
+    mutable bool listDirty_ = true;
+    mutable std::uint64_t listHierarchy_ = 0;
     PointerState mouse_;
     std::map<int, PointerState> touches_;
 };

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -181,6 +182,51 @@ TEST(AtlasTest, PacksWithoutOverlapStartsOverWhenFullAndTakesOversizedPictures) 
     AtlasImage white = atlas.white();
     ASSERT_TRUE(white);
     EXPECT_TRUE(holds(white, 0xffffffffu));
+}
+
+// Large art swept over the screen (sizes changing every frame) is drawn from
+// a picture of a nearby size instead of being made again each frame; the
+// exact picture comes once the size holds, or never where the stand-in's
+// flat middle is all that shows.
+TEST(SpriteCacheTest, LargeArtChangingSizeUsesAStandInUntilItHolds) {
+    SpriteCache cache(nullptr, Atlas::Mode::Pixels);
+    auto askAt = [&](float px, const std::function<bool(const SpriteCache::Entry&)>& hides = {}) {
+        cache.beginFrame();
+        return cache.get("ui/circle", px, px, hides);
+    };
+    ASSERT_NE(askAt(500), nullptr);
+    const std::size_t first = cache.made();
+    // Growing by a tenth a frame: pictures within half again of the asked size stand in.
+    struct Step {
+        float px;
+        bool makes;
+    } steps[] = {{550, false}, {605, false}, {665, false}, {732, false}, {805, true}, {885, false}};
+    std::size_t made = first;
+    for (const Step& s : steps) {
+        const SpriteCache::Entry* e = askAt(s.px);
+        ASSERT_NE(e, nullptr) << s.px;
+        EXPECT_EQ(cache.made() - made, s.makes ? 1u : 0u) << s.px;
+        made = cache.made();
+    }
+    // Held for a frame: now the exact picture, and then no more.
+    const SpriteCache::Entry* held = askAt(885);
+    EXPECT_EQ(cache.made(), made + 1);
+    EXPECT_EQ(askAt(885), held);
+    EXPECT_EQ(cache.made(), made + 1);
+
+    // A round picture has an opaque middle of one colour; when that middle
+    // hides everything around it, the stand-in serves even once the size holds.
+    ASSERT_TRUE(held->hasOpaque());
+    EXPECT_TRUE(held->flat);
+    EXPECT_GT(held->opaqueMax.x - held->opaqueMin.x, 0.6f) << "about the square inside the circle";
+    EXPECT_LT(held->opaqueMax.x - held->opaqueMin.x, 0.75f);
+    const auto covers = [](const SpriteCache::Entry&) { return true; };
+    made = cache.made();
+    askAt(1000, covers);
+    EXPECT_EQ(askAt(1000, covers), askAt(1000, covers));
+    EXPECT_EQ(cache.made(), made) << "the middle is all that shows: no picture needed";
+    askAt(1000);
+    EXPECT_EQ(cache.made(), made + 1) << "its edges show: the exact picture";
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdlib>
 #include <thread>
 #include <vector>
@@ -59,6 +60,30 @@ TEST(FramePacerTest, DISABLED_WaitUntilNeverReturnsEarlyAndLittleLate) {
     std::sort(lateMs.begin(), lateMs.end());
     // A plain sleep lands well past its deadline often; yielding the last stretch does not.
     EXPECT_LT(lateMs[lateMs.size() / 2], 1.0);
+}
+
+// Frames whose work takes 1 ms and 5 ms by turns still show on a steady beat
+// once the pacer has seen the longer work: it starts each frame early enough.
+// Run alone by ctest (timing.frame_pacer), like the wait test above.
+TEST(FramePacerTest, DISABLED_PresentsOnTheBeatWhateverTheWorkTakes) {
+    using Clock = FramePacer::Clock;
+    FramePacer pacer;
+    std::vector<Clock::time_point> presents;
+    for (int frame = 0; frame < 40; ++frame) {
+        pacer.waitNextFrame(100);
+        const auto workEnd = Clock::now() + std::chrono::milliseconds(frame % 2 ? 5 : 1);
+        while (Clock::now() < workEnd) {
+        }
+        pacer.waitToPresent();
+        presents.push_back(Clock::now());
+    }
+    std::vector<double> offBeatMs;
+    for (std::size_t i = 6; i < presents.size(); ++i)
+        offBeatMs.push_back(std::fabs(std::chrono::duration<double, std::milli>(presents[i] - presents[i - 1]).count() - 10.0));
+    std::sort(offBeatMs.begin(), offBeatMs.end());
+    EXPECT_LT(offBeatMs[offBeatMs.size() / 2], 0.5);
+    EXPECT_GE(pacer.lead(), std::chrono::milliseconds(5));
+    EXPECT_LT(pacer.lead(), std::chrono::milliseconds(10));
 }
 
 class AudioDeviceTest : public ::testing::Test {

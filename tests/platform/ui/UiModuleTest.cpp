@@ -1,11 +1,15 @@
+#include <algorithm>
 #include <map>
 #include <string>
+#include <tuple>
 #include <vector>
 
+#include "platform/Random.h"
 #include "platform/text/Text.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Cursor.h"
 #include "platform/ui/RectMask.h"
+#include "platform/ui/UiCanvas.h"
 #include "UiTestScene.h"
 
 namespace {
@@ -153,6 +157,93 @@ TEST_F(UiModuleTest, DrawListOrdersByCanvasThenHierarchyImageBeforeText) {
     EXPECT_EQ(order, (std::vector<std::string>{"back", "child", "label", "label/text", "popup"}));
     (void)child;
     (void)popup;
+}
+
+// Elements under nested canvases, reparented, reordered and with canvas orders
+// changed at random: the draw list is always the one a key per element,
+// worked out on its own, gives.
+TEST_F(UiModuleTest, DrawListMatchesKeysWorkedOutElementByElement) {
+    pf::Random::seed(3);
+    std::vector<pf::SceneObject*> objects;
+    for (int i = 0; i < 4; ++i) {
+        auto& canvas = scene().create("canvas" + std::to_string(i));
+        if (i > 0) canvas.addComponent<pf::UiCanvas>(i % 2 ? 2 : -1);
+        objects.push_back(&canvas);
+    }
+    auto pick = [&] { return objects[static_cast<std::size_t>(pf::Random::range(0, static_cast<int>(objects.size())))]; };
+    for (int i = 0; i < 30; ++i) {
+        auto& e = element("e" + std::to_string(i), 0, 0, 10, 10, pick());
+        if (i % 4 == 0) e.addComponent<pf::Text>("t");
+        if (i % 7 == 0) e.addComponent<pf::UiCanvas>(i % 3);
+        objects.push_back(&e);
+    }
+    auto expected = [&] {
+        struct Key {
+            int order;
+            std::vector<int> path;
+            int kind;
+            std::string name;
+        };
+        std::vector<Key> keys;
+        for (pf::SceneObject* o : scene().objects()) {
+            if (!o->activeInHierarchy()) continue;
+            int order = 0;
+            for (pf::SceneObject* up = o; up; up = up->parent())
+                if (auto* c = up->getComponent<pf::UiCanvas>()) {
+                    order = c->sortingOrder;
+                    break;
+                }
+            std::vector<int> path;
+            for (pf::SceneObject* up = o; up; up = up->parent()) path.insert(path.begin(), up->siblingIndex());
+            if (o->getComponent<pf::Image>()) keys.push_back({order, path, 0, o->name()});
+            if (o->getComponent<pf::Text>()) keys.push_back({order, path, 1, o->name() + "/text"});
+        }
+        std::sort(keys.begin(), keys.end(), [](const Key& a, const Key& b) {
+            return std::tie(a.order, a.path, a.kind) < std::tie(b.order, b.path, b.kind);
+        });
+        std::vector<std::string> names;
+        for (const Key& k : keys) names.push_back(k.name);
+        return names;
+    };
+    for (int round = 0; round < 60; ++round) {
+        pf::SceneObject* o = objects[static_cast<std::size_t>(pf::Random::range(4, static_cast<int>(objects.size())))];
+        switch (round % 4) {
+            case 0: o->setSiblingIndex(pf::Random::range(0, 5)); break;
+            case 3:
+                for (pf::SceneObject* c : objects)
+                    if (auto* canvas = c->getComponent<pf::UiCanvas>(); canvas && pf::Random::range(0, 3) == 0)
+                        canvas->sortingOrder = pf::Random::range(-2, 3);
+                break;
+            case 1:
+                if (pf::SceneObject* to = pick(); to != o && !to->isDescendantOf(o)) o->setParent(to, false);
+                break;
+            case 2: o->setActive(pf::Random::range(0, 4) != 0); break;
+        }
+        driver.step();
+        std::vector<std::string> order;
+        for (const pf::UiDrawItem& it : ui->drawList()) order.push_back(it.object->name() + (it.text ? "/text" : ""));
+        ASSERT_EQ(order, expected()) << "round " << round;
+    }
+}
+
+// The order is kept between frames, but what a mask shows follows the
+// content as it scrolls.
+TEST_F(UiModuleTest, ContentScrolledOutOfAMaskLeavesTheDrawListAndComesBack) {
+    auto& view = element("view", 0, 0, 200, 100);
+    view.addComponent<pf::RectMask>();
+    auto& content = element("content", 0, 0, 40, 40, &view);
+    auto names = [&] {
+        std::vector<std::string> out;
+        for (const pf::UiDrawItem& it : ui->drawList()) out.push_back(it.object->name());
+        return out;
+    };
+    driver.step();
+    EXPECT_EQ(names(), (std::vector<std::string>{"view", "content"}));
+    for (float y : {300.0f, 0.0f, -300.0f}) {  // out above, back, out below
+        content.setLocalPosition({0, y, 0});
+        driver.step();
+        EXPECT_EQ(names(), y == 0 ? (std::vector<std::string>{"view", "content"}) : std::vector<std::string>{"view"}) << y;
+    }
 }
 
 // A view of 200 x 100 units masks its content: what is outside is neither

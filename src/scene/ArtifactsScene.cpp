@@ -10,6 +10,7 @@
 #include "game/front/Tutorial.h"
 #include "game/localization/LocalizationScript.h"
 #include "game/progression/Artifacts.h"
+#include "game/progression/artifacts/UnknownMark.h"
 #include "game/progression/artifacts/ArtifactIconsMechanics.h"
 #include "game/run/RockMechanics.h"
 #include "game/run/SetRockScreen.h"
@@ -57,8 +58,9 @@ void buildSlots(pf::Scene& s, Artifacts& a, LocalizationScript* texts, SceneObje
             if (texts) texts->ArtifactsTooltipText(n);
             artifacts->OpenArtifactTooltip();
         });
-        image(s, stem + "_unknown", &slot, {0, 0}, {120, 120}, "artifact/unknown");
+        SceneObject& unknown = image(s, stem + "_unknown", &slot, {0, 0}, {120, 120}, "artifact/unknown").object();
         a.shadows[i] = &image(s, stem + "_shadow", &slot, {0, 0}, {160, 160}, "artifact/shadow").object();
+        unknown.addComponent<UnknownMark>().found = a.shadows[i];
         a.stageIcons[i] = &image(s, stem + (n == 1 ? "_StageIcon" : n == 14 ? "StageIcon" : "_stageIcon"), &slot,
                                  {0, 0}, {130, 130}, "artifact/" + stem)
                                .object();

@@ -6,6 +6,7 @@
 
 #include "game/Scripts/Saving/GameData.h"
 #include "game/Scripts/Saving/GameDataJson.h"
+#include "game/front/MainMenu.h"
 #include "game/front/Tutorial.h"
 #include "game/localization/LocalizationScript.h"
 #include "game/progression/Artifacts.h"
@@ -18,6 +19,7 @@
 #include "platform/Files.h"
 #include "platform/Random.h"
 #include "platform/SceneObject.h"
+#include "platform/ui/Image.h"
 #include "platform/Time.h"
 #include "platform/text/Culture.h"
 #include "platform/text/Text.h"
@@ -194,6 +196,27 @@ TEST_F(ArtifactsTest, FoundFrameNamesTheArtifactAndTheRuneRaisesTheBoost) {
     // A number outside 1..14 keeps the last name.
     artifacts->SetArtifactFrame(15);
     EXPECT_EQ(artifacts->artifactFoundText->text(), "<wave>Artifact found!\nRunestone</wave>");
+}
+
+// A slot shows its "?" until its artifact is found, then the artifact alone.
+TEST_F(ArtifactsTest, TheQuestionMarkGivesWayToTheFoundArtifact) {
+    start();
+    scene().findAny("Hub")->setActive(true);
+    scene().findAny("MainMenu")->getComponent<MainMenu>()->artifactScreen->setActive(true);
+    auto markShown = [&](const char* stem) {
+        pf::SceneObject* mark = scene().findAny((std::string(stem) + "_unknown").c_str());
+        EXPECT_NE(mark, nullptr) << stem;
+        return mark && mark->getComponent<pf::Image>()->isEnabled();
+    };
+    driver.step();
+    EXPECT_TRUE(markShown("bone"));
+    artifacts->SetArtifactFrame(3);  // the bone
+    driver.step();
+    EXPECT_FALSE(markShown("bone"));
+    EXPECT_TRUE(markShown("horn"));
+    artifacts->ResetArtifacts();
+    driver.step();
+    EXPECT_TRUE(markShown("bone"));
 }
 
 TEST_F(ArtifactsTest, TouchTooltipOpensOnTouchOnlyAndClosesWithItsDarkLayer) {

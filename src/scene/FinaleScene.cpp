@@ -10,6 +10,7 @@
 #include "game/localization/LocalizationScript.h"
 #include "game/progression/TheAnvil.h"
 #include "game/progression/TheEnding.h"
+#include "game/progression/ending/BigRockBanner.h"
 #include "game/progression/achievements/Achievements.h"
 #include "game/run/SetRockScreen.h"
 #include "game/upgrades/SkillTree.h"
@@ -96,6 +97,12 @@ TheEnding& buildFinale(pf::Scene& s, MainMenu& hub) {
 
     // ---- over the field: diamonds, craft button, crafting display ----
     SceneObject& field = Canvas(s, "EndingCanvas", kFinaleFieldOrder);
+    // Where the run's timer stands, which the finale hides.
+    SceneObject& banner = Box(s, "MineTheBigRockBanner", &field, {0, 440}, {1400, 100});
+    pf::Text& bannerLabel = Label(s, "mineTheBigRock", &banner, {0, 0}, {1400, 100}, 60, kGold);
+    banner.addComponent<BigRockBanner>().label = &bannerLabel.object();
+    bannerLabel.object().setActive(false);
+    if (texts) texts->mineTheBigRock = &bannerLabel;
     SceneObject& stuff = Box(s, "EndingStuff", &field, {0, 0}, {1920, 1080});
     e.endingStuff = &stuff;
     // The crafting frame lies under the diamonds that slide onto it. It fades in
@@ -197,7 +204,7 @@ TheEnding& buildFinale(pf::Scene& s, MainMenu& hub) {
         {&LocalizationScript::whatWouldDoNext, "whatWouldDoNext", -300, 48, 80},
     };
     for (const CreditLine& l : lines) {
-        pf::Text& t = Label(s, l.name, &black, {0, l.y}, {1400, l.height}, l.size);
+        pf::Text& t = Label(s, l.name, &black, {0, l.y}, {1600, l.height}, l.size);
         t.wordWrap = true;
         if (texts) texts->*l.field = &t;
     }

@@ -77,8 +77,6 @@ const std::set<std::string> kNotBuiltYet = {
     "MainMenu.lockedTalent1", "MainMenu.lockedTalent2", "MainMenu.lockedTalent3",
     // The tree's tooltip animation and purchase particle.
     "SkillTree.particleSkillTree", "SkillTree.skillTreeTooltipAnim",
-    // The finale's first prompt has no element yet.
-    "LocalizationScript.mineTheBigRock",
     // Plays through AudioManager::Instance when unset.
     "TheEnding.audioManager",
 };

@@ -251,6 +251,7 @@ TEST_F(FinaleTest, TheFinaleHidesTheRunCountersAndItsReturnShowsThemAgain) {
         game->driver.runSeconds(1.5);
         EXPECT_FALSE(run->bigRock->activeInHierarchy());
         for (const auto& [name, o] : counters) EXPECT_TRUE(o->activeInHierarchy()) << name << " after the return";
+        EXPECT_FALSE(scene().findAny("mineTheBigRock")->activeInHierarchy()) << "the finale's call stays behind";
     }
 }
 
@@ -269,13 +270,21 @@ TEST_F(FinaleTest, PressingReturnMidCreditsStopsThemWhereTheyAre) {
 TEST_F(FinaleTest, TheFinaleButtonLeadsToTheBigRockWhoseBreakStartsTheDiamonds) {
     start(false);
     SetRockScreen* run = scene().findAny("SetRockScreen")->getComponent<SetRockScreen>();
+    LocalizationScript* loc = scene().findAny("LocalizationScript")->getComponent<LocalizationScript>();
+    ASSERT_NE(loc->mineTheBigRock, nullptr);
+    pf::SceneObject& banner = loc->mineTheBigRock->object();
+    EXPECT_FALSE(banner.activeInHierarchy()) << "no call to mine the big rock before the finale";
     run->PressEndingBtn();
     ASSERT_TRUE(game->driver.runUntil([] { return SetRockScreen::isInMiningSession; }, 10));
+    EXPECT_TRUE(banner.activeInHierarchy());
+    EXPECT_EQ(loc->mineTheBigRock->text(), "Mine the big rock!");
     RockMechanics* big = run->bigRock->getComponent<RockMechanics>();
     ASSERT_NE(big, nullptr);
     ASSERT_TRUE(run->bigRock->activeInHierarchy());
     big->DamageRock(1e9f);
     ASSERT_TRUE(game->driver.runUntil([&] { return TheEnding::bigRockBroken; }, 5));
+    game->driver.runFrames(1);
+    EXPECT_FALSE(banner.activeInHierarchy()) << "the call gives way to the diamonds";
     EXPECT_TRUE(game->driver.runUntil([&] { return ending->craftButton->activeSelf(); }, 5));
     // Completing it is an achievement.
     ending->PressCraftPickaxe();

@@ -17,15 +17,7 @@ class TutorialFramesTest : public FrontTest {};
 class TutorialRestartTest : public ::testing::Test {
 protected:
     using Play = std::function<void(MainMenu&, Tutorial&, pf::HeadlessDriver&)>;
-    TutorialRestartTest() {
-        setenv("DELVMOOR_DATA_DIR", (dir.path() + "/data").c_str(), 1);
-        setenv("DELVMOOR_CONFIG_DIR", (dir.path() + "/config").c_str(), 1);
-        pf::Settings::reload();
-        pf::Log::clear();
-        pf::Log::setQuiet(true);
-        pf::Input::reset();
-        pf::Random::seed(1);
-    }
+    TutorialRestartTest() { testenv::startFromNewGame(dir); }
     /// Starts the game, runs one second (the save is loaded, the tutorial has
     /// looked at it), plays, then quits, which saves.
     void Session(const Play& play) {

@@ -8,6 +8,7 @@
 
 #include <cctype>
 #include <cstdlib>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -133,11 +134,12 @@ TEST_F(WindowPressTest, DrawnPositionsFollowTheScaleAndTheBars) {
         const Vec2 far = window.windowPixelOf({sw, 0});
         EXPECT_NEAR(far.x - corner.x, sw * c.scale, 0.5f);
         EXPECT_NEAR(far.y - corner.y, sh * c.scale, 0.5f);
-        // The mouse comes back in whole logical pixels, the finger to within one.
+        // Both come back to within a window pixel and SDL's rounding to whole
+        // logical pixels; taking the bars or the scale off twice is off by far more.
         const Vec2 at{sw * 0.3f, sh * 0.2f};
         const pf::sdl::PressLanding landing = window.press(window.windowPixelOf(at));
         ASSERT_TRUE(landing.fingerSeen);
-        const float tolerance = 1.5f / c.scale;
+        const float tolerance = 1.0f + 1.5f / c.scale;
         EXPECT_NEAR(landing.mouse.x, at.x, tolerance);
         EXPECT_NEAR(landing.mouse.y, at.y, tolerance);
         EXPECT_NEAR(landing.finger.x, at.x, tolerance);
@@ -163,6 +165,10 @@ struct GameCase {
     bool desktop;
     WindowCase window;
 };
+
+void PrintTo(const GameCase& c, std::ostream* os) {
+    *os << (c.desktop ? "desktop, " : "touch, ") << c.window.name;
+}
 
 class WindowPressGameTest : public testenv::EngineTest, public ::testing::WithParamInterface<GameCase> {
 protected:

@@ -15,6 +15,7 @@ REVEAL = os.path.join(ROOT, "src/game/upgrades/screen/TreeReveal.def")
 OUT = os.path.join(ROOT, "src/game/upgrades/screen/TreeLayout.def")
 RING = 64.0      # distance between depth rings, content units
 MIN_GAP = 60.0   # smallest centre distance between two nodes (nodes are 40 wide)
+LONG = 300.0     # a connector longer than this crosses other branches: the last choice
 
 FAMILIES = [  # (family, stem prefixes), first match wins
     ("Lightning", ["lightning"]),
@@ -129,10 +130,10 @@ def main():
         return math.hypot(pos[a][0] - pos[b][0], pos[a][1] - pos[b][1])
 
     # Each connector joins two nodes, one revealing the other, of which at
-    # least one is named in its row. Among those pairs it takes the one that
-    # stands on the screen under most of the row's terms (both nodes shown
-    # whenever the connector is), then one that joins a node no connector has
-    # joined yet, then the shortest.
+    # least one is named in its row. Among those pairs it takes one no longer
+    # than LONG, then the one that stands on the screen under most of the row's
+    # terms (both nodes shown whenever the connector is), then one that joins a
+    # node no connector has joined yet, then the shortest.
     revealed_by = {s: set() for s in stems}
     sole = {}
     for node, revealers in nodes:
@@ -176,7 +177,7 @@ def main():
         def rank(p):
             both = sum(1 for v in views if p[0] in v and p[1] in v)
             fresh = (p[0] not in joined) + (p[1] not in joined)
-            return (-both, -fresh, dist(*p), p)
+            return (dist(*p) > LONG, -both, -fresh, dist(*p), p)
 
         best = min(pairs, key=rank)
         joined.update(best)

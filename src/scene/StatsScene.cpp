@@ -79,9 +79,11 @@ constexpr int kTalentRows = 13;
 constexpr float kFrameWidth = 1400;
 constexpr float kFrameHeight = 980;
 constexpr float kColumnWidth = kFrameWidth / 3;
-constexpr float kLabelWidth = 305;
-constexpr float kValueWidth = 130;
+constexpr float kLabelWidth = 322;
+constexpr float kValueWidth = 118;
 constexpr float kRowHeight = 34;
+// A label's element holds three lines; the column spaces the rows by the lines they show.
+constexpr float kLabelLines = 94;
 // The smallest size a player reads at 800 x 600.
 constexpr float kFontSize = 25;
 constexpr int kGlobalRows = 18;
@@ -197,14 +199,14 @@ SceneObject& buildStatsScreen(pf::Scene& s) {
         // The label on the left, wrapping where a language runs long; the value on the right.
         const float labelX = -(kColumnWidth - 20) / 2 + kLabelWidth / 2;
         const float valueX = (kColumnWidth - 20) / 2 - kValueWidth / 2;
-        pf::Text& label = addText(s, stem + "_leftText", &row, {labelX, 0}, {kLabelWidth, kRowHeight}, "", kFontSize,
+        pf::Text& label = addText(s, stem + "_leftText", &row, {labelX, 0}, {kLabelWidth, kLabelLines}, "", kFontSize,
                                   pf::HAlign::Left);
         label.wordWrap = true;
         bindLabel(loc, stem, &label);
-        pf::Text& mark = addText(s, stem + "_questionmark", &row, {labelX, 0}, {kLabelWidth, kRowHeight}, "???",
+        pf::Text& mark = addText(s, stem + "_questionmark", &row, {labelX, 0}, {kLabelWidth, kLabelLines}, "???",
                                  kFontSize, pf::HAlign::Left);
         mark.color = pf::Color{0.6f, 0.6f, 0.65f, 1};
-        pf::Text& value = addText(s, std::string(r.counter) + "Text", &row, {valueX, 0}, {kValueWidth, kRowHeight}, "0",
+        pf::Text& value = addText(s, std::string(r.counter) + "Text", &row, {valueX, 0}, {kValueWidth, kLabelLines}, "0",
                                   kFontSize, pf::HAlign::Right);
         value.color = pf::Color{0.98f, 0.82f, 0.35f, 1};
         if (stats) bindRow(*stats, r.counter, &value, &label.object(), &mark.object());

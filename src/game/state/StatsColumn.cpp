@@ -20,8 +20,6 @@ float StatsColumn::Stack() {
             need = std::max(need, text->preferredHeight() + 2 * padding);
         }
         if (area->height() != need) area->setHeight(need);
-        for (pf::SceneObject* part : row->children())
-            if (auto* r = part->getComponent<pf::RectArea>(); r && r->height() != need) r->setHeight(need);
         const pf::Vec3 p = row->localPosition();
         const float centre = y - need / 2;
         if (p.y != centre) row->setLocalPosition({p.x, centre, p.z});

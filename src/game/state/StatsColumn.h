@@ -15,7 +15,8 @@ class SceneObject;
 class StatsColumn : public pf::ComponentOf<StatsColumn> {
 public:
     /// The rows in order; each carries a RectArea, its children the label, the
-    /// question mark and the value, each a text with a RectArea.
+    /// question mark and the value, each a text with a RectArea tall enough for
+    /// its longest label, its lines centred on the row.
     std::vector<pf::SceneObject*> rows;
     /// The top of the first row, in the rows' parent's units.
     float top = 0;

@@ -54,6 +54,10 @@ constexpr int kTextNumbers[] = {
 };
 
 
+// A card, and its cover a little larger; the slots stand 424 apart.
+constexpr Vec2 kCardSize{380, 500};
+constexpr Vec2 kCoverSize{390, 510};
+
 // The talents' texts wrap within their rectangles.
 pf::Text& wrappedText(pf::Scene& s, const std::string& name, SceneObject* parent, Vec2 at, Vec2 size, float fontSize,
                       Color color = Color::white()) {
@@ -109,9 +113,9 @@ LevelMechanics& buildTalentsScreen(pf::Scene& s, MainMenu& hub, SceneObject& scr
     lm.xpSlider = &slider;
     lm.needToReachText = &wrappedText(s, "needToReachText", &panel, {-300, 335}, {640, 44}, 30, kLabel);
     // The points' frame belongs to the talents tab: the hub shows and hides it.
-    SceneObject& points = rect(s, "totalTalentPointsFrame", &panel, {195, 380}, {160, 60});
-    image(s, "TalentPointIcon", &points, {-35, 0}, {56, 56}, "talent/point", kGold);
-    lm.talentScreen_talentPoints = &wrappedText(s, "talentScreen_talentPoints", &points, {35, 0}, {90, 56}, 44, kGold);
+    SceneObject& points = rect(s, "totalTalentPointsFrame", &panel, {228, 380}, {200, 60});
+    image(s, "TalentPointIcon", &points, {-68, 0}, {56, 56}, "talent/point", kGold);
+    lm.talentScreen_talentPoints = &wrappedText(s, "talentScreen_talentPoints", &points, {27, 0}, {140, 56}, 44, kGold);
     hub.totalTalentPointsFrame = &points;
     pf::Text& talentLevel = wrappedText(s, "talentLevelText", &panel, {560, 385}, {420, 50}, 34, Color::white());
     talentLevel.object().addComponent<pf::Animation>().addClip(scaleClip("TalentLevelPop", 0.3f, 1.3f, 1.0f));
@@ -126,7 +130,7 @@ LevelMechanics& buildTalentsScreen(pf::Scene& s, MainMenu& hub, SceneObject& scr
     const float slotX[3] = {-424, 0, 424};
     for (int n = 1; n <= kTalentCount; ++n) {
         const std::size_t i = static_cast<std::size_t>(n - 1);
-        SceneObject& card = rect(s, kCardObjects[i], &row, {0, 14.6f}, {320, 440});
+        SceneObject& card = rect(s, kCardObjects[i], &row, {0, 14.6f}, kCardSize);
         card.addComponent<pf::Image>("talent/card");
         // The card's click picks its slot (from where the pointer entered) and flies it.
         card.addComponent<HoverOverIncreaseSize>();
@@ -141,11 +145,12 @@ LevelMechanics& buildTalentsScreen(pf::Scene& s, MainMenu& hub, SceneObject& scr
                                            pf::Vec3 p = o.localPosition();
                                            o.setLocalPosition({p.x, 14.6f - 700.0f * t * t, 0});
                                        }});
-        image(s, "Icon", &card, {0, 120}, {150, 150}, "talent/" + std::to_string(n));
+        image(s, "Icon", &card, {0, 180}, {110, 110}, "talent/" + std::to_string(n));
         const int textNumber = kTextNumbers[i];
-        // Two lines for the longest names; the descriptions take the card's lower half.
-        pf::Text& name = wrappedText(s, "Name", &card, {0, -5}, {300, 84}, 26, kGold);
-        pf::Text& desc = wrappedText(s, "Description", &card, {0, -138}, {304, 184}, 16, Color::white());
+        // Two lines for the longest names; the descriptions, eight lines of the
+        // longest language, take the card's lower half.
+        pf::Text& name = wrappedText(s, "Name", &card, {0, 85}, {360, 76}, 28, kGold);
+        pf::Text& desc = wrappedText(s, "Description", &card, {0, -100}, {356, 280}, 25, Color::white());
         if (loc) {
             loc->cardNameTexts[static_cast<std::size_t>(textNumber - 1)] = &name;
             loc->cardDescTexts[static_cast<std::size_t>(textNumber - 1)] = &desc;
@@ -154,8 +159,8 @@ LevelMechanics& buildTalentsScreen(pf::Scene& s, MainMenu& hub, SceneObject& scr
         lm.cards[i] = &card;
     }
     for (int k = 0; k < 3; ++k) {
-        SceneObject& slot = rect(s, "CardSlot" + std::to_string(k), &row, {slotX[k], 14.6f}, {320, 440});
-        SceneObject& cover = rect(s, "lockedTalent" + std::to_string(k + 1), &slot, {0, 0}, {330, 450});
+        SceneObject& slot = rect(s, "CardSlot" + std::to_string(k), &row, {slotX[k], 14.6f}, kCardSize);
+        SceneObject& cover = rect(s, "lockedTalent" + std::to_string(k + 1), &slot, {0, 0}, kCoverSize);
         cover.addComponent<pf::Image>("talent/cover");  // keeps the card from being clicked
         auto& anim = cover.addComponent<pf::Animation>();
         anim.playOnEnable = false;
@@ -173,7 +178,7 @@ LevelMechanics& buildTalentsScreen(pf::Scene& s, MainMenu& hub, SceneObject& scr
                                loc ? &loc->talentLeft3 : nullptr};
     SceneObject* markers[3];
     for (int k = 0; k < 3; ++k) {
-        SceneObject& m = rect(s, markerNames[k], &row, {markerX[k], 14.6f}, {330, 450});
+        SceneObject& m = rect(s, markerNames[k], &row, {markerX[k], 14.6f}, kCoverSize);
         m.addComponent<pf::Image>("talent/cover", Color{0.3f, 0.3f, 0.35f, 1});
         pf::Text& line = wrappedText(s, "talentLeft" + std::to_string(k + 1), &m, {0, 0}, {280, 300}, 26, kLabel);
         if (leftTexts[k]) *leftTexts[k] = &line;
@@ -207,11 +212,14 @@ LevelMechanics& buildTalentsScreen(pf::Scene& s, MainMenu& hub, SceneObject& scr
     if (loc) loc->allCardsChosen = &allChosenLabel;
     allChosen.setActive(false);
     lm.allTalentCardsChosenBlockBtn = &allChosen;
-    // Hints: a golden cursor on a desktop, a golden circle on touch.
-    lm.goldenCursorCard = &image(s, "goldenCursorCard", &panel, {-260, -130}, {60, 60}, "cursor/arrow", kGold).object();
-    lm.goldenCursorLeft = &image(s, "goldenCursorLeft", &panel, {330, -330}, {60, 60}, "cursor/arrow", kGold).object();
-    lm.goldenCircleCard = &image(s, "goldenCircleCard", &panel, {-260, -130}, {60, 60}, "talent/hintCircle", kGold).object();
-    lm.goldenCircleLeft = &image(s, "goldenCircleLeft", &panel, {330, -330}, {60, 60}, "talent/hintCircle", kGold).object();
+    // Hints: a golden cursor on a desktop, a golden circle on touch. The card's
+    // hint stands with the "choose one" line, beside the first card and off its
+    // text, so it shows only while a revealed hand waits; the reveal's hint stands
+    // with the reveal button, on its side away from the run button.
+    lm.goldenCursorCard = &image(s, "goldenCursorCard", &choose, {-650, 230}, {60, 60}, "cursor/arrow", kGold).object();
+    lm.goldenCursorLeft = &image(s, "goldenCursorLeft", &unlock, {-280, 20}, {60, 60}, "cursor/arrow", kGold).object();
+    lm.goldenCircleCard = &image(s, "goldenCircleCard", &choose, {-650, 230}, {60, 60}, "talent/hintCircle", kGold).object();
+    lm.goldenCircleLeft = &image(s, "goldenCircleLeft", &unlock, {-280, 20}, {60, 60}, "talent/hintCircle", kGold).object();
 
     // ---- chosen talents ----
     // Three to a row under the level circle, so the badges never cover the level.

@@ -16,6 +16,7 @@
 #include "game/upgrades/SkillTree.h"
 #include "game/upgrades/SkillTreeDrag.h"
 #include "game/upgrades/economy/UpgradeCatalogue.h"
+#include "game/upgrades/screen/ConnectorEnds.h"
 #include "game/upgrades/screen/NodeRing.h"
 #include "game/upgrades/screen/TreeLayout.h"
 #include "game/upgrades/screen/TreeReveal.h"
@@ -100,6 +101,12 @@ void buildNodes(pf::Scene& s, SkillTree& tree, SceneObject& content) {
 
     SceneObject& lines = Box(s, "treeLines", &content, {0, 0}, {0, 0});
     tree.lines.assign(kTreeLineCount, nullptr);
+    // Each connector's two nodes, joined once the nodes exist.
+    struct Ends {
+        ConnectorEnds* ends;
+        std::string_view from, to;
+    };
+    std::vector<Ends> connectors;
     for (std::size_t i = 0; i < kTreeLineCount; ++i) {
         const TreeLink* link = nullptr;
         for (const TreeLink& l : kTreeLinks)
@@ -107,10 +114,12 @@ void buildNodes(pf::Scene& s, SkillTree& tree, SceneObject& content) {
         const std::string name = "line_" + std::to_string(i);
         SceneObject& line = link ? Connector(s, name, &lines, PlaceOf(link->from), PlaceOf(link->to), kLineColor)
                                  : Box(s, name, &lines, {0, 0}, {0, 0});
+        if (link) connectors.push_back({&line.addComponent<ConnectorEnds>(), link->from, link->to});
         tree.lines[i] = &line;
     }
     tree.finaLine = &Connector(s, std::string(kFinalLineName), &lines, PlaceOf("fullPainite_1"), PlaceOf("finalUpgrade"),
                                Color{1, 0.55f, 0.9f, 1});
+    connectors.push_back({&tree.finaLine->addComponent<ConnectorEnds>(), "fullPainite_1", "finalUpgrade"});
 
     SceneObject& nodes = Box(s, "treeNodes", &content, {0, 0}, {0, 0});
     for (const TreeNodePlace& place : kTreeLayout) {
@@ -143,6 +152,12 @@ void buildNodes(pf::Scene& s, SkillTree& tree, SceneObject& content) {
         tree.plusMarkers[k] = &plus;
     }
     for (auto [k, ring] : rings) ring->node = tree.nodes[k];
+    for (const Ends& c : connectors) {
+        const UpgradeEntry* from = FindUpgradeByStem(c.from);
+        const UpgradeEntry* to = FindUpgradeByStem(c.to);
+        if (from) c.ends->from = tree.nodes[CatalogueIndex(*from)];
+        if (to) c.ends->to = tree.nodes[CatalogueIndex(*to)];
+    }
 }
 
 /// The eight endless nodes in a row under the tree, in the economy's group.
@@ -252,7 +267,7 @@ void buildTreeScreen(pf::Scene& s, SceneObject& screen) {
 
     SetRockScreen* run = componentOn<SetRockScreen>(s, object_names::kSetRockScreen);
     SceneObject& ending = Button(
-        s, "endingButton", &screen, {600, -300}, {120, 120}, [run] {
+        s, "endingButton", &screen, {640, -200}, {120, 120}, [run] {
             if (run) run->PressEndingBtn();
         },
         ButtonLook{"tree/finale"});

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "game/Scripts/Audio/AudioManager.h"
+#include "game/front/MainMenu.h"
 #include "game/front/Tutorial.h"
 #include "game/front/effects/HoverOverIncreaseSize.h"
 #include "game/localization/LocalizationScript.h"
@@ -77,7 +78,7 @@ SceneObject& blocker(pf::Scene& s, const std::string& name, SceneObject* parent,
 
 }  // namespace
 
-LevelMechanics& buildTalentsScreen(pf::Scene& s, SceneObject& screen, SceneObject& runCanvas) {
+LevelMechanics& buildTalentsScreen(pf::Scene& s, MainMenu& hub, SceneObject& screen, SceneObject& runCanvas) {
     LevelMechanics* found = nullptr;
     if (SceneObject* owner = s.findAny(object_names::kLevelMechanics)) found = owner->getComponent<LevelMechanics>();
     if (!found) {
@@ -107,8 +108,11 @@ LevelMechanics& buildTalentsScreen(pf::Scene& s, SceneObject& screen, SceneObjec
     slider.fill = &fill;
     lm.xpSlider = &slider;
     lm.needToReachText = &wrappedText(s, "needToReachText", &panel, {-300, 335}, {640, 44}, 30, kLabel);
-    image(s, "TalentPointIcon", &panel, {160, 380}, {56, 56}, "talent/point", kGold);
-    lm.talentScreen_talentPoints = &wrappedText(s, "talentScreen_talentPoints", &panel, {230, 380}, {90, 56}, 44, kGold);
+    // The points' frame belongs to the talents tab: the hub shows and hides it.
+    SceneObject& points = rect(s, "totalTalentPointsFrame", &panel, {195, 380}, {160, 60});
+    image(s, "TalentPointIcon", &points, {-35, 0}, {56, 56}, "talent/point", kGold);
+    lm.talentScreen_talentPoints = &wrappedText(s, "talentScreen_talentPoints", &points, {35, 0}, {90, 56}, 44, kGold);
+    hub.totalTalentPointsFrame = &points;
     pf::Text& talentLevel = wrappedText(s, "talentLevelText", &panel, {560, 385}, {420, 50}, 34, Color::white());
     talentLevel.object().addComponent<pf::Animation>().addClip(scaleClip("TalentLevelPop", 0.3f, 1.3f, 1.0f));
     talentLevel.object().getComponent<pf::Animation>()->playOnEnable = false;
@@ -158,6 +162,9 @@ LevelMechanics& buildTalentsScreen(pf::Scene& s, SceneObject& screen, SceneObjec
         anim.addClip(scaleClip("RemoveBlockedCard", 0.25f, 1.0f, 0.0f));
         anim.addClip(scaleClip("BlockedCardDown", 0.25f, 0.0f, 1.0f));
         lm.lockedTalents[static_cast<std::size_t>(k)] = &anim;
+        // The hub puts a cover back whole on every tab switch.
+        SceneObject** hubCover[3] = {&hub.lockedTalent1, &hub.lockedTalent2, &hub.lockedTalent3};
+        *hubCover[k] = &cover;
     }
     // Markers over the slots that a smaller hand leaves empty, with the cards-left line.
     const char* markerNames[3] = {"card1Left", "card2Left", "cardAllChosen"};
@@ -178,14 +185,17 @@ LevelMechanics& buildTalentsScreen(pf::Scene& s, SceneObject& screen, SceneObjec
     lm.cardAllChosen = markers[2];
 
     // ---- reveal ----
-    SceneObject& unlock = rect(s, "unlockParent", &panel, {60, -340}, {480, 140});
+    // The reveal button and the choose line in its place, shown with the talents tab.
+    SceneObject& revealArea = rect(s, "unlockTalentsBtn", &panel, {60, -340}, {480, 140});
+    hub.unlockTalentsBtn = &revealArea;
+    SceneObject& unlock = rect(s, "unlockParent", &revealArea, {0, 0}, {480, 140});
     button(s, "RevealButton", &unlock, {0, 20}, {440, 84}, "ui/button", Color{0.55f, 0.3f, 0.85f, 1},
            [levels] { levels->UnlockTalents(); });
     pf::Text& revealLabel = wrappedText(s, "revealTalentCards", &unlock, {0, 20}, {420, 70}, 30, Color::white());
     if (loc) loc->revealTalentCards = &revealLabel;
     lm.revealTalentsPriceText = &wrappedText(s, "revealTalentsPriceText", &unlock, {0, -48}, {400, 44}, 28, Color::white());
     lm.unlockParent = &unlock;
-    SceneObject& choose = rect(s, "choose1Parent", &panel, {60, -340}, {480, 140});
+    SceneObject& choose = rect(s, "choose1Parent", &revealArea, {0, 0}, {480, 140});
     pf::Text& chooseLabel = wrappedText(s, "choose1", &choose, {0, 0}, {460, 90}, 52, kGold);
     if (loc) loc->choose1 = &chooseLabel;
     choose.setActive(false);
@@ -205,7 +215,9 @@ LevelMechanics& buildTalentsScreen(pf::Scene& s, SceneObject& screen, SceneObjec
 
     // ---- chosen talents ----
     // Three to a row under the level circle, so the badges never cover the level.
-    SceneObject& grid = rect(s, "talentGrid", &panel, {-770, -110}, {240, 560});
+    SceneObject& chosenArea = rect(s, "unlockedTalentsParet", &panel, {-770, -110}, {240, 560});
+    hub.unlockedTalentsParet = &chosenArea;
+    SceneObject& grid = rect(s, "talentGrid", &chosenArea, {0, 0}, {240, 560});
     auto& layout = grid.addComponent<pf::GridLayout>();
     layout.cellSize = {80, 80};
     layout.columns = 3;

@@ -11,6 +11,7 @@
 #include "platform/Camera.h"
 #include "platform/Log.h"
 #include "platform/SceneObject.h"
+#include "platform/render/Animation.h"
 #include "platform/text/Text.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectArea.h"
@@ -76,6 +77,14 @@ SceneObject& buildTreeTooltip(pf::Scene& s) {
         pf::Log::error("The tree tooltip found no LocalizationScript");
     }
     if (!fitting.uiCamera) pf::Log::error("The tree tooltip found no camera");
+    // A short pop as the frame opens over a node; the tree switches it off on
+    // touch, where the confirmation opens the frame enlarged.
+    auto& pop = frame.addComponent<pf::Animation>();
+    pop.addClip(pf::AnimationClip{"SkillTreeTooltipPop", 0.12f, false, [](SceneObject& o, float t) {
+                                      const float k = 0.85f + 0.15f * t;
+                                      o.setLocalScale({k, k, 1});
+                                  }});
+    pop.defaultClip = "SkillTreeTooltipPop";
     frame.setActive(false);
     return frame;
 }

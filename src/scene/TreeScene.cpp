@@ -21,6 +21,8 @@
 #include "game/upgrades/screen/TreeReveal.h"
 #include "platform/Log.h"
 #include "platform/SceneObject.h"
+#include "platform/render/Animation.h"
+#include "platform/render/ParticleEffect.h"
 #include "platform/text/Text.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -187,6 +189,7 @@ void buildConfirmation(pf::Scene& s, SkillTree& tree, LocalizationScript* texts)
         pf::Log::error("The tree screen found no tooltip frame");
         return;
     }
+    tree.skillTreeTooltipAnim = frame->getComponent<pf::Animation>();
     SkillTree* t = &tree;
     SceneObject& buy = Button(s, "tooltipPurchase", frame, {-100, -120}, {190, 60}, [t] { t->PurchaseMobileBTN(); },
                               ButtonLook{"ui/button", Color{0.45f, 0.8f, 0.4f, 1}});
@@ -255,6 +258,24 @@ void buildTreeScreen(pf::Scene& s, SceneObject& screen) {
         ButtonLook{"tree/finale"});
     ending.setActive(false);
     tree->endingButton = &ending;
+
+    // Golden sparkles over the tree's centre; the tree hides them when it starts.
+    SceneObject& sparkles = Box(s, "particleSkillTree", &screen, {0, 0}, {0, 0});
+    auto& sparkle = sparkles.addComponent<pf::ParticleEffect>();
+    sparkle.looping = true;
+    sparkle.playOnEnable = true;
+    sparkle.rate = 6;
+    sparkle.emitRadius = 3.0f;
+    sparkle.speedMin = 0.2f;
+    sparkle.speedMax = 0.5f;
+    sparkle.lifetimeMin = 1.0f;
+    sparkle.lifetimeMax = 1.6f;
+    sparkle.sizeMin = 0.05f;
+    sparkle.sizeMax = 0.1f;
+    sparkle.startColor = kGold;
+    sparkle.endColor = pf::Color{1, 1, 1, 0};
+    sparkle.setSprite(0, "particle/star");
+    tree->particleSkillTree = &sparkles;
 
     // Falling ore at the screen's sides, shown by each metal's unlock.
     for (std::size_t m = 1; m < tree->fallingSkillTree.size(); ++m) {

@@ -33,6 +33,20 @@ using pf::Color;
 using pf::Vec2;
 using namespace parts;
 
+struct Place {
+    Vec2 at, size;
+};
+// In the panel's units. The middle picture is drawn at scale 1.25 around y 175
+// (25 to 325) and the shown pickaxe's name sits above it from y 340.
+constexpr float kRingSize = 260;
+// The right-hand column (x 600); the hub's run button covers the panel below
+// y -297 from x 339 on.
+constexpr Place kCraftPicture{{600, 20}, {130, 130}};
+constexpr Place kSkinArea{{600, -130}, {300, 140}};
+// Inside the skin frame, which stands 7 below the skin area while the controls show.
+constexpr Place kSkinPicture{{0, 30}, {100, 100}};
+constexpr float kSkinControlsY = -90;
+constexpr Place kTouchButton{{600, -225}, {124, 124}};
 
 // One row of the stat tables: a label (written by the localization), a value text
 // and, for the shown pickaxe's table, its three comparison markers.
@@ -80,7 +94,8 @@ TheAnvil& buildAnvilScreen(pf::Scene& s, SceneObject& screen) {
                                k == 1 ? Color::white() : Color{0, 0, 0, 215.0f / 255.0f});
         a.topImages[static_cast<std::size_t>(k - 1)] = &pic;
         a.pickaxes[static_cast<std::size_t>(k - 1)] = &pic.object();
-        SceneObject& marker = image(s, "pickaxe" + n + "_frameIcon", &pic.object(), {0, 0}, {300, 300},
+        // The ring stays clear of the name above the carousel at the middle place's scale.
+        SceneObject& marker = image(s, "pickaxe" + n + "_frameIcon", &pic.object(), {0, 0}, {kRingSize, kRingSize},
                                     "anvil/equippedRing", kGold).object();
         marker.setActive(k == 1);
         a.pickaxeFrameIcons[static_cast<std::size_t>(k - 1)] = &marker;
@@ -103,7 +118,8 @@ TheAnvil& buildAnvilScreen(pf::Scene& s, SceneObject& screen) {
            [anvil] { anvil->PickaxeSlection(true); });
 
     // ---- hint plate ----
-    a.darkPickaxeParent = &rect(s, "darkPickaxeParent", &panel, {0, -5}, {560, 70});
+    // Below the middle picture, whose foot is at y 25.
+    a.darkPickaxeParent = &rect(s, "darkPickaxeParent", &panel, {0, -12}, {560, 70});
     a.darkPickaxeParent->addComponent<pf::Image>("ui/tooltip").raycastTarget = false;
     a.holdToCraftText = &text(s, "holdToCraftText", a.darkPickaxeParent, {20, 0}, {440, 60}, 32);
     a.pcCursorImage = &image(s, "pcCursorImage", a.darkPickaxeParent, {-235, 0}, {50, 60}, "anvil/mouseRight").object();
@@ -163,10 +179,13 @@ TheAnvil& buildAnvilScreen(pf::Scene& s, SceneObject& screen) {
     }
 
     // ---- crafting: the shown pickaxe's craft picture, the touch button, the overlay ----
-    SceneObject& craftArea = rect(s, "CraftArea", &panel, {600, -40}, {300, 200});
+    // The right-hand column, top to bottom: the craft picture, the skin preview
+    // with its controls (desktop) or the round craft button (touch), all above
+    // the hub's run button, which stands over the panel's lower right corner.
+    SceneObject& craftArea = rect(s, "CraftArea", &panel, kCraftPicture.at, kCraftPicture.size);
     for (int k = 1; k <= 14; ++k) {
         const std::string n = std::to_string(k);
-        pf::Image& img = image(s, "pickaxe" + n + "_craftImage", &craftArea, {0, 0}, {170, 170}, "pickaxe/" + n,
+        pf::Image& img = image(s, "pickaxe" + n + "_craftImage", &craftArea, {0, 0}, kCraftPicture.size, "pickaxe/" + n,
                                k == 1 ? Color::white() : Color{0, 0, 0, 215.0f / 255.0f});
         a.craftImages[static_cast<std::size_t>(k - 1)] = &img;
         img.object().setActive(k == 1);
@@ -212,7 +231,7 @@ TheAnvil& buildAnvilScreen(pf::Scene& s, SceneObject& screen) {
     a.pickaxeParticle = &pickaxeBurst;
     for (int k = 2; k <= 13; ++k) a.pickaxeSprites[static_cast<std::size_t>(k - 2)] = "pickaxe_" + std::to_string(k);
     overlay.setActive(false);
-    SceneObject& touchButton = rect(s, "mobileCircleBtn", &panel, {600, -230}, {150, 150});
+    SceneObject& touchButton = rect(s, "mobileCircleBtn", &panel, kTouchButton.at, kTouchButton.size);
     touchButton.addComponent<pf::Image>("anvil/craftButton");
     touchButton.addComponent<CraftMobileButton>();
     touchButton.setActive(false);
@@ -220,22 +239,22 @@ TheAnvil& buildAnvilScreen(pf::Scene& s, SceneObject& screen) {
 
 
     // ---- skins (desktop configuration) ----
-    SceneObject& skinArea = rect(s, "SkinArea", &panel, {600, -210}, {300, 200});
-    a.allSkinsFrame = &rect(s, "allSkinsFrame", &skinArea, {0, -7}, {300, 200});
+    SceneObject& skinArea = rect(s, "SkinArea", &panel, kSkinArea.at, kSkinArea.size);
+    a.allSkinsFrame = &rect(s, "allSkinsFrame", &skinArea, {0, -7}, kSkinArea.size);
     for (int k = 1; k <= 13; ++k) {
         for (int skin = 0; skin < 3; ++skin) {
             const std::string id = "pickaxe_" + std::to_string(k) + (skin ? "_skin" + std::to_string(skin) : "");
             SceneObject& pic = image(s, "pickaxe" + std::to_string(k) + "_skin" + std::to_string(skin), a.allSkinsFrame,
-                                     {0, 30}, {110, 110}, id).object();
+                                     kSkinPicture.at, kSkinPicture.size, id).object();
             pic.setActive(false);
             a.pickaxeSkins[static_cast<std::size_t>(k - 1)][static_cast<std::size_t>(skin)] = &pic;
         }
     }
-    a.skinLeftBTN = &button(s, "skinLeftBTN", &skinArea, {-110, -60}, {50, 64}, "anvil/arrowLeft",
+    a.skinLeftBTN = &button(s, "skinLeftBTN", &skinArea, {-110, kSkinControlsY}, {50, 64}, "anvil/arrowLeft",
                             [anvil] { anvil->SelectSkins(false); });
-    a.skinRightBTN = &button(s, "skinRightBTN", &skinArea, {110, -60}, {50, 64}, "anvil/arrowRight",
+    a.skinRightBTN = &button(s, "skinRightBTN", &skinArea, {110, kSkinControlsY}, {50, 64}, "anvil/arrowRight",
                              [anvil] { anvil->SelectSkins(true); });
-    a.skinText = &text(s, "skinText", &skinArea, {0, -60}, {160, 44}, 28, kLabel);
+    a.skinText = &text(s, "skinText", &skinArea, {0, kSkinControlsY}, {160, 44}, 28, kLabel);
 
     // ---- the hand's colliders, which the anvil scales to the reach ----
     if (SceneObject* run = s.findAny(object_names::kSetRockScreen)) {

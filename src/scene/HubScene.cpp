@@ -61,6 +61,11 @@ constexpr ScreenSpec kScreens[] = {
 constexpr float kTabY = 462;
 constexpr float kTabSpacing = 250;
 constexpr Vec2 kTabSize{230, 72};
+struct TabPlace {
+    Vec2 at, size;
+};
+constexpr TabPlace kTabLabel{{0, 0}, {220, 44}};
+constexpr TabPlace kTabMark{{104, 42}, {36, 36}};
 
 void buildBackgrounds(pf::Scene& s, MainMenu& m, SceneObject& hub) {
     // The dark layer under everything of the hub, wider than any screen shape.
@@ -128,9 +133,12 @@ void buildTabs(pf::Scene& s, MainMenu& m, Tutorial* tutorial, LocalizationScript
             s, tab, &bar, {kTabSpacing * static_cast<float>(i - 2), 0}, kTabSize,
             [menu, tab] { menu->SelectScreen(tab); }, look);
         m.*images[i] = button.getComponent<pf::Image>();
-        texts.*labels[i] = &Label(s, tab + "_text", &button, {0, 3}, {220, 60}, 30, kDarkText);
+        // The label keeps to the tab's middle band; the "!" mark sits on the tab's
+        // upper right corner above it, so a label that fills the tab's width
+        // (Japanese) never runs under the mark.
+        texts.*labels[i] = &Label(s, tab + "_text", &button, kTabLabel.at, kTabLabel.size, 30, kDarkText);
         if (i == 0) continue;
-        SceneObject& mark = Picture(s, tab + "_Excl", &button, {100, 30}, {40, 40}, "hub/mark").object();
+        SceneObject& mark = Picture(s, tab + "_Excl", &button, kTabMark.at, kTabMark.size, "hub/mark").object();
         mark.getComponent<pf::Image>()->raycastTarget = false;
         mark.setActive(false);
         m.*marks[i] = &mark;

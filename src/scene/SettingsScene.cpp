@@ -75,8 +75,7 @@ void buildSettingsFrame(FrontParts& p) {
     SceneObject& canvas = Canvas(s, "FramesCanvas", canvas_order::kFrames);
 
     // The frame covers the screen (a dim veil takes the clicks meant for what is
-    // under it); the panel in its middle holds the controls. The flags sit on the
-    // veil, low on the left, and move into the panel in the touch layout.
+    // under it); the panel in its middle holds the controls, the flags among them.
     SceneObject& frame = Picture(s, "SettingsFrame", &canvas, {0, 0}, {3200, 1200}, "ui/white", {0, 0, 0, 0.45f}).object();
     SceneObject& panel = Picture(s, "SettingsPanel", &frame, {0, 0}, {780, 620}, "ui/frame").object();
     CloseButton(s, "SettingsCloseBtn", &panel, {355, 275}, [menu] { menu->OpenSettings(); });
@@ -148,8 +147,14 @@ void buildSettingsFrame(FrontParts& p) {
     m.backToMainMenuBtn = &mainMenuButton;
     options.mainMenuBTN = &mainMenuButton;
 
-    // The language flags' place.
-    SceneObject& flags = Box(s, "Flags", &frame, {-426, -431}, {640, 120});
+    // The language flags. The hub moves them between their start-screen and hub
+    // places on a desktop, and the touch layout to the panel's middle, in the
+    // units of the place they stand in: that place is scaled so all three lie
+    // inside the panel (low on the left, clear of the way back to the start
+    // screen, in the middle on touch between the sliders and the page links).
+    SceneObject& flagsPlace = Box(s, "FlagsPlace", &panel, {0, 20}, {0, 0});
+    flagsPlace.setLocalScale({0.7f, 0.7f, 1});
+    SceneObject& flags = Box(s, "Flags", &flagsPlace, {-426, -431}, {108, 76});
     flags.setLocalScale({0.84f, 0.84f, 0});
     buildLanguageButton(s, &flags, "SettingsLanguageButton", {0, 0}, LanguageFlags::Copy);
     m.flags = &flags;

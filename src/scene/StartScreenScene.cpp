@@ -58,11 +58,15 @@ void buildStartScreen(FrontParts& p) {
     // The language button, low on the left; the settings frame has its copy.
     buildLanguageButton(s, &screen, "LanguageButton", {-640, -450}, LanguageFlags::Owner);
 
-    // The credits frame: a click anywhere on it closes it again.
+    // The credits frame: a click anywhere on it closes it again, and its close
+    // button in the corner, as on the other frames, shows that it does.
     SceneObject& frames = Canvas(s, "CreditsCanvas", canvas_order::kFrames);
     SceneObject& credits = Picture(s, "CreditsFrame", &frames, {0, 0}, {820, 440}, "ui/frame").object();
     credits.addComponent<pf::Button>().onClick.add([menu] { menu->OpenCredits(); });
-    texts.credits = &Label(s, "CreditsTitle", &credits, {0, 150}, {760, 70}, 48, kGold);
+    SceneObject& close = Button(s, "CreditsCloseBtn", &credits, {375, 185}, {60, 60}, [menu] { menu->OpenCredits(); });
+    Picture(s, "CreditsCloseBtn_icon", &close, {0, 0}, {40, 40}, "ui/close").raycastTarget = false;
+    // The title keeps clear of the close button.
+    texts.credits = &Label(s, "CreditsTitle", &credits, {0, 150}, {620, 70}, 48, kGold);
     texts.gameBy = &Label(s, "GameByText", &credits, {0, 50}, {760, 56}, 32);
     texts.musicBy = &Label(s, "MusicByText", &credits, {0, -30}, {760, 56}, 32);
     texts.customArtBy = &Label(s, "CustomArtByText", &credits, {0, -110}, {760, 56}, 32);

@@ -225,6 +225,8 @@ void buildCounterTexts(pf::Scene& s) {
         return;
     }
     const char* metals[] = {"gold", "copper", "iron", "cobalt", "uranium", "ismium", "iridium", "painite"};
+    // Just right of the ore icons (at x -886, about 26 wide).
+    constexpr float kOreCounterLeft = -850;
     // The run's counters stand beside the ore icons down the left edge, the bar
     // totals beside the bar icons along the bottom, in canvas units (pixels of a
     // 1080-high screen; the camera sees 10 world units).
@@ -244,8 +246,11 @@ void buildCounterTexts(pf::Scene& s) {
         &GoldAndOreMechanics::iridiumBarText_mainMenu, &GoldAndOreMechanics::painiteBarText_mainMenu};
     for (int i = 0; i < 8; ++i) {
         const float y = 389 - 59.4f * static_cast<float>(i);
-        pf::Text& ore = addText(s, std::string(metals[i]) + "Text_MineScreen", &runCounters, {-770, y}, {120, 40}, "0",
-                                24, pf::HAlign::Left);
+        // Placed by their left edge beside the ore icon: a counter's pulse grows
+        // it to the right, away from the icon.
+        pf::Text& ore = addText(s, std::string(metals[i]) + "Text_MineScreen", &runCounters, {kOreCounterLeft, y},
+                                {120, 40}, "0", 24, pf::HAlign::Left);
+        ore.object().getComponent<pf::RectArea>()->pivot = {0, 0.5f};
         // Run counters rest at 1.4, the scale their pulse returns to.
         ore.object().setLocalScale({1.4f, 1.4f, 1});
         ledger->*oreTexts[i] = &ore;

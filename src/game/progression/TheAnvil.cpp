@@ -8,6 +8,7 @@
 #include "game/Scripts/Saving/OwnerRecord.h"
 #include "game/front/MainMenu.h"
 #include "game/localization/LocalizationScript.h"
+#include "game/localization/TextTable.h"
 #include "game/progression/Artifacts.h"
 #include "game/progression/LevelMechanics.h"
 #include "game/progression/achievements/Achievements.h"
@@ -115,7 +116,10 @@ StatFactors currentFactors() {
     return f;
 }
 
-std::string secondsText(float v) { return pf::NumberFormat::fixed(v, 2) + "s"; }
+std::string secondsText(float v) {
+    return pf::compose(texts::get("mineTimeValue", std::max(1, LocalizationScript::SetFlagLanguage())),
+                       pf::NumberFormat::fixed(v, 2));
+}
 std::string percentText(float v) { return pf::NumberFormat::fixed(v, 2) + "%"; }
 
 }  // namespace
@@ -501,6 +505,10 @@ void TheAnvil::CheckPickaxes() {
     if (equipped) setText(equippedPickaxeName, *kPickaxeNames[n]);
     setText(topPickaxeName, *st.crafted ? *kPickaxeNames[n] : std::string("?????????"));
     ComparePickaxeStats(n, *st.mineTime + collTime, *st.minePower, *st.twoXChance, *st.miningAreaSize);
+    // The equipped pickaxe's mine time carries a unit in the language's own
+    // words: rewritten here, as the language switch calls this, with the value
+    // it already shows.
+    setText(currentMineTime_text, secondsText(currentMineTime));
     if (equipped) {
         show(darkPickaxeParent, false);
         show(pickaxeStatsParent, true);

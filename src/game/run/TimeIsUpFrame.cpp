@@ -1,11 +1,13 @@
 #include "game/run/TimeIsUpFrame.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
 #include "game/Scripts/Audio/AudioManager.h"
 #include "game/front/Tutorial.h"
 #include "game/localization/LocalizationScript.h"
+#include "game/localization/TextTable.h"
 #include "game/progression/Artifacts.h"
 #include "game/progression/LevelMechanics.h"
 #include "game/progression/achievements/Achievements.h"
@@ -19,6 +21,7 @@
 #include "platform/SceneLookup.h"
 #include "platform/SceneObject.h"
 #include "platform/render/Animation.h"
+#include "platform/text/NumberFormat.h"
 #include "platform/text/Text.h"
 #include "scene/ObjectNames.h"
 
@@ -219,8 +222,10 @@ pf::Routine TimeIsUpFrame::OpenTimeIsOutFrame() {
         Pop();
         co_await pf::Wait{w};
     }
+    // The unit is the language's own, like the label above it.
     setText(xpGainedThisRound_text,
-            "+" + FormatNumbers::FormatPoints(static_cast<double>(LevelMechanics::xpThisRound * 100.0f)) + "XP");
+            pf::compose(texts::get("xpGainedValue", std::max(1, LocalizationScript::SetFlagLanguage())),
+                        FormatNumbers::FormatPoints(static_cast<double>(LevelMechanics::xpThisRound * 100.0f))));
     show(xpGathereredText, true);
     show(levelUpText, levelUp);
     Pop();

@@ -9,9 +9,12 @@
 #include "game/upgrades/SkillTree.h"
 #include "game/upgrades/SkillTreeDrag.h"
 #include "game/upgrades/economy/UpgradeCatalogue.h"
+#include "platform/Input.h"
 #include "platform/SceneObject.h"
 #include "platform/text/NumberFormat.h"
 #include "platform/text/Text.h"
+#include "platform/ui/PointerEvent.h"
+#include "platform/ui/UiModule.h"
 #include "scene/ObjectNames.h"
 
 namespace {
@@ -40,6 +43,16 @@ void show(pf::SceneObject* o, bool on) {
 
 void moveTo(pf::SceneObject* o, float x, float y) {
     if (o) o->setWorldPosition({x, y, 0});
+}
+
+/// Whether the mouse pointer is over the element (or one of its children).
+bool MouseRestsOn(const pf::SceneObject& element) {
+    const pf::UiModule* ui = pf::UiModule::current();
+    if (!ui) return false;
+    const pf::Vec3 at = pf::UiModule::screenToWorld(pf::Input::pointerPosition());
+    for (const pf::SceneObject* o = ui->hitTest({at.x, at.y}); o; o = o->parent())
+        if (o == &element) return true;
+    return false;
 }
 
 /// Offsets of the tree frame above a node, per zoom band.
@@ -218,17 +231,22 @@ void Tooltip::EnterMineInfo(pf::Vec3 at) {
     show(infoTooltip, true);
 }
 
-void Tooltip::onPointerExit(const pf::PointerEvent&) {
-    const bool desktop = !MobileAndTesting::isMobile;
-    if (isSkillTreeBtn && desktop) show(skillTreeTooltip, false);
-    if (isTheMineBtn && desktop) {
+void Tooltip::onPointerExit(const pf::PointerEvent& e) {
+    if (isPotion) show(potionTooltip, false);
+    if (MobileAndTesting::isMobile) return;
+    // On a desktop the frames follow the mouse. A held mouse button also comes
+    // as a finger, which leaves the element when the button is let go while the
+    // mouse still rests on it (a node just bought shows its new values there):
+    // that leaving closes nothing.
+    if (e.touch && MouseRestsOn(object())) return;
+    if (isSkillTreeBtn) show(skillTreeTooltip, false);
+    if (isTheMineBtn) {
         show(theMineTimeTooltip, false);
         show(theMineOreTooltip, false);
     }
-    if (isArtifact && desktop) show(artifactTooltip, false);
-    if (isLeftTalent && desktop) show(talentTooltp, false);
-    if (isTalentLevelText && desktop) show(talentLevelTooltip, false);
-    if (isFlower && desktop) show(flowerTooltip, false);
-    if (isTheMineInfo && desktop) show(infoTooltip, false);
-    if (isPotion) show(potionTooltip, false);
+    if (isArtifact) show(artifactTooltip, false);
+    if (isLeftTalent) show(talentTooltp, false);
+    if (isTalentLevelText) show(talentLevelTooltip, false);
+    if (isFlower) show(flowerTooltip, false);
+    if (isTheMineInfo) show(infoTooltip, false);
 }

@@ -25,6 +25,10 @@ namespace scene::runparts {
 
 namespace {
 
+// The top right corner of the run display (canvas units, x to 960, y to 540).
+constexpr Vec2 kEndSessionPlace{760, 470};
+constexpr Vec2 kTimerPlace{410, 470};
+constexpr float kTimerWidth = 300;
 
 pf::Text& uiText(pf::Scene& s, const std::string& name, SceneObject* parent, Vec2 at, const char* content,
                  float size = 36, bool active = true) {
@@ -120,7 +124,7 @@ void buildPotions(pf::Scene& s, SetRockScreen& c, SceneObject& hud) {
 /// the run's hand gives way to the pointer.
 void buildEndSessionButton(pf::Scene& s, SetRockScreen& c, SceneObject& hud) {
     SetRockScreen* run = &c;
-    SceneObject& btn = scene::ui::Button(s, object_names::kEndSessionBtn, &hud, {760, 470}, {360, 80},
+    SceneObject& btn = scene::ui::Button(s, object_names::kEndSessionBtn, &hud, kEndSessionPlace, {360, 80},
                                          [run] { run->EndSession(); });
     if (auto* hover = btn.getComponent<HoverClickable>()) {
         hover->isEndSessionBtn = true;
@@ -143,7 +147,11 @@ void buildRunDisplay(pf::Scene& s, SetRockScreen& c, SceneObject& field) {
     hud.setLocalScale({10.0f / 1080.0f, 10.0f / 1080.0f, 1});
     c.tiles = &field;
     c.timeFrame = &child(s, "TimeFrame", &hud);
-    c.timerText = &uiText(s, "TimerText", c.timeFrame, {0, 480}, "15:00", 48);
+    // The timer stands in the top right corner, beside END SESSION (the welcome
+    // frame points the player there); below them the artifact icon settles and
+    // the energy drink shows.
+    c.timerText = &uiText(s, "TimerText", c.timeFrame, kTimerPlace, "15:00", 48);
+    c.timerText->object().getComponent<pf::RectArea>()->setWidth(kTimerWidth);
     c.xpFrame = &child(s, "XpFrame", &hud);
     c.materialFrame = &child(s, "MaterialFrame", &hud);
     c.copperOreFrame = &child(s, "CopperOreFrame", c.materialFrame, false);

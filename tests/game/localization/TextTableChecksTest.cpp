@@ -226,6 +226,52 @@ TEST_F(TextTableChecks, TheFixedWordingsMatchByteForByte) {
     }
 }
 
+// ---------------------------------------------------------------- units
+
+/// What a value text writes around its numbers: the text without its
+/// placeholders, signs, slashes and spaces ("+{0} PD" gives "PD").
+std::string unitOf(const std::string& text) {
+    std::string out;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '{') {
+            i = text.find('}', i);
+            if (i == std::string::npos) break;
+            continue;
+        }
+        if (text[i] == '+' || text[i] == '/' || text[i] == ' ') continue;
+        out += text[i];
+    }
+    return out;
+}
+
+TEST_F(TextTableChecks, EveryValueWritesTheUnitItsLanguageUsesBesideIt) {
+    // A value beside a translated label carries the unit the language's own
+    // texts use: "Zdobyte PD:" over "+33 PD", never over "+33XP".
+    const struct {
+        const char* value;
+        const char* wordingWithUnit;
+    } pairs[] = {
+        {"xpGainedValue", "xpGained"},
+        {"xpBarLine", "xpGained"},
+        {"mineTimeValue", "upgrade.moreTime.total"},
+    };
+    for (const auto& p : pairs)
+        for (int language = 1; language <= texts::kLanguageCount; ++language) {
+            const std::string unit = unitOf(texts::get(p.value, language));
+            const std::string& wording = texts::get(p.wordingWithUnit, language);
+            EXPECT_FALSE(unit.empty()) << where(p.value, language);
+            // A wording with numbers has the unit right after one; a label names it.
+            const bool used = wording.find('}') != std::string::npos
+                                  ? wording.find("}" + unit) != std::string::npos ||
+                                        wording.find("} " + unit) != std::string::npos
+                                  : wording.find(unit) != std::string::npos;
+            EXPECT_TRUE(used)
+                << where(p.value, language) << " writes \"" << unit << "\", which "
+                << where(p.wordingWithUnit, language) << " does not use: \""
+                << wording << "\"";
+        }
+}
+
 // ---------------------------------------------------------------- glyphs
 
 TEST_F(TextTableChecks, TheFontsDrawEveryCharacterOfEveryText) {

@@ -254,3 +254,23 @@ TEST_F(WholeRunTest, RunButtonToBarsInTheReloadedSave) {
 }
 
 }  // namespace
+
+TEST_F(TimeIsUpFrameTest, TheExperienceValueCarriesTheUnitOfItsLanguage) {
+    build();
+    LevelMechanics::xpThisRound = 0.33f;
+    const struct {
+        bool* flag;
+        const char* text;
+    } cases[] = {
+        {&LocalizationScript::isEnglish, "+33XP"},
+        {&LocalizationScript::isPolish, "+33 PD"},
+        {&LocalizationScript::isGerman, "+33 EP"},
+        {&LocalizationScript::isSimplefiedChinese, "+33经验"},
+    };
+    for (const auto& c : cases) {
+        *c.flag = true;
+        secondsToButtons();
+        EXPECT_EQ(results->xpGainedThisRound_text->text(), c.text);
+        *c.flag = false;
+    }
+}

@@ -5,6 +5,7 @@
 
 #include "game/front/Tutorial.h"
 #include "game/localization/LocalizationScript.h"
+#include "game/localization/TextTable.h"
 #include "game/progression/Artifacts.h"
 #include "game/progression/LevelMechanics.h"
 #include "game/progression/achievements/Achievements.h"
@@ -41,8 +42,9 @@ float LevelMechanics::LevelCurveFactor(int newLevel) {
 std::string LevelMechanics::BarLine() const {
     const float max = xpSlider ? xpSlider->maxValue() : xpNeedForNextLvl;
     const float value = xpSlider ? xpSlider->value() : std::min(currentXP, max);
-    return FormatNumbers::FormatPoints(static_cast<double>(value * 100.0f)) + "/" +
-           FormatNumbers::FormatPoints(static_cast<double>(max * 100.0f)) + "XP";
+    return pf::compose(texts::get("xpBarLine", std::max(1, LocalizationScript::SetFlagLanguage())),
+                       FormatNumbers::FormatPoints(static_cast<double>(value * 100.0f)),
+                       FormatNumbers::FormatPoints(static_cast<double>(max * 100.0f)));
 }
 
 void LevelMechanics::GiveXP() {

@@ -17,6 +17,8 @@ namespace {
 // "key<TAB>s<TAB>value" a line, after a first line "delvmoor-settings 1". Keys
 // are free text without tab or newline; texts have no control characters.
 constexpr const char* kHeader = "delvmoor-settings 1";
+// The file holds a few dozen short lines; anything larger is not ours.
+constexpr std::size_t kFileLimit = std::size_t{1} << 20;
 
 using Values = std::map<std::string, std::variant<int, float, std::string>>;
 
@@ -110,7 +112,7 @@ void Settings::reload() {
     g.values.clear();
     std::string p = path();
     if (!Files::exists(p)) return;
-    ReadResult in = Files::read(p);
+    ReadResult in = Files::read(p, kFileLimit);
     if (!in) {
         Log::warning("Stored settings could not be read and were reset: " + p + "\n" + in.error);
         return;
@@ -118,7 +120,12 @@ void Settings::reload() {
     g.values = parse(*in.text, p);
 }
 
-bool Settings::flush() {
+void Settings::readText(const std::string& text) {
+    g.loaded = true;
+    g.values = parse(text, "the given text");
+}
+
+std::string Settings::writtenText() {
     ensureLoaded();
     std::string out = std::string(kHeader) + "\n";
     char buf[64];
@@ -132,6 +139,11 @@ bool Settings::flush() {
             out += k + "\ts\t" + std::get<std::string>(v) + "\n";
         }
     }
+    return out;
+}
+
+bool Settings::flush() {
+    const std::string out = writtenText();
     std::string dir = Application::configPath();
     if (!Files::createDirectory(dir)) {
         Log::warning("Stored settings could not be written to " + dir);

@@ -27,6 +27,11 @@ public:
     static void reload();
     /// Writes the file now (also done on every change).
     static bool flush();
+    /// Takes the values from a settings file's text instead of the file (the
+    /// reader's fuzz target); the file itself is left alone.
+    static void readText(const std::string& text);
+    /// The text the file gets for the values now held.
+    static std::string writtenText();
 };
 
 }  // namespace pf

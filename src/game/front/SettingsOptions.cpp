@@ -1,5 +1,7 @@
 #include "game/front/SettingsOptions.h"
 
+#include <algorithm>
+
 #include "game/Scripts/Audio/AudioManager.h"
 #include "game/run/ShowHide.h"
 #include "game/state/MobileAndTesting.h"
@@ -51,21 +53,44 @@ void SettingsOptions::onCreate() {
     startRoutine(Wait());
 }
 
+int SettingsOptions::DisplayRow(Resolution display) {
+    // The display's own row when it has one, else the largest row that fits it.
+    int best = 0;
+    long long bestArea = -1;
+    for (int i = 0; i < static_cast<int>(kResolutionRows.size()); ++i) {
+        const Resolution r = kResolutionRows[static_cast<std::size_t>(i)];
+        const long long area = static_cast<long long>(r.width) * r.height;
+        if (r.width <= display.width && r.height <= display.height && area > bestArea) {
+            best = i;
+            bestArea = area;
+        }
+    }
+    return best;
+}
+
 void SettingsOptions::ApplyStoredSize(FullScreenMode mode) {
     saveWidth = Settings::getInt("ScreenWidth");
     saveHeight = Settings::getInt("ScreenHeight");
     const Resolution display = Application::desktopResolution();
-    if (saveWidth > 0 && saveHeight > 0 && saveWidth <= display.width && saveHeight <= display.height) {
+    const Resolution stored{saveWidth, saveHeight};
+    // Only the list's rows are ever stored; a row larger than this display is
+    // kept in the file for the display it was chosen on.
+    const bool isRow = std::find(kResolutionRows.begin(), kResolutionRows.end(), stored) != kResolutionRows.end();
+    if (isRow && saveWidth <= display.width && saveHeight <= display.height) {
         Application::setResolution(saveWidth, saveHeight, mode);
         return;
     }
     // A damaged or foreign value must still open a usable window.
-    const Resolution fallback = kResolutionRows[static_cast<std::size_t>(DetectRow(Application::resolution()))];
+    const Resolution fallback = kResolutionRows[static_cast<std::size_t>(DisplayRow(display))];
     pf::Log::warning("Stored screen size " + std::to_string(saveWidth) + " x " + std::to_string(saveHeight) +
                      " cannot be used; using " + RowLabel(fallback));
     saveWidth = fallback.width;
     saveHeight = fallback.height;
     Application::setResolution(saveWidth, saveHeight, mode);
+    if (!isRow) {
+        Settings::setInt("ScreenWidth", saveWidth);
+        Settings::setInt("ScreenHeight", saveHeight);
+    }
 }
 
 void SettingsOptions::onStart() {

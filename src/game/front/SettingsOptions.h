@@ -44,6 +44,8 @@ public:
     }};
     /// The last row equal to the size, 0 when none is.
     static int DetectRow(pf::Resolution size);
+    /// The row for a display: its own row, else the largest that fits it (0 when none does).
+    static int DisplayRow(pf::Resolution display);
     /// "1920 x 1080".
     static std::string RowLabel(pf::Resolution row);
 

@@ -276,8 +276,11 @@ pf::Routine TheMine::Mining() {
     if (mineSlider) mineSlider->setValue(0.0f);
     const float total = CycleTime();
     float current = 0.0f;
+    // A cycle lasts at least one frame: a time of 0 (or less) from a damaged
+    // save would otherwise finish, restart and finish again without end.
+    bool waited = false;
     for (;;) {
-        if (current >= total) {
+        if (current >= total && waited) {
             if (mineSlider) mineSlider->setValue(1.0f);
             MinedMaterials();
             co_return;
@@ -285,6 +288,7 @@ pf::Routine TheMine::Mining() {
         current += pf::Time::deltaTime();
         if (mineSlider) mineSlider->setValue(std::clamp(current / total, 0.0f, 1.0f));
         co_await pf::NextFrame{};
+        waited = true;
     }
 }
 

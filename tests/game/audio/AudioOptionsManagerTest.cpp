@@ -88,7 +88,8 @@ TEST_F(AudioOptionsLaunchTest, StoredValuesBecomeDecibels) {
         float decibels;
     };
     for (Case c : {Case{1.0f, 1.0f, 0.0f}, Case{0.1f, 0.1f, -20.0f}, Case{0.0001f, 0.0001f, -80.0f},
-                   Case{0.0f, 0.0001f, -80.0f}, Case{-3.0f, 0.0001f, -80.0f}, Case{7.0f, 1.0f, 0.0f}}) {
+                   Case{0.0f, 0.0001f, -80.0f}, Case{-3.0f, 0.0001f, -80.0f}, Case{7.0f, 1.0f, 0.0f},
+                   Case{-5.0f, 0.0001f, -80.0f}, Case{-1e30f, 0.0001f, -80.0f}, Case{3e38f, 1.0f, 0.0f}}) {
         SCOPED_TRACE(c.stored);
         pf::Settings::setFloat("saveAudio", c.stored);
         pf::Settings::setFloat("saveMusic", c.stored);
@@ -99,6 +100,10 @@ TEST_F(AudioOptionsLaunchTest, StoredValuesBecomeDecibels) {
         EXPECT_FLOAT_EQ(decibels("Audio Volume"), c.decibels);
         EXPECT_FLOAT_EQ(decibels("Music Volume"), c.decibels);
         EXPECT_FALSE(pf::Log::contains("NaN"));
+        // The file holds what the sliders can set, not the value out of their range.
+        pf::Settings::reload();
+        EXPECT_EQ(pf::Settings::getFloat("saveAudio", -1), c.slider);
+        EXPECT_EQ(pf::Settings::getFloat("saveMusic", -1), c.slider);
     }
 }
 

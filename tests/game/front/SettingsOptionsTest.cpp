@@ -64,6 +64,9 @@ TEST_F(SettingsOptionsTest, CreationDetectsOrReadsTheRowAndSetsTheMode) {
         Resolution applied;
         bool checkMark;
         bool warns = false;
+        Resolution display{1920, 1080};
+        /// The width the file holds afterwards (0: as stored).
+        int widthKept = 0;
     };
     const Resolution desktop = Application::desktopResolution();
     const Case cases[] = {
@@ -83,13 +86,27 @@ TEST_F(SettingsOptionsTest, CreationDetectsOrReadsTheRowAndSetsTheMode) {
          2, FullScreenMode::Windowed, {1024, 768}, false},
         {"full screen with a size", {{"SaveFullScreen", 0}, {"ScreenWidth", 1600}, {"ScreenHeight", 900}},
          {1280, 720}, 2, FullScreenMode::FullScreenWindow, {1600, 900}, true},
+        // A size that is no row of the list falls back to the display's row and is mended in the file.
         {"a zero width", {{"SaveFullScreen", 1}, {"ScreenWidth", 0}, {"ScreenHeight", 768}}, {1280, 720}, 2,
-         FullScreenMode::Windowed, {1280, 720}, false, true},
+         FullScreenMode::Windowed, {1920, 1080}, false, true, {1920, 1080}, 1920},
         {"a width without its height", {{"SaveFullScreen", 1}, {"ScreenWidth", 1024}}, {1366, 768}, 5,
-         FullScreenMode::Windowed, {1366, 768}, false, true},
+         FullScreenMode::Windowed, {1920, 1080}, false, true, {1920, 1080}, 1920},
         {"larger than the display",
          {{"SaveFullScreen", 1}, {"ScreenWidth", desktop.width + 1}, {"ScreenHeight", 600}}, {1600, 900}, 6,
-         FullScreenMode::Windowed, {1600, 900}, false, true},
+         FullScreenMode::Windowed, {1920, 1080}, false, true, {1920, 1080}, 1920},
+        {"a width of 12", {{"SaveFullScreen", 1}, {"ScreenWidth", 12}, {"ScreenHeight", 600}}, {1280, 720}, 2,
+         FullScreenMode::Windowed, {1920, 1080}, false, true, {1920, 1080}, 1920},
+        {"no row on a smaller display",
+         {{"SaveFullScreen", 1}, {"ScreenWidth", 5000}, {"ScreenHeight", 5000}}, {1280, 720}, 2,
+         FullScreenMode::Windowed, {1024, 768}, false, true, {1024, 768}, 1024},
+        {"a display between rows", {{"SaveFullScreen", 0}, {"ScreenWidth", -3}, {"ScreenHeight", 9}}, {1280, 720},
+         2, FullScreenMode::FullScreenWindow, {1280, 800}, true, true, {1300, 850}, 1280},
+        {"a display smaller than every row", {{"SaveFullScreen", 1}, {"ScreenWidth", 7}, {"ScreenHeight", 7}},
+         {640, 480}, 0, FullScreenMode::Windowed, {800, 600}, false, true, {640, 480}, 800},
+        // A row chosen on a larger display is used on this one as its row, and kept for the larger one.
+        {"a row larger than this display",
+         {{"SaveFullScreen", 1}, {"ScreenWidth", 2560}, {"ScreenHeight", 1440}}, {1280, 720}, 2,
+         FullScreenMode::Windowed, {1366, 768}, false, true, {1366, 768}, 2560},
     };
     driver.start();
     int n = 0;
@@ -99,6 +116,7 @@ TEST_F(SettingsOptionsTest, CreationDetectsOrReadsTheRowAndSetsTheMode) {
         Settings::deleteAll();
         for (auto [key, value] : c.stored) Settings::setInt(key, value);
         Application::resetForTests();
+        Application::setDesktopResolution(c.display);
         MobileAndTesting::isMobile = false;
         Application::setResolution(c.window.width, c.window.height, false);
         // Created switched off, wired, then switched on: its creation reads the settings.
@@ -114,6 +132,9 @@ TEST_F(SettingsOptionsTest, CreationDetectsOrReadsTheRowAndSetsTheMode) {
         EXPECT_EQ(Application::resolution(), c.applied);
         EXPECT_EQ(mark.activeSelf(), c.checkMark);
         EXPECT_EQ(pf::Log::contains("cannot be used", pf::LogLevel::Warning), c.warns);
+        if (c.widthKept != 0) {
+            EXPECT_EQ(Settings::getInt("ScreenWidth"), c.widthKept);
+        }
     }
 }
 

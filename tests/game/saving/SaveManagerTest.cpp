@@ -222,7 +222,7 @@ TEST_F(SaveManagerTest, BrokenIndicesAreBroughtToTheNearestValidValue) {
     saved.pickaxe1_equipped = false;
     saved.talentCard2Picked = 25;
     saved.totalMaterialRocksSpawning = 0;
-    saved.level = -4;  // not an index: kept as it is
+    saved.level = -4;  // below the first level
     write(savePath(), GameDataToJson(saved));
     startGame();
     EXPECT_EQ(TheAnvil::pickaxe3_skinsChosen, 2);
@@ -230,7 +230,7 @@ TEST_F(SaveManagerTest, BrokenIndicesAreBroughtToTheNearestValidValue) {
     EXPECT_TRUE(TheAnvil::pickaxe1_equipped);
     EXPECT_EQ(LevelMechanics::talentCard2Picked, 20);
     EXPECT_EQ(SkillTree::totalMaterialRocksSpawning, 1);
-    EXPECT_EQ(LevelMechanics::level, -4);
+    EXPECT_EQ(LevelMechanics::level, 1);
     EXPECT_TRUE(Log::contains("pickaxe3_skinsChosen", LogLevel::Warning));
     EXPECT_TRUE(Log::contains("no equipped pickaxe", LogLevel::Warning));
 }

@@ -30,6 +30,10 @@ void AudioOptionsManager::onStart() {
     // mixer; effects first, then music.
     audioSlider->setValue(pf::Settings::getFloat("saveAudio", kDefaultVolume));
     musicSlider->setValue(pf::Settings::getFloat("saveMusic", kDefaultVolume));
+    // A stored value outside the sliders' range (a hand edit) is kept as the
+    // value the slider took; an unchanged one is not written again.
+    pf::Settings::setFloat("saveAudio", audioSlider->value());
+    pf::Settings::setFloat("saveMusic", musicSlider->value());
     // A slider already standing at its minimum does not report a change, so
     // silence is applied here.
     if (audioSlider->value() == kSliderMinimum) {

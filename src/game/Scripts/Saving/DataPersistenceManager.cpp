@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "game/Scripts/Saving/GameDataRanges.h"
 #include "game/state/MobileAndTesting.h"
 #include "platform/Application.h"
 #include "platform/Log.h"
@@ -91,21 +92,10 @@ pf::Routine DataPersistenceManager::WaitForSaveStuff() {
 
 // ---- repair of loaded values ----
 
-namespace {
-void clampIndex(int& value, int lo, int hi, const char* name) {
-    int fixed = std::clamp(value, lo, hi);
-    if (fixed == value) return;
-    Log::warning(std::string("Save file value ") + name + " = " + std::to_string(value) + " is outside " +
-                 std::to_string(lo) + ".." + std::to_string(hi) + "; using " + std::to_string(fixed));
-    value = fixed;
-}
-}  // namespace
-
 void RepairLoadedRecord(GameData& d) {
-    // Skin choices index the three skins of each pickaxe.
-#define SKIN(k) clampIndex(d.pickaxe##k##_skinsChosen, 0, 2, "pickaxe" #k "_skinsChosen");
-    SKIN(1) SKIN(2) SKIN(3) SKIN(4) SKIN(5) SKIN(6) SKIN(7) SKIN(8) SKIN(9) SKIN(10) SKIN(11) SKIN(12) SKIN(13)
-#undef SKIN
+    // Every number to the range play can reach: indices into their tables,
+    // counts that loops and allocations follow, and counters short of wrapping.
+    ClampRecordToRanges(d);
     // The anvil needs one equipped pickaxe to set the strike stats; pickaxe 1 is always owned.
     const bool anyEquipped = d.pickaxe1_equipped || d.pickaxe2_equipped || d.pickaxe3_equipped ||
                              d.pickaxe4_equipped || d.pickaxe5_equipped || d.pickaxe6_equipped ||
@@ -117,10 +107,4 @@ void RepairLoadedRecord(GameData& d) {
         d.pickaxe1_equipped = true;
         d.pickaxe1_crafted = true;
     }
-    // Talent numbers of the dealt hand (0 for an empty slot).
-    clampIndex(d.talentCard1Picked, 0, 20, "talentCard1Picked");
-    clampIndex(d.talentCard2Picked, 0, 20, "talentCard2Picked");
-    clampIndex(d.talentCard3Picked, 0, 20, "talentCard3Picked");
-    // Metal codes 1..n are drawn for chest loot and index the eight metals.
-    clampIndex(d.totalMaterialRocksSpawning, 1, 8, "totalMaterialRocksSpawning");
 }

@@ -48,6 +48,7 @@ private:
     void forceSave();
 };
 
-/// Brings loaded values that would crash or hang the game (an index outside its
-/// table, no equipped pickaxe) to the nearest valid value, with a warning each.
+/// Brings loaded values that would crash, hang or flood the game (a number
+/// outside the range play can reach, no equipped pickaxe) to the nearest valid
+/// value, with a warning each.
 void RepairLoadedRecord(GameData& data);

@@ -3,8 +3,10 @@
 // (write, then verify and back up), chosen by DataPersistenceManager::saveIncrement.
 //
 // Nothing the player had is destroyed by a load: a save file that cannot be
-// used is renamed aside as "<file>.unreadable" (the latest one is kept), and the
-// backup is copied into place only once the file is out of the way.
+// used is kept aside as "<file>.unreadable" (the last three are kept, the
+// newest without a number), and the save path is never left without a file
+// while the backup holds progress: the backup's copy is renamed over it in one step.
+#include <cstddef>
 #include <optional>
 #include <string>
 
@@ -25,7 +27,7 @@ public:
     /// 1 writes the file, 2 verifies it and copies it over the backup.
     void Save(const GameData& data, const std::string& profileId);
 
-    /// Copies the backup over the save file; true when it did.
+    /// Copies the backup over the save file, keeping what stood there aside; true when it did.
     bool AttemptRollback(const std::string& fullPath);
 
     std::string FullPath(const std::string& profileId) const;
@@ -35,6 +37,12 @@ public:
     std::string backUpExtension = ".bak";
     /// Suffix of a file kept aside because it could not be read.
     std::string unreadableExtension = ".unreadable";
+    /// Suffix of the backup kept when a save file without all keys is loaded.
+    std::string partialLoadExtension = ".before-partial-load";
+    /// How many files kept aside as unreadable are kept.
+    static constexpr int kKeptCopies = 3;
+    /// A save file is about 20 kB; anything past this is no save.
+    static constexpr std::size_t kSaveFileLimit = std::size_t{4} << 20;
     /// Flush writes to disk (turned off only to measure its cost).
     bool syncWrites = true;
 
@@ -47,12 +55,21 @@ private:
     enum class Fault { None, CannotRead, Damaged };
     struct FileRecord {
         std::optional<GameData> record;
+        std::size_t keysFound = 0;
         Fault fault = Fault::None;
         std::string error;  ///< the description for the log
     };
     static FileRecord ReadRecord(const std::string& path);
+    /// Set when the last Load gave the backup's record read where it stands.
+    bool readBackupInPlace = false;
 
-    /// Renames a file that gave no record to "<file>.unreadable"; true when it did.
-    bool KeepAside(const std::string& path);
+    /// Keeps what stands at the path as "<path>.unreadable" (moving the older
+    /// kept copies along), by a link or copy, or by moving it; true when it did.
+    bool KeepAside(const std::string& path, bool byCopy);
+    /// "<path>.unreadable" for age 0, then "<path>.unreadable.1" ...
+    std::string KeptCopyPath(const std::string& path, int age) const;
     std::optional<GameData> LoadBackupInPlace(const std::string& backupFilePath);
+    /// The rollback itself; the description of what failed, or "".
+    std::string CopyBackupOver(const std::string& fullPath, const std::string& backupFilePath);
+    void KeepBackupBeforePartialLoad(const std::string& fullPath, std::size_t keysFound);
 };

@@ -124,6 +124,11 @@ std::string GameDataToJson(const GameData& data) {
 }
 
 GameData GameDataFromJson(std::string_view text) {
+    std::size_t keysFound = 0;
+    return GameDataFromJson(text, keysFound);
+}
+
+GameData GameDataFromJson(std::string_view text, std::size_t& keysFound) {
     json j;
     try {
         j = json::parse(text.begin(), text.end());
@@ -134,7 +139,7 @@ GameData GameDataFromJson(std::string_view text) {
     if (!j.is_object()) throw std::runtime_error("The save file does not hold a JSON object.");
     GameData data;
     const auto end = j.end();
-    std::size_t keysFound = 0;
+    keysFound = 0;
     for (const FieldInfo& f : kGameDataFields) {
         const std::string key(f.name);
         auto it = j.find(key);

@@ -2,6 +2,7 @@
 // The save file's text: the record as pretty-printed JSON, one key per field in
 // declaration order. Floats and doubles read back bit for bit; a non-finite one
 // is written as the string "Infinity", "-Infinity" or "NaN".
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -14,3 +15,5 @@ std::string GameDataToJson(const GameData& data);
 /// text that is not JSON, is empty or null, is not an object, holds none of the
 /// record's keys, or has a value of the wrong type or out of its type's range.
 GameData GameDataFromJson(std::string_view text);
+/// The same, also telling how many of the record's keys the text held.
+GameData GameDataFromJson(std::string_view text, std::size_t& keysFound);

@@ -35,7 +35,8 @@ void setText(pf::Text* t, std::string s) {
 float LevelMechanics::LevelCurveFactor(int newLevel) {
     float b = 1.7f;
     if (newLevel < 3) return b;
-    for (int i = 0; i < newLevel - 1; ++i) b = std::max(b - 0.024f, 1.075f);
+    // The factor stops falling at its floor, so a high level costs no more steps.
+    for (int i = 0; i < newLevel - 1 && b > 1.075f; ++i) b = std::max(b - 0.024f, 1.075f);
     return b;
 }
 
@@ -128,7 +129,8 @@ pf::Routine LevelMechanics::SetLevelAnimOff() {
 
 void LevelMechanics::SetTalentTexts() {
     setText(talentLevelText, LocalizationScript::talentLevel + " " + std::to_string(talentLevel));
-    const float d = (static_cast<float>(talentLevel * talentLevelHpIncrease) + 10.0f) -
+    // Counted wide: the product of two ints must not overflow for any loaded level.
+    const float d = (static_cast<float>(static_cast<long long>(talentLevel) * talentLevelHpIncrease) + 10.0f) -
                     static_cast<float>(talentLevelHpIncrease);
     std::string durability;
     if (Artifacts::horn_found) {

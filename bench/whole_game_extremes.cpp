@@ -31,6 +31,7 @@
 #include "game/Scripts/Saving/GameState.h"
 #include "game/run/SetRockScreen.h"
 #include "game/saving/LateGameRecord.h"
+#include "support/FingerOnRocks.h"
 #include "platform/Camera.h"
 #include "platform/Engine.h"
 #include "platform/Files.h"
@@ -123,16 +124,7 @@ std::vector<Case> casesFor(const GameData& late, const Options& o) {
         driver.start();
         driver.runSeconds(1.5);  // the owners derive their state from the save
         auto* controller = engine.scene().findAny("SetRockScreen")->getComponent<SetRockScreen>();
-        pf::Scene& scene = engine.scene();
-        driver.setScript([&scene](pf::HeadlessDriver& dr, long long frame) {
-            pf::Camera* cam = pf::Camera::main();
-            if (!cam || !SetRockScreen::isInMiningSession) return;
-            auto rocks = scene.findAllWithTag("Rock");
-            if (rocks.empty()) return;
-            pf::SceneObject* rock = rocks[static_cast<std::size_t>(frame / 24) % rocks.size()];
-            const pf::Vec3 at = cam->worldToScreen(rock->worldPosition());
-            dr.holdTouch(0, {at.x, at.y});
-        });
+        testenv::holdFingerOnRocks(driver, engine.scene());
         controller->SetUiStuff();
         controller->Delvmoor_MainMenu();
         const long long f0 = pf::Time::frameCount();

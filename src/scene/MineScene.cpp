@@ -202,13 +202,13 @@ TheMine& buildMineScreen(pf::Scene& s, SceneObject& screen) {
     dark.addComponent<pf::Image>("ui/white", Color{0, 0, 0, 0.6f});
     m.infoTooltipDark = &dark;
     dark.setActive(false);
-    SceneObject& tip = rect(s, "TheMineInfoTooltip", &screen, {0, 45}, {300, 120});
+    SceneObject& tip = rect(s, "TheMineInfoTooltip", &screen, {0, 60}, {640, 260});
     tip.addComponent<pf::Image>("ui/tooltip").raycastTarget = false;
     auto& tipAnim = tip.addComponent<pf::Animation>();
     tipAnim.playOnEnable = false;
     m.infoTooltipAnim = &tipAnim;
     pf::Text& tipText =
-        text(s, "theMineTooltipText", &tip, {0, 0}, {280, 110}, 15, Color::white(), pf::HAlign::Center, true);
+        text(s, "theMineTooltipText", &tip, {0, 0}, {600, 240}, 30, Color::white(), pf::HAlign::Center, true);
     m.infoTooltip = &tip;
     tip.setActive(false);
     Tooltip& infoHover = info.addComponent<Tooltip>();

@@ -22,7 +22,7 @@
 #include "platform/text/Text.h"
 #include "platform/ui/Image.h"
 #include "scene/FrontScreens.h"
-#include "scene/ObjectNames.h"
+#include "game/ObjectNames.h"
 #include "scene/SceneParts.h"
 #include "scene/UiParts.h"
 

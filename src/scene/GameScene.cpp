@@ -7,7 +7,7 @@
 #include "platform/ui/UiModule.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/SceneObject.h"
-#include "scene/ObjectNames.h"
+#include "game/ObjectNames.h"
 #include "scene/SceneParts.h"
 
 namespace scene {

@@ -13,7 +13,7 @@
 #include "platform/Camera.h"
 #include "platform/SceneObject.h"
 #include "platform/text/Text.h"
-#include "scene/ObjectNames.h"
+#include "game/ObjectNames.h"
 #include "scene/SceneParts.h"
 #include "scene/run/RunParts.h"
 

@@ -17,7 +17,7 @@
 #include "platform/ui/UiCanvas.h"
 #include "scene/FrontScreens.h"
 #include "scene/BuildParts.h"
-#include "scene/ObjectNames.h"
+#include "game/ObjectNames.h"
 #include "scene/SceneParts.h"
 
 namespace scene {

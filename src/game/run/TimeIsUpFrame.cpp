@@ -20,7 +20,7 @@
 #include "platform/SceneObject.h"
 #include "platform/render/Animation.h"
 #include "platform/text/Text.h"
-#include "scene/ObjectNames.h"
+#include "game/ObjectNames.h"
 
 using pf::SceneObject;
 

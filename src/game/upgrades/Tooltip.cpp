@@ -12,7 +12,7 @@
 #include "platform/SceneObject.h"
 #include "platform/text/NumberFormat.h"
 #include "platform/text/Text.h"
-#include "scene/ObjectNames.h"
+#include "game/ObjectNames.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include "platform/physics/RigidBody.h"
 #include "platform/render/ParticleEffect.h"
 #include "platform/render/SpriteRenderer.h"
-#include "scene/ObjectNames.h"
+#include "game/ObjectNames.h"
 #include "scene/run/RunParts.h"
 
 namespace scene::runparts {

@@ -13,7 +13,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectArea.h"
 #include "platform/ui/UiCanvas.h"
-#include "scene/ObjectNames.h"
+#include "game/ObjectNames.h"
 #include "scene/run/RunParts.h"
 
 namespace scene::runparts {

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <random>
 #include <string>
+#include <type_traits>
 
 #include "game/Scripts/Saving/DataPersistenceManager.h"
 #include "game/Scripts/Saving/FileDataHandler.h"
@@ -19,11 +20,8 @@ GameData fullRecord() {
     std::mt19937_64 rng(42);
     std::uniform_real_distribution<double> big(0, 1e12);
     GameData d;
-#define GD_FIELD(owner, type, name, value) d.name = static_cast<type>(std::fmod(big(rng), 2e9) - 1e9);
-#define GD_MEMBER GD_FIELD
-#include "game/Scripts/Saving/GameDataFields.def"
-#undef GD_FIELD
-#undef GD_MEMBER
+    for (const FieldInfo& f : kGameDataFields)
+        visitField(d, f, [&](auto& v) { v = static_cast<std::remove_cvref_t<decltype(v)>>(std::fmod(big(rng), 2e9) - 1e9); });
     return d;
 }
 

@@ -118,12 +118,9 @@ struct Kept {
 Kept KeptIn(const GameData& d) {
     // The record's fields of the tree's levels carry the statics' names.
     Kept k;
-#define GD_FIELD(owner, type, name, value) \
-    if constexpr (std::string_view(#name).ends_with("_purchaseCount")) k.purchases += static_cast<int>(d.name);
-#define GD_MEMBER(owner, type, name, value)
-#include "game/Scripts/Saving/GameDataFields.def"
-#undef GD_FIELD
-#undef GD_MEMBER
+    for (const FieldInfo& f : kGameDataFields)
+        if (f.isStatic && f.name.ends_with("_purchaseCount"))
+            visitField(d, f, [&](const auto& v) { k.purchases += static_cast<int>(v); });
     k.pickaxes = d.totalPickaxesCrafted;
     k.level = d.level;
     k.artifacts = d.artifactsFound;
@@ -289,12 +286,7 @@ Result PlayWholeGame(bool desktop, const Options& o) {
         if (auto saved = ReadSave(dir)) {
             // Every field as a new game's, but the confirmed tutorial frames, which the reset keeps.
             GameData fresh = savetest::newGameAsSaved();
-#define GD_FIELD(owner, type, name, value) \
-    if (std::string_view(#owner) == "Tutorial") saved->name = fresh.name;
-#define GD_MEMBER GD_FIELD
-#include "game/Scripts/Saving/GameDataFields.def"
-#undef GD_FIELD
-#undef GD_MEMBER
+            savetest::copyOwnerFields(*saved, fresh, "Tutorial");
             r.resetDifferences = savetest::differences(*saved, fresh);
             r.resetIsNewGame = r.resetDifferences.empty();
         }

@@ -11,19 +11,12 @@
 #include "game/Scripts/Saving/GameDataJson.h"
 
 namespace {
-template <class T>
-bool sameBits(const T& a, const T& b) {
-    return std::memcmp(&a, &b, sizeof(T)) == 0;
-}
-
 bool identical(const GameData& a, const GameData& b) {
-    bool same = true;
-#define GD_FIELD(owner, type, name, value) same = same && sameBits(a.name, b.name);
-#define GD_MEMBER GD_FIELD
-#include "game/Scripts/Saving/GameDataFields.def"
-#undef GD_FIELD
-#undef GD_MEMBER
-    return same;
+    for (const FieldInfo& f : kGameDataFields)
+        if (std::memcmp(reinterpret_cast<const char*>(&a) + f.offset, reinterpret_cast<const char*>(&b) + f.offset,
+                        fieldSize(f.type)) != 0)
+            return false;
+    return true;
 }
 }  // namespace
 

@@ -2,6 +2,7 @@
 
 #include "game/Scripts/Audio/AudioManager.h"
 #include "game/Scripts/Saving/GameData.h"
+#include "game/Scripts/Saving/OwnerRecord.h"
 #include "game/progression/LevelMechanics.h"
 #include "game/run/SetRockScreen.h"
 #include "game/run/ShowHide.h"
@@ -92,11 +93,9 @@ void Tutorial::TurotialOkBtn(int tutorialNumber) {
 }
 
 void Tutorial::LoadData(const GameData& data) {
-#define GD_FIELD_Tutorial GD_COPY_FROM_RECORD
-#include "game/Scripts/Saving/OwnerFields.inc"
+    CopyStaticsFromRecord(data, "Tutorial");
 }
 
 void Tutorial::SaveData(GameData& data) {
-#define GD_FIELD_Tutorial GD_COPY_TO_RECORD
-#include "game/Scripts/Saving/OwnerFields.inc"
+    CopyStaticsToRecord(data, "Tutorial");
 }

@@ -2,6 +2,7 @@
 
 #include "game/Scripts/Audio/AudioManager.h"
 #include "game/Scripts/Saving/GameData.h"
+#include "game/Scripts/Saving/OwnerRecord.h"
 #include "game/front/Tutorial.h"
 #include "game/localization/LocalizationScript.h"
 #include "game/progression/LevelMechanics.h"
@@ -207,14 +208,12 @@ void Artifacts::ResetArtifacts() {
 // ---------------------------------------------------------------- saving
 
 void Artifacts::LoadData(const GameData& data) {
-#define GD_FIELD_Artifacts GD_COPY_FROM_RECORD
-#include "game/Scripts/Saving/OwnerFields.inc"
+    CopyStaticsFromRecord(data, "Artifacts");
     // A game quit between the find and its results frame saved the flag without
     // the count: the flags are what was found.
     artifactsFound = CountFound();
 }
 
 void Artifacts::SaveData(GameData& data) {
-#define GD_FIELD_Artifacts GD_COPY_TO_RECORD
-#include "game/Scripts/Saving/OwnerFields.inc"
+    CopyStaticsToRecord(data, "Artifacts");
 }

@@ -2,6 +2,7 @@
 
 #include "game/Scripts/Audio/AudioManager.h"
 #include "game/Scripts/Saving/GameData.h"
+#include "game/Scripts/Saving/OwnerRecord.h"
 #include "game/state/MobileAndTesting.h"
 #include "platform/SceneObject.h"
 #include "platform/render/Animation.h"
@@ -12,16 +13,33 @@ void show(pf::SceneObject* o, bool on) {
     if (o) o->setActive(on);
 }
 
+// The instance fields of the save record, by their place in a record.
+struct MemberRow {
+    std::size_t offset;
+    float LevelMechanics::*member;
+};
+const MemberRow kMemberRows[] = {
+#define GD_MEMBER_LevelMechanics(type, name, value) {offsetof(GameData, name), &LevelMechanics::name},
+#include "game/Scripts/Saving/OwnerFields.inc"
+};
+
+float& RecordFloat(GameData& data, std::size_t offset) {
+    return *reinterpret_cast<float*>(reinterpret_cast<char*>(&data) + offset);
+}
+float RecordFloat(const GameData& data, std::size_t offset) {
+    return *reinterpret_cast<const float*>(reinterpret_cast<const char*>(&data) + offset);
+}
+
 }  // namespace
 
 void LevelMechanics::LoadData(const GameData& data) {
-#define GD_FIELD_LevelMechanics GD_COPY_FROM_RECORD
-#include "game/Scripts/Saving/OwnerFields.inc"
+    CopyStaticsFromRecord(data, "LevelMechanics");
+    for (const MemberRow& row : kMemberRows) this->*row.member = RecordFloat(data, row.offset);
 }
 
 void LevelMechanics::SaveData(GameData& data) {
-#define GD_FIELD_LevelMechanics GD_COPY_TO_RECORD
-#include "game/Scripts/Saving/OwnerFields.inc"
+    CopyStaticsToRecord(data, "LevelMechanics");
+    for (const MemberRow& row : kMemberRows) RecordFloat(data, row.offset) = this->*row.member;
 }
 
 void LevelMechanics::SetOriginalStats() {

@@ -5,6 +5,7 @@
 
 #include "game/Scripts/Audio/AudioManager.h"
 #include "game/Scripts/Saving/GameData.h"
+#include "game/Scripts/Saving/OwnerRecord.h"
 #include "game/front/MainMenu.h"
 #include "game/localization/LocalizationScript.h"
 #include "game/progression/Artifacts.h"
@@ -179,13 +180,11 @@ void TheAnvil::RepairLoadedState() {
 }
 
 void TheAnvil::LoadData(const GameData& data) {
-#define GD_FIELD_TheAnvil GD_COPY_FROM_RECORD
-#include "game/Scripts/Saving/OwnerFields.inc"
+    CopyStaticsFromRecord(data, "TheAnvil");
 }
 
 void TheAnvil::SaveData(GameData& data) {
-#define GD_FIELD_TheAnvil GD_COPY_TO_RECORD
-#include "game/Scripts/Saving/OwnerFields.inc"
+    CopyStaticsToRecord(data, "TheAnvil");
 }
 
 // ================= life cycle =================

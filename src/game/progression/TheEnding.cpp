@@ -4,6 +4,7 @@
 
 #include "game/Scripts/Audio/AudioManager.h"
 #include "game/Scripts/Saving/GameData.h"
+#include "game/Scripts/Saving/OwnerRecord.h"
 #include "platform/SceneObject.h"
 #include "platform/Time.h"
 
@@ -47,11 +48,9 @@ pf::Routine TheEnding::SongVolume(std::string name, bool turnDown, float startVo
 }
 
 void TheEnding::LoadData(const GameData& data) {
-#define GD_FIELD_TheEnding GD_COPY_FROM_RECORD
-#include "game/Scripts/Saving/OwnerFields.inc"
+    CopyStaticsFromRecord(data, "TheEnding");
 }
 
 void TheEnding::SaveData(GameData& data) {
-#define GD_FIELD_TheEnding GD_COPY_TO_RECORD
-#include "game/Scripts/Saving/OwnerFields.inc"
+    CopyStaticsToRecord(data, "TheEnding");
 }

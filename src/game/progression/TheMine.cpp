@@ -6,6 +6,7 @@
 
 #include "game/Scripts/Audio/AudioManager.h"
 #include "game/Scripts/Saving/GameData.h"
+#include "game/Scripts/Saving/OwnerRecord.h"
 #include "game/front/MainMenu.h"
 #include "game/localization/LocalizationScript.h"
 #include "game/progression/Artifacts.h"
@@ -341,11 +342,9 @@ void TheMine::MinedMaterials() {
 // ---------------------------------------------------------------- saving
 
 void TheMine::LoadData(const GameData& data) {
-#define GD_FIELD_TheMine GD_COPY_FROM_RECORD
-#include "game/Scripts/Saving/OwnerFields.inc"
+    CopyStaticsFromRecord(data, "TheMine");
 }
 
 void TheMine::SaveData(GameData& data) {
-#define GD_FIELD_TheMine GD_COPY_TO_RECORD
-#include "game/Scripts/Saving/OwnerFields.inc"
+    CopyStaticsToRecord(data, "TheMine");
 }

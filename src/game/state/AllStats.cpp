@@ -3,6 +3,7 @@
 #include <string>
 
 #include "game/Scripts/Saving/GameData.h"
+#include "game/Scripts/Saving/OwnerRecord.h"
 #include "game/progression/LevelMechanics.h"
 #include "game/state/FormatNumbers.h"
 #include "game/upgrades/SkillTree.h"
@@ -70,11 +71,9 @@ void AllStats::remapReferences(const pf::CloneMap& map) {
 }
 
 void AllStats::LoadData(const GameData& data) {
-#define GD_FIELD_AllStats GD_COPY_FROM_RECORD
-#include "game/Scripts/Saving/OwnerFields.inc"
+    CopyStaticsFromRecord(data, "AllStats");
 }
 
 void AllStats::SaveData(GameData& data) {
-#define GD_FIELD_AllStats GD_COPY_TO_RECORD
-#include "game/Scripts/Saving/OwnerFields.inc"
+    CopyStaticsToRecord(data, "AllStats");
 }

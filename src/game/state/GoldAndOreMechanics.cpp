@@ -3,6 +3,7 @@
 #include <iterator>
 
 #include "game/Scripts/Saving/GameData.h"
+#include "game/Scripts/Saving/OwnerRecord.h"
 #include "game/progression/Artifacts.h"
 #include "game/progression/LevelMechanics.h"
 #include "game/run/SetRockScreen.h"
@@ -229,11 +230,9 @@ void GoldAndOreMechanics::TestingButtons(int buttonType) {
 }
 
 void GoldAndOreMechanics::LoadData(const GameData& data) {
-#define GD_FIELD_GoldAndOreMechanics GD_COPY_FROM_RECORD
-#include "game/Scripts/Saving/OwnerFields.inc"
+    CopyStaticsFromRecord(data, "GoldAndOreMechanics");
 }
 
 void GoldAndOreMechanics::SaveData(GameData& data) {
-#define GD_FIELD_GoldAndOreMechanics GD_COPY_TO_RECORD
-#include "game/Scripts/Saving/OwnerFields.inc"
+    CopyStaticsToRecord(data, "GoldAndOreMechanics");
 }

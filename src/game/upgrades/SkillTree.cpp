@@ -1,13 +1,12 @@
 #include "game/upgrades/SkillTree.h"
 
 #include "game/Scripts/Saving/GameData.h"
+#include "game/Scripts/Saving/OwnerRecord.h"
 
 void SkillTree::LoadData(const GameData& data) {
-#define GD_FIELD_SkillTree GD_COPY_FROM_RECORD
-#include "game/Scripts/Saving/OwnerFields.inc"
+    CopyStaticsFromRecord(data, "SkillTree");
 }
 
 void SkillTree::SaveData(GameData& data) {
-#define GD_FIELD_SkillTree GD_COPY_TO_RECORD
-#include "game/Scripts/Saving/OwnerFields.inc"
+    CopyStaticsToRecord(data, "SkillTree");
 }

@@ -37,11 +37,7 @@ TEST_F(ProgressResetTest, TheSavedRecordIsANewGamesForEveryResetOwnerAndKeepsThe
     EnterHub();
     // A played game: every field moved off its new-game value, within what play reaches.
     GameData played;
-#define GD_FIELD(owner, type, name, value) Played(played.name);
-#define GD_MEMBER GD_FIELD
-#include "game/Scripts/Saving/GameDataFields.def"
-#undef GD_FIELD
-#undef GD_MEMBER
+    for (const FieldInfo& f : kGameDataFields) visitField(played, f, [](auto& v) { Played(v); });
     played.isEndingCompleted = true;
     for (IDataPersistence* o : DataPersistenceManager::instance->dataPersistenceObjects) o->LoadData(played);
     menu->SelectScreen("TheAnvilBtn");
@@ -61,13 +57,10 @@ TEST_F(ProgressResetTest, TheSavedRecordIsANewGamesForEveryResetOwnerAndKeepsThe
     std::set<std::string_view> reset;
     for (const OwnerReset& r : OwnerResets()) reset.insert(r.owner);
     std::string differ, kept;
-#define GD_FIELD(owner, type, name, value)                                                          \
-    if (reset.count(#owner) && !savetest::sameBits(written->name, fresh.name)) differ += #name " "; \
-    if (std::string_view(#owner) == "Tutorial" && !savetest::sameBits(written->name, played.name)) kept += #name " ";
-#define GD_MEMBER GD_FIELD
-#include "game/Scripts/Saving/GameDataFields.def"
-#undef GD_FIELD
-#undef GD_MEMBER
+    for (const FieldInfo& f : kGameDataFields) {
+        if (reset.count(f.owner) && !savetest::sameBits(*written, fresh, f)) differ += std::string(f.name) + " ";
+        if (f.owner == "Tutorial" && !savetest::sameBits(*written, played, f)) kept += std::string(f.name) + " ";
+    }
     EXPECT_EQ(differ, "") << "fields not back to a new game's";
     EXPECT_EQ(kept, "") << "the tutorial flags are kept on purpose";
     EXPECT_FALSE(written->isEndingCompleted);

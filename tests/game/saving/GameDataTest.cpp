@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 #include "game/Scripts/Saving/GameData.h"
+#include "game/Scripts/Saving/OwnerRecord.h"
 #include "game/Scripts/Saving/GameDataJson.h"
 #include "game/localization/LocalizationScript.h"
 #include "game/saving/SaveTestSupport.h"
@@ -150,20 +151,8 @@ TEST(GameData, UnreadableTextThrows) {
 /// record: restoring them lets the check below run in any order.
 struct ProcessStartStatics {
     GameData record;
-    ProcessStartStatics() {
-#define GD_FIELD(owner, type, name, value) record.name = owner::name;
-#define GD_MEMBER(owner, type, name, value)
-#include "game/Scripts/Saving/GameDataFields.def"
-#undef GD_FIELD
-#undef GD_MEMBER
-    }
-    void restore() const {
-#define GD_FIELD(owner, type, name, value) owner::name = record.name;
-#define GD_MEMBER(owner, type, name, value)
-#include "game/Scripts/Saving/GameDataFields.def"
-#undef GD_FIELD
-#undef GD_MEMBER
-    }
+    ProcessStartStatics() { CopyStaticsToRecord(record); }
+    void restore() const { CopyStaticsFromRecord(record); }
 };
 const ProcessStartStatics processStart;
 

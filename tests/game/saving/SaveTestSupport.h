@@ -8,6 +8,7 @@
 #include <cstring>
 #include <random>
 #include <string>
+#include <string_view>
 
 #include "game/Scripts/Saving/GameData.h"
 #include "game/front/Tutorial.h"
@@ -37,11 +38,7 @@ inline void randomize(std::mt19937_64& rng, double& v) {
 inline GameData randomRecord(std::uint64_t seed) {
     std::mt19937_64 rng(seed);
     GameData d;
-#define GD_FIELD(owner, type, name, value) randomize(rng, d.name);
-#define GD_MEMBER GD_FIELD
-#include "game/Scripts/Saving/GameDataFields.def"
-#undef GD_FIELD
-#undef GD_MEMBER
+    for (const FieldInfo& f : kGameDataFields) visitField(d, f, [&](auto& v) { randomize(rng, v); });
     // The count of finds is the count of the found flags in any record the game
     // writes (it is derived from them at load).
     d.artifactsFound = 0;
@@ -55,6 +52,28 @@ inline GameData randomRecord(std::uint64_t seed) {
 template <class T>
 bool sameBits(const T& a, const T& b) {
     return std::memcmp(&a, &b, sizeof(T)) == 0;
+}
+
+/// Whether one field holds the same bits in both records.
+inline bool sameBits(const GameData& a, const GameData& b, const FieldInfo& f) {
+    return std::memcmp(reinterpret_cast<const char*>(&a) + f.offset, reinterpret_cast<const char*>(&b) + f.offset,
+                       fieldSize(f.type)) == 0;
+}
+
+/// Copies the fields of one owner from one record into another.
+inline void copyOwnerFields(GameData& to, const GameData& from, std::string_view owner) {
+    for (const FieldInfo& f : kGameDataFields)
+        if (f.owner == owner)
+            std::memcpy(reinterpret_cast<char*>(&to) + f.offset, reinterpret_cast<const char*>(&from) + f.offset,
+                        fieldSize(f.type));
+}
+
+/// Names of the fields of one owner (of every owner when empty) whose bits differ.
+inline std::string ownerDifferences(const GameData& a, const GameData& b, std::string_view owner) {
+    std::string out;
+    for (const FieldInfo& f : kGameDataFields)
+        if ((owner.empty() || f.owner == owner) && !sameBits(a, b, f)) out += std::string(f.name) + " ";
+    return out;
 }
 
 /// What a new game writes once its start-up waits have run: the new record,
@@ -71,16 +90,7 @@ inline GameData newGameAsSaved() {
 }
 
 /// Names of the fields whose bits differ ("" when the records are identical).
-inline std::string differences(const GameData& a, const GameData& b) {
-    std::string out;
-#define GD_FIELD(owner, type, name, value) \
-    if (!sameBits(a.name, b.name)) out += std::string(#name) + " ";
-#define GD_MEMBER GD_FIELD
-#include "game/Scripts/Saving/GameDataFields.def"
-#undef GD_FIELD
-#undef GD_MEMBER
-    return out;
-}
+inline std::string differences(const GameData& a, const GameData& b) { return ownerDifferences(a, b, {}); }
 
 /// The nine owners, not placed in a scene.
 struct Owners {

@@ -90,8 +90,7 @@ TEST_F(TreeStateTest, ResetOfAFullTreeGivesANewGamesBlockAndHidesWhatPurchasesSh
     GameData now = Snapshot();
     GameData fresh;
     // The tree's block equals a new game's; other owners keep their values.
-#define GD_FIELD_SkillTree(type, name, value) EXPECT_TRUE(savetest::sameBits(now.name, fresh.name)) << #name;
-#include "game/Scripts/Saving/OwnerFields.inc"
+    EXPECT_EQ(savetest::ownerDifferences(now, fresh, "SkillTree"), "");
     EXPECT_EQ(Bars(Metal::Gold), 1e12 - [] {
         double spent = 0;
         for (const UpgradeEntry& e : kUpgradeCatalogue)
@@ -241,8 +240,7 @@ TEST_F(TreeStartUpTest, PurchasesSurviveARestartAndAResetSurvivesOneToo) {
         GameData now;
         for (IDataPersistence* o : DataPersistenceManager::instance->dataPersistenceObjects) o->SaveData(now);
         const GameData fresh;
-#define GD_FIELD_SkillTree(type, name, value) EXPECT_TRUE(savetest::sameBits(now.name, fresh.name)) << #name;
-#include "game/Scripts/Saving/OwnerFields.inc"
+    EXPECT_EQ(savetest::ownerDifferences(now, fresh, "SkillTree"), "");
     }
 }
 

@@ -73,12 +73,7 @@ TEST_P(ShortGameTest, TheResetAfterPlayingSavesANewGame) {
     GameData saved = GameDataFromJson(text);
     GameData fresh = savetest::newGameAsSaved();
     EXPECT_TRUE(saved.pressedOkMiningSession && saved.pressedOkCraftingTurotialFrame);
-#define GD_FIELD(owner, type, name, value) \
-    if (std::string_view(#owner) == "Tutorial") saved.name = fresh.name;
-#define GD_MEMBER GD_FIELD
-#include "game/Scripts/Saving/GameDataFields.def"
-#undef GD_FIELD
-#undef GD_MEMBER
+    savetest::copyOwnerFields(saved, fresh, "Tutorial");
     EXPECT_EQ(savetest::differences(saved, fresh), "");
 }
 

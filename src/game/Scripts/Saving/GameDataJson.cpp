@@ -116,11 +116,10 @@ std::string GameDataToJson(const GameData& data) {
     ordered j = ordered::object();
     auto& obj = j.get_ref<ordered::object_t&>();
     obj.reserve(kGameDataFieldCount);
-#define GD_FIELD(owner, type, name, value) put(obj, #name, data.name);
-#define GD_MEMBER GD_FIELD
-#include "game/Scripts/Saving/GameDataFields.def"
-#undef GD_FIELD
-#undef GD_MEMBER
+    for (const FieldInfo& f : kGameDataFields) {
+        const std::string key(f.name);
+        visitField(data, f, [&](const auto& value) { put(obj, key.c_str(), value); });
+    }
     return j.dump(2, ' ', true);
 }
 
@@ -136,15 +135,13 @@ GameData GameDataFromJson(std::string_view text) {
     GameData data;
     const auto end = j.end();
     std::size_t keysFound = 0;
-#define GD_FIELD(owner, type, name, value) \
-    if (auto it = j.find(#name); it != end) {  \
-        get(*it, #name, data.name);            \
-        ++keysFound;                           \
+    for (const FieldInfo& f : kGameDataFields) {
+        const std::string key(f.name);
+        auto it = j.find(key);
+        if (it == end) continue;
+        visitField(data, f, [&](auto& value) { get(*it, key.c_str(), value); });
+        ++keysFound;
     }
-#define GD_MEMBER GD_FIELD
-#include "game/Scripts/Saving/GameDataFields.def"
-#undef GD_FIELD
-#undef GD_MEMBER
     // An object without a single key of the record is no save, and taking it for
     // a new game would let the next verification copy that over the backup.
     if (keysFound == 0) throw std::runtime_error("The save file holds none of the record's keys.");

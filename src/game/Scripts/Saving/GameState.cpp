@@ -1,6 +1,7 @@
 #include "game/Scripts/Saving/GameState.h"
 
 #include "game/Scripts/Saving/GameData.h"
+#include "game/Scripts/Saving/OwnerRecord.h"
 #include "game/Scripts/Saving/GameStateOwners.inc"
 #include "platform/text/Culture.h"
 
@@ -26,10 +27,5 @@ void ResetAllGameState() {
     pf::Culture::resetCurrent();
 
     // Instance fields (GD_MEMBER) start fresh with every new owner object.
-    const GameData fresh;
-#define GD_FIELD(owner, type, name, value) owner::name = fresh.name;
-#define GD_MEMBER(owner, type, name, value)
-#include "game/Scripts/Saving/GameDataFields.def"
-#undef GD_FIELD
-#undef GD_MEMBER
+    CopyStaticsFromRecord(GameData{});
 }

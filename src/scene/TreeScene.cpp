@@ -84,7 +84,7 @@ void buildNodes(pf::Scene& s, SkillTree& tree, SceneObject& content) {
     for (Metal m : kMetals) {
         const int code = MaterialCode(m);
         if (code == 1) continue;
-        SceneObject& frame = Box(s, std::string(kBarFrameNames[code - 1]), &frames, {0, 0}, {0, 0});
+        SceneObject& frame = Box(s, std::string(metal(m).barFrame), &frames, {0, 0}, {0, 0});
         for (const UpgradeEntry& e : kUpgradeCatalogue) {
             if (e.metal != m) continue;
             pf::Image& ring = Picture(s, std::string(e.stem) + "_frameRing", &frame, PlaceOf(e.stem),

@@ -76,13 +76,6 @@ const std::string* const kPickaxeNames[] = {
 };
 static_assert(std::size(kPickaxeNames) == kPickaxes);
 
-// Material codes copper..painite and the tree upgrade that unlocks each.
-const bool* const kMetalUnlocks[] = {
-    &SkillTree::spawnCopper_purchased,   &SkillTree::spawnIron_purchased,    &SkillTree::cobaltSpawn_purchased,
-    &SkillTree::uraniumSpawn_purchased,  &SkillTree::ismiumSpawn_purchased,  &SkillTree::iridiumSpawn_purchased,
-    &SkillTree::painiteSpawn_purchased,
-};
-
 const PickaxeStatics& statics(int k) { return kStatics[k - 1]; }
 
 void show(SceneObject* o, bool on) {
@@ -532,8 +525,9 @@ void TheAnvil::CheckPickaxes() {
         show(pickaxeStatsParent, false);
         show(pickaxePriceParent, true);
     }
-    for (std::size_t i = 0; i < std::size(kMetalUnlocks); ++i) {
-        const bool unlocked = *kMetalUnlocks[i];
+    // The bars and question marks stand for copper..painite.
+    for (std::size_t i = 0; i + 1 < kMetals.size(); ++i) {
+        const bool unlocked = metalSheet()[i + 1].unlocked();
         show(metalBars[i], unlocked);
         show(metalQuestionmarks[i], !unlocked);
     }

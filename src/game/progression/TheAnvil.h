@@ -139,8 +139,8 @@ public:
     std::array<pf::SceneObject*, kMetalCount> craftPriceRows{};
     std::array<pf::Text*, kMetalCount> priceTexts{};
     /// Icons and question marks of copper..painite, index material code - 2.
-    std::array<pf::SceneObject*, 7> metalBars{};
-    std::array<pf::SceneObject*, 7> metalQuestionmarks{};
+    std::array<pf::SceneObject*, kMetalCount - 1> metalBars{};  ///< copper..painite
+    std::array<pf::SceneObject*, kMetalCount - 1> metalQuestionmarks{};
     // ---- skins ----
     /// Three pictures per pickaxe 1..13, index [k - 1][skin].
     std::array<std::array<pf::SceneObject*, 3>, 13> pickaxeSkins{};

@@ -30,26 +30,6 @@
 
 namespace {
 
-/// One metal as the Mine sees it: its chance and the tree's two rock chances it follows.
-struct MineMetal {
-    float* chance;
-    float* rockChance;
-    float* fullRockChance;
-};
-const MineMetal kMineMetals[] = {
-    {&TheMine::goldChance, &SkillTree::goldRockChance, &SkillTree::fullGoldRockChance},
-    {&TheMine::copperChance, &SkillTree::copperRockChance, &SkillTree::fullCopperRockChance},
-    {&TheMine::ironChance, &SkillTree::ironRockChance, &SkillTree::fullIronRockChance},
-    {&TheMine::cobaltChance, &SkillTree::cobaltRockChance, &SkillTree::fullCobaltRockChance},
-    {&TheMine::uraniumChance, &SkillTree::uraniumRockChance, &SkillTree::fullUraniumRockChance},
-    {&TheMine::ismiumChance, &SkillTree::ismiumRockChance, &SkillTree::fullIsmiumRockChance},
-    {&TheMine::iridiumChance, &SkillTree::iridiumRockChance, &SkillTree::fullIridiumRockChance},
-    {&TheMine::painiteChance, &SkillTree::painiteRockChance, &SkillTree::fullPainiteRockChance},
-};
-static_assert(std::size(kMineMetals) == kMetalCount);
-
-const MineMetal& metalRow(int materialType) { return kMineMetals[static_cast<std::size_t>(materialType - 1)]; }
-
 void show(pf::SceneObject* o, bool on) {
     if (o) o->setActive(on);
 }
@@ -65,8 +45,8 @@ constexpr double kBarsPriceGrowth = static_cast<double>(1.9f);
 }  // namespace
 
 float* TheMine::ChanceOf(int materialType) {
-    if (materialType < 1 || materialType > kMetalCount) return nullptr;
-    return metalRow(materialType).chance;
+    const MetalRow* row = metalByCode(materialType);
+    return row ? row->mineChance : nullptr;
 }
 
 // ---------------------------------------------------------------- start-up
@@ -236,11 +216,11 @@ void TheMine::UpdateChances() {
     }
     float remainder = 100.0f;
     for (int type = 2; type <= kMetalCount; ++type) {
-        if (!popups::IsMetalUnlocked(type)) continue;
-        const MineMetal& m = metalRow(type);
-        *m.chance = *m.rockChance + *m.fullRockChance;
-        setText(chanceTexts[static_cast<std::size_t>(type - 1)], chanceText(*m.chance));
-        remainder -= *m.chance;
+        if (!IsMetalUnlocked(type)) continue;
+        const MetalRow& m = metalSheet()[static_cast<std::size_t>(type - 1)];
+        *m.mineChance = *m.chunkChance + *m.fullChance;
+        setText(chanceTexts[static_cast<std::size_t>(type - 1)], chanceText(*m.mineChance));
+        remainder -= *m.mineChance;
     }
     goldChance = remainder;
     setText(goldText, chanceText(goldChance));
@@ -311,8 +291,8 @@ int TheMine::RollMetal() {
     float bound = 100.0f;
     int hit = 0;
     for (int type = kMetalCount; type >= 2; --type) {
-        if (!popups::IsMetalUnlocked(type)) continue;
-        const float chance = *metalRow(type).chance;
+        if (!IsMetalUnlocked(type)) continue;
+        const float chance = *metalSheet()[static_cast<std::size_t>(type - 1)].mineChance;
         if (pf::Random::range(0.0f, bound) < chance && hit == 0) hit = type;
         bound -= chance;
     }
@@ -323,7 +303,7 @@ void TheMine::MinedMaterials() {
     const int bars = BatchSize();
     if (mineMinedAnim) mineMinedAnim->play();
     const int metal = RollMetal();
-    const float scale = popups::kMetals[static_cast<std::size_t>(metal - 1)].scaleCode;
+    const float scale = metalSheet()[static_cast<std::size_t>(metal - 1)].popUpScale;
     for (int i = 0; i < bars; ++i) {
         if (MainMenu::isInTheMine && ObjectPool::instance) {
             pf::SceneObject* popUp = ObjectPool::instance->GetTheMineMaterialFromPool();

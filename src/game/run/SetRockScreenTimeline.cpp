@@ -174,25 +174,14 @@ pf::Routine SetRockScreen::ScaleCircleCoroutine(bool grow) {
 }
 
 void SetRockScreen::ShowRunOreCounters() {
-    struct Counter {
-        SceneObject* frame;
-        bool unlocked;
-        pf::Vec2 at;
-    };
-    const Counter counters[] = {
-        {copperOreFrame, SkillTree::spawnCopper_purchased, {-108.0f, -76.0f}},
-        {ironOreFrame, SkillTree::spawnIron_purchased, {108.7f, -76.0f}},
-        {cobaltOreFrame, SkillTree::cobaltSpawn_purchased, {-108.0f, -129.0f}},
-        {uraniumOre_frame, SkillTree::uraniumSpawn_purchased, {108.0f, -129.0f}},
-        {ismiumOre_frame, SkillTree::ismiumSpawn_purchased, {-108.0f, -182.0f}},
-        {iridiumOre_frame, SkillTree::iridiumSpawn_purchased, {108.0f, -182.0f}},
-        {painiteOre_frame, SkillTree::painiteSpawn_purchased, {-108.0f, -235.0f}},
-    };
-    for (const Counter& c : counters) SetShown(c.frame, false);
-    for (const Counter& c : counters) {
-        if (!c.frame) continue;
-        if (c.unlocked) c.frame->setActive(true);
-        c.frame->setLocalPosition({c.at.x, c.at.y, c.frame->localPosition().z});
+    // Gold's frame holds the others and is always shown.
+    const auto others = metalSheet().subspan<1>();
+    for (const MetalRow& m : others) SetShown(this->*m.runOreFrame, false);
+    for (const MetalRow& m : others) {
+        SceneObject* frame = this->*m.runOreFrame;
+        if (!frame) continue;
+        if (m.unlocked()) frame->setActive(true);
+        frame->setLocalPosition({m.runOreFrameAt.x, m.runOreFrameAt.y, frame->localPosition().z});
     }
 }
 

@@ -44,25 +44,6 @@ void placeScaled(SceneObject* o, float x, float y, float s) {
     o->setLocalScale({s, s, 0});
 }
 
-// The frame's layout by the number of unlocked metals (rows 1..8).
-struct LayoutRow {
-    float headingsY;
-    float oreX, columnsY, ownedX;
-    float columnScale;
-    float xpTextY, xpTextScale;
-    float xpParentY, xpParentScale;
-};
-constexpr LayoutRow kLayout[] = {
-    {156, -397, 79, 330, 10, -51, 1.2f, -121, 13},
-    {173, -398, 96, 326, 10, -73, 1.12f, -143, 12.3f},
-    {173, -396, 109, 337, 8.7f, -92, 1, -159, 10.6f},
-    {197, -392, 133, 337, 7.9f, -97, 0.98f, -164, 10.6f},
-    {203, -391, 144, 342, 7, -108, 0.98f, -175, 10.6f},
-    {208, -389, 152, 343, 6.5f, -124, 0.88f, -183, 9.54f},
-    {208, -387, 150, 345, 6.04f, -136, 0.8f, -189, 8.7f},
-    {203, -386, 156, 347, 5.3f, -148, 0.74f, -191, 8},
-};
-static_assert(std::size(kLayout) == popups::kMetalCount);
 
 std::string formatRoll(int roll, bool hit) {
     std::string s = LocalizationScript::rolled + " " + std::to_string(roll);
@@ -103,7 +84,7 @@ void TimeIsUpFrame::ShowRow(int materialType, bool on) {
 }
 
 void TimeIsUpFrame::SetAllMaterialTextsInactive() {
-    for (int type = 1; type <= popups::kMetalCount; ++type) ShowRow(type, false);
+    for (int type = 1; type <= kMetalCount; ++type) ShowRow(type, false);
     show(resourcesGatheredText, false);
     show(resourcesCraftedText, false);
     show(totalResourcesText, false);
@@ -135,7 +116,8 @@ void TimeIsUpFrame::LayOut(int n, bool levelUp) {
     if (xpGathereredText) xpGathereredText->setLocalPosition({xpX, xpGathereredText->localPosition().y, 0});
     if (xpParent) xpParent->setLocalPosition({xpX, xpParent->localPosition().y, 0});
     if (n < 1 || n > 8) return;
-    const LayoutRow& r = kLayout[static_cast<std::size_t>(n - 1)];
+    // The frame's layout by the number of unlocked metals: the row of the last one.
+    const ResultsLayout& r = metalSheet()[static_cast<std::size_t>(n - 1)].resultsLayout;
     place(resourcesGatheredText, -370, r.headingsY);
     place(resourcesCraftedText, 0, r.headingsY);
     place(totalResourcesText, 370, r.headingsY);
@@ -186,15 +168,15 @@ pf::Routine TimeIsUpFrame::OpenTimeIsOutFrame() {
     const int n = SkillTree::totalMaterialRocksSpawning;
     LayOut(n, levelUp);
     if (d100Hit)
-        for (int type = 1; type <= popups::kMetalCount; ++type) *GoldAndOreMechanics::OreCounter(type) *= 5;
+        for (int type = 1; type <= kMetalCount; ++type) *GoldAndOreMechanics::OreCounter(type) *= 5;
     SetRockScreen::oresPopedUp = true;
-    for (int type = 1; type <= popups::kMetalCount; ++type)
+    for (int type = 1; type <= kMetalCount; ++type)
         setText(chunksMined[static_cast<std::size_t>(type - 1)],
                 FormatNumbers::FormatPoints(*GoldAndOreMechanics::OreCounter(type)));
-    for (int type = 1; type <= popups::kMetalCount; ++type)
-        if (popups::IsMetalUnlocked(type))
+    for (int type = 1; type <= kMetalCount; ++type)
+        if (IsMetalUnlocked(type))
             CraftOres(*GoldAndOreMechanics::OreCounter(type), barsCrafted[static_cast<std::size_t>(type - 1)], type);
-    for (int type = 1; type <= popups::kMetalCount; ++type)
+    for (int type = 1; type <= kMetalCount; ++type)
         setText(barsOwned[static_cast<std::size_t>(type - 1)],
                 FormatNumbers::FormatPoints(*GoldAndOreMechanics::BarCounter(type)));
     if (goldAndOreScript) goldAndOreScript->SetTotalResourcesText();
@@ -213,8 +195,8 @@ pf::Routine TimeIsUpFrame::OpenTimeIsOutFrame() {
     show(totalResourcesText, true);
     Pop();
     co_await pf::Wait{w};
-    for (int type = 1; type <= popups::kMetalCount; ++type) {
-        if (!popups::IsMetalUnlocked(type)) continue;
+    for (int type = 1; type <= kMetalCount; ++type) {
+        if (!IsMetalUnlocked(type)) continue;
         ShowRow(type, true);
         Pop();
         co_await pf::Wait{w};

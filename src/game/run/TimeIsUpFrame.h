@@ -36,9 +36,9 @@ public:
     pf::SceneObject* resourcesCrafted_parent = nullptr;
     pf::SceneObject* totalResources_parent = nullptr;
     /// Row texts per metal in material order: ore mined, bars crafted, bars owned.
-    std::array<pf::Text*, popups::kMetalCount> chunksMined{};
-    std::array<pf::Text*, popups::kMetalCount> barsCrafted{};
-    std::array<pf::Text*, popups::kMetalCount> barsOwned{};
+    std::array<pf::Text*, kMetalCount> chunksMined{};
+    std::array<pf::Text*, kMetalCount> barsCrafted{};
+    std::array<pf::Text*, kMetalCount> barsOwned{};
     // ---- experience and level-up ----
     pf::SceneObject* xpGathereredText = nullptr;
     pf::SceneObject* xpParent = nullptr;

@@ -17,23 +17,6 @@
 namespace {
 
 /// Per metal, in material order: the node's flag, the frame's icon and the static flag.
-struct MetalSlots {
-    bool Tooltip::*nodeFlag;
-    pf::SceneObject* Tooltip::*icon;
-    bool* hovered;
-};
-const MetalSlots kMetalSlots[] = {
-    {&Tooltip::goldPrice, &Tooltip::goldIcon, &Tooltip::goldPriceST},
-    {&Tooltip::copperPrice, &Tooltip::copperIcon, &Tooltip::copperPriceST},
-    {&Tooltip::ironPrice, &Tooltip::ironIcon, &Tooltip::ironPriceST},
-    {&Tooltip::cobaltPrice, &Tooltip::cobaltIcon, &Tooltip::cobaltPriceST},
-    {&Tooltip::uraniumPrice, &Tooltip::uraniumIcon, &Tooltip::uraniumPriceST},
-    {&Tooltip::ismiumPrice, &Tooltip::ismiumIcon, &Tooltip::ismiumPriceST},
-    {&Tooltip::iridiumPrice, &Tooltip::iridiumIcon, &Tooltip::iridiumPriceST},
-    {&Tooltip::painitePrice, &Tooltip::painiteIcon, &Tooltip::painitePriceST},
-};
-static_assert(std::size(kMetalSlots) == kMetalCount, "one slot per metal");
-
 void show(pf::SceneObject* o, bool on) {
     if (o) o->setActive(on);
 }
@@ -77,22 +60,20 @@ void Tooltip::EnterTreeNode(pf::Vec3 at) {
     const bool desktop = !MobileAndTesting::isMobile;
     if (!desktop) SkillTree::pressedPurchaseMobile = false;
 
-    for (const MetalSlots& m : kMetalSlots) {
-        show(this->*m.icon, false);
-        *m.hovered = false;
+    for (const MetalRow& m : metalSheet()) {
+        show(this->*m.tooltipIcon, false);
+        *m.currencyFlag = false;
     }
     show(oreDarkIcon, false);
-    for (const MetalSlots& m : kMetalSlots) {
-        if (this->*m.nodeFlag) {
-            show(this->*m.icon, true);
-            *m.hovered = true;
+    for (const MetalRow& m : metalSheet()) {
+        if (this->*m.nodePrice) {
+            show(this->*m.tooltipIcon, true);
+            *m.currencyFlag = true;
         }
     }
     // A currency whose rocks cannot be mined yet gets the dark ore mark.
-    for (int i = 1; i < kMetalCount; ++i) {
-        const bool* unlocked = MetalUnlockFlag(kMetals[i]);
-        if (*kMetalSlots[i].hovered && unlocked && !*unlocked) show(oreDarkIcon, true);
-    }
+    for (const MetalRow& m : metalSheet())
+        if (*m.currencyFlag && !m.unlocked()) show(oreDarkIcon, true);
 
     const float* offsets = isFinalUpgrade ? kFinalNodeOffsets : kNodeOffsets;
     scale1 = offsets[0];

@@ -49,11 +49,11 @@ void buildRockTemplate(pf::Scene& s, ObjectPool& pool) {
     visual(run::kChestOpen, "chest_open", order::kRock);
     visual(run::kGoldenChestBody, "golden_chest", order::kRock);
     visual(run::kGoldenChestOpen, "golden_chest_open", order::kRock);
-    for (std::size_t i = 0; i < std::size(run::kMetals); ++i) {
-        const std::string m(MetalName(::kMetals[i]));
-        visual(run::kMetals[i].fullBody, "rock_full_" + m, order::kRock);
-        visual(run::kMetals[i].chunk, "rock_chunk_" + m, order::kRockChunk);
-        visual(run::kMetals[i].brokenBody, "rock_broken_" + m, order::kRock);
+    for (const MetalRow& row : metalSheet()) {
+        const std::string m(row.name);
+        visual(row.fullBody, "rock_full_" + m, order::kRock);
+        visual(row.chunkBody, "rock_chunk_" + m, order::kRockChunk);
+        visual(row.brokenBody, "rock_broken_" + m, order::kRock);
     }
     rock.addComponent<RockMechanics>();
     pool.rockTemplate = &rock;

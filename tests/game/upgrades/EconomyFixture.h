@@ -40,12 +40,8 @@ inline void ResetTreeWorkingState() {
 }
 
 /// The bar counter of a metal in a record.
-inline double& BarsIn(GameData& d, Metal m) {
-    double* bars[] = {&d.totalGoldBars,    &d.totalCopperBars, &d.totalIronBars,    &d.totalCobaltBars,
-                      &d.totalUraniumBars, &d.totalIsmiumBar,  &d.totalIridiumBars, &d.totalPainiteBars};
-    return *bars[MaterialCode(m) - 1];
-}
-inline double& Bars(Metal m) { return *GoldAndOreMechanics::BarCounter(MaterialCode(m)); }
+inline double& BarsIn(GameData& d, Metal m) { return d.*metal(m).savedBars; }
+inline double& Bars(Metal m) { return *metal(m).bars; }
 inline void SetAllBars(double amount) {
     for (Metal m : kMetals) Bars(m) = amount;
 }
@@ -93,12 +89,7 @@ protected:
         tree->locScript->SetSkillTreeTexts(Tooltip::upgradeName, e.type, *e.price, *e.purchaseCount,
                                            kEndlessMaxLevel);
     }
-    static bool& CurrencyFlag(Metal m) {
-        bool* flags[] = {&Tooltip::goldPriceST,    &Tooltip::copperPriceST,  &Tooltip::ironPriceST,
-                         &Tooltip::cobaltPriceST,  &Tooltip::uraniumPriceST, &Tooltip::ismiumPriceST,
-                         &Tooltip::iridiumPriceST, &Tooltip::painitePriceST};
-        return *flags[MaterialCode(m) - 1];
-    }
+    static bool& CurrencyFlag(Metal m) { return *metal(m).currencyFlag; }
     /// Whether the named sound plays; stops it so the next check starts clean.
     bool Played(const char* sound) {
         Sounds* s = audio->Find(sound);

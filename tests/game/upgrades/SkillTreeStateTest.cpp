@@ -278,7 +278,7 @@ TEST_F(RunAfterPurchasesTest, MoreRocksAndAnUnlockedMetalReachTheNextWave) {
     const std::vector<RockMechanics*> rocks = WaveRocks();
     EXPECT_EQ(rocks.size(), 45u);
     int copper = 0;
-    for (RockMechanics* r : rocks) copper += r->kind.material == run::Copper;
+    for (RockMechanics* r : rocks) copper += r->kind.material == Metal::Copper;
     EXPECT_GT(copper, 0);
 }
 
@@ -286,7 +286,7 @@ TEST_F(RunAfterPurchasesTest, NewGameWaveHasNoCopper) {
     sessions = 0;
     const std::vector<RockMechanics*> rocks = WaveRocks();
     EXPECT_EQ(rocks.size(), 25u);
-    for (RockMechanics* r : rocks) EXPECT_NE(r->kind.material, run::Copper);
+    for (RockMechanics* r : rocks) EXPECT_NE(r->kind.material, Metal::Copper);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "game/run/SetRockScreen.h"
 #include "game/run/SpawnProjectiles.h"
 #include "game/state/AllStats.h"
+#include "game/state/Metals.h"
 #include "game/upgrades/SkillTree.h"
 #include "platform/Random.h"
 #include "platform/SceneObject.h"
@@ -21,12 +22,6 @@ namespace {
 void show(pf::SceneObject* o, bool on) {
     if (o) o->setActive(on);
 }
-
-float* const kFullRockChances[] = {
-    &SkillTree::fullGoldRockChance,   &SkillTree::fullCopperRockChance,  &SkillTree::fullIronRockChance,
-    &SkillTree::fullCobaltRockChance, &SkillTree::fullUraniumRockChance, &SkillTree::fullIsmiumRockChance,
-    &SkillTree::fullIridiumRockChance, &SkillTree::fullPainiteRockChance,
-};
 
 enum Talent : int {
     kEfficientBlacksmith = 6,
@@ -70,7 +65,7 @@ void LevelMechanics::ApplyTalent(int n, bool atChoice) {
             if (atChoice) {
                 SkillTree::improvedPickaxeStrength += d * 0.02f;
                 SkillTree::reducePickaxeMineTime -= d * 0.02f;
-                for (float* chance : kFullRockChances) *chance = *chance * (1.0f + d * 0.03f);
+                for (const MetalRow& m : metalSheet()) *m.fullChance = *m.fullChance * (1.0f + d * 0.03f);
             }
             break;
         }

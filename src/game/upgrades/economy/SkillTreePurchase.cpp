@@ -19,14 +19,9 @@
 
 namespace {
 
-/// The hovered node's currency, in material order.
-bool* const kCurrencyFlags[] = {&Tooltip::goldPriceST,    &Tooltip::copperPriceST,  &Tooltip::ironPriceST,
-                                &Tooltip::cobaltPriceST,  &Tooltip::uraniumPriceST, &Tooltip::ismiumPriceST,
-                                &Tooltip::iridiumPriceST, &Tooltip::painitePriceST};
-static_assert(std::size(kCurrencyFlags) == kMetalCount);
-
-bool& CurrencyFlag(Metal m) { return *kCurrencyFlags[MaterialCode(m) - 1]; }
-double& Bars(Metal m) { return *GoldAndOreMechanics::BarCounter(MaterialCode(m)); }
+/// The hovered node's currency flag of a metal.
+bool& CurrencyFlag(Metal m) { return *metal(m).currencyFlag; }
+double& Bars(Metal m) { return *metal(m).bars; }
 
 void SetShown(pf::SceneObject* o, bool shown) {
     if (o) o->setActive(shown);

@@ -62,8 +62,8 @@ pf::Routine SkillTree::Wait() {
         SetShown(endlessUpgradesParent, true);
     }
     for (Metal m : kMetals) {
-        const bool* unlocked = MetalUnlockFlag(m);
-        if (!unlocked || !*unlocked) continue;
+        // Gold has no bar frame and no falling bars of its own.
+        if (!metal(m).unlockFlag || !metal(m).unlocked()) continue;
         SetShown(fallingSkillTree[MaterialCode(m) - 1], true);
         SetShown(fallingMainMenu[MaterialCode(m) - 1], true);
     }

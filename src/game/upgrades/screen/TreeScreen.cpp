@@ -31,12 +31,7 @@ void SetInteractable(pf::SceneObject* node, bool on) {
 
 bool Bought(int row) { return row >= 0 && *kUpgradeCatalogue[static_cast<std::size_t>(row)].purchased; }
 
-double Bars(Metal m) { return *GoldAndOreMechanics::BarCounter(MaterialCode(m)); }
-
-bool* const kCurrencyFlags[] = {&Tooltip::goldPriceST,    &Tooltip::copperPriceST,  &Tooltip::ironPriceST,
-                                &Tooltip::cobaltPriceST,  &Tooltip::uraniumPriceST, &Tooltip::ismiumPriceST,
-                                &Tooltip::iridiumPriceST, &Tooltip::painitePriceST};
-static_assert(std::size(kCurrencyFlags) == kMetalCount);
+double Bars(Metal m) { return *metal(m).bars; }
 
 constexpr const char* kGreen = "<color=green>";
 constexpr const char* kRed = "<color=red>";
@@ -64,8 +59,8 @@ void SkillTree::CheckUpgrades() {
     for (const RevealExtra& e : t.extras) {
         if (!Bought(static_cast<int>(e.upgrade))) continue;
         if (e.object == kFinalLineName) Show(finaLine);
-        for (std::size_t m = 1; m < std::size(kBarFrameNames); ++m)
-            if (e.object == kBarFrameNames[m]) Show(barFrames[m]);
+        for (std::size_t m = 1; m < kMetals.size(); ++m)
+            if (e.object == metalSheet()[m].barFrame) Show(barFrames[m]);
     }
     for (const RevealNode& n : t.nodes) {
         const UpgradeEntry& e = kUpgradeCatalogue[n.upgrade];
@@ -112,8 +107,7 @@ void SkillTree::onFrame() {
         pf::SceneObject* marker = plusMarkers[k];
         if (!marker) continue;
         const UpgradeEntry& e = kUpgradeCatalogue[k];
-        const bool* unlock = MetalUnlockFlag(e.metal);
-        const bool on = *e.purchaseCount < e.maxLevel && Bars(e.metal) >= *e.price && (!unlock || *unlock);
+        const bool on = *e.purchaseCount < e.maxLevel && Bars(e.metal) >= *e.price && metal(e.metal).unlocked();
         if (marker->activeSelf() != on) marker->setActive(on);
     }
     for (std::size_t k = 0; k < std::size(kEndlessUpgrades); ++k) {
@@ -126,7 +120,7 @@ void SkillTree::onFrame() {
 
     std::string tag;
     for (Metal m : kMetals)
-        if (*kCurrencyFlags[MaterialCode(m) - 1])
+        if (*metal(m).currencyFlag)
             tag = Bars(m) >= LocalizationScript::currentSkillTreePrice ? kGreen : kRed;
     pf::Text* line = locScript ? locScript->skillTreePrice_text : nullptr;
     if (!line) return;

@@ -63,11 +63,8 @@ protected:
         return s && s->source && s->source->isPlaying();
     }
     void unlockAllMetals() {
-        for (bool* f : {&SkillTree::spawnCopper_purchased, &SkillTree::spawnIron_purchased,
-                        &SkillTree::cobaltSpawn_purchased, &SkillTree::uraniumSpawn_purchased,
-                        &SkillTree::ismiumSpawn_purchased, &SkillTree::iridiumSpawn_purchased,
-                        &SkillTree::painiteSpawn_purchased})
-            *f = true;
+        for (const MetalRow& m : metalSheet())
+            if (m.unlockFlag) *m.unlockFlag = true;
         SkillTree::totalMaterialRocksSpawning = 8;
     }
     TheMine* mine = nullptr;

@@ -22,6 +22,8 @@ struct LayerRule {
 };
 
 const LayerRule kRules[] = {
+    {"platform", "", false, "\"game/"},
+    {"platform", "", false, "\"scene/"},
     {"game", "", false, "\"scene/"},
     {"game", "", false, "<SDL"},
     {"game", "", false, "<box2d"},

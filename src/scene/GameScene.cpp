@@ -1,5 +1,7 @@
 #include "scene/GameScene.h"
 
+#include "scene/art/ArtShapes.h"
+
 #include "game/front/MainMenu.h"
 #include "game/progression/LevelMechanics.h"
 #include "game/state/MobileAndTesting.h"
@@ -13,6 +15,7 @@
 namespace scene {
 
 void buildGameScene(pf::Engine& engine, const SceneOptions& options) {
+    art::registerGameArt();
     pf::AudioModule::install(engine);
     engine.addModule<pf::UiModule>();
     if (!engine.module<pf::PhysicsWorld>()) engine.addModule<pf::PhysicsWorld>();

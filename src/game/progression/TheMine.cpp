@@ -20,6 +20,7 @@
 #include "game/state/MobileAndTesting.h"
 #include "game/state/ObjectPool.h"
 #include "game/upgrades/SkillTree.h"
+#include "platform/NullSafe.h"
 #include "platform/Random.h"
 #include "platform/SceneObject.h"
 #include "platform/Time.h"
@@ -30,13 +31,8 @@
 
 namespace {
 
-void show(pf::SceneObject* o, bool on) {
-    if (o) o->setActive(on);
-}
-
-void setText(pf::Text* t, const std::string& s) {
-    if (t) t->setText(s);
-}
+using pf::setShown;
+using pf::setText;
 
 /// The single-precision factors of the two upgrade prices, widened to double.
 constexpr double kTimePriceGrowth = static_cast<double>(1.42f);
@@ -125,19 +121,19 @@ void TheMine::PurchaseTheMine() {
         return;
     }
     if (MobileAndTesting::isMobile) {
-        show(tooltipSpeed, true);
-        show(tooltipBars, true);
+        setShown(tooltipSpeed, true);
+        setShown(tooltipBars, true);
     }
     GoldAndOreMechanics::totalGoldBars -= theMinePrice;
     if (goldScript) goldScript->SetTotalResourcesText();
     PlaySound("Click_1");
     isTheMineUnlocked = true;
     Achievements::CheckAch();
-    show(mineProgressBar, true);
-    show(mineSpeedBtn, true);
-    show(mineOreBtn, true);
-    show(lockedMine, false);
-    show(purchaseMineBtn, false);
+    setShown(mineProgressBar, true);
+    setShown(mineSpeedBtn, true);
+    setShown(mineOreBtn, true);
+    setShown(lockedMine, false);
+    setShown(purchaseMineBtn, false);
     StartMining();
 }
 
@@ -176,22 +172,22 @@ void TheMine::OpenTooltip() {
         infoTooltip->setLocalScale({2.1f, 2.1f, 0});
         infoTooltip->setLocalPosition({0, 45, 0});
     }
-    show(infoTooltip, true);
-    show(closeInfoTooltip, true);
-    show(infoTooltipDark, true);
+    setShown(infoTooltip, true);
+    setShown(closeInfoTooltip, true);
+    setShown(infoTooltipDark, true);
 }
 
 void TheMine::CloseTooltip() {
     PlaySound("UI_Click1");
-    show(infoTooltip, false);
-    show(closeInfoTooltip, false);
-    show(infoTooltipDark, false);
+    setShown(infoTooltip, false);
+    setShown(closeInfoTooltip, false);
+    setShown(infoTooltipDark, false);
 }
 
 void TheMine::ResetTheMine() {
     for (pf::SceneObject* o : {tooltipBars, tooltipSpeed, mineProgressBar, mineSpeedBtn, mineOreBtn, purchaseMineBtn})
-        show(o, false);
-    show(lockedMine, true);
+        setShown(o, false);
+    setShown(lockedMine, true);
     theMinePrice = 500;
     miningTime = 15;
     mineTimePrice = 300;

@@ -36,8 +36,6 @@ namespace {
 constexpr float kBigRockHp = 3500.0f;
 constexpr int kPopUpCap = 430;
 
-Vec3 lerp(Vec3 a, Vec3 b, float t) { return {a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t, a.z + (b.z - a.z) * t}; }
-
 run::RockChances currentChances() {
     run::RockChances c;
     for (const MetalRow& m : metalSheet()) {
@@ -253,7 +251,7 @@ pf::Routine RockMechanics::ScaleRock(float scaleToSize) {
     const Vec3 target{scaleToSize, scaleToSize, scaleToSize};
     float elapsed = 0.0f;
     while (elapsed < 0.18f) {
-        object().setLocalScale(lerp({}, target, std::clamp(elapsed / 0.18f, 0.0f, 1.0f)));
+        object().setLocalScale(pf::Vec3::lerp({}, target, std::clamp(elapsed / 0.18f, 0.0f, 1.0f)));
         elapsed += pf::Time::deltaTime();
         co_await pf::NextFrame{};
     }
@@ -269,14 +267,14 @@ pf::Routine RockMechanics::Squash(float half) {
     float elapsed = 0.0f;
     while (elapsed < half) {
         elapsed += pf::Time::deltaTime();
-        object().setLocalScale(lerp(originalScale, squeezed, std::clamp(elapsed / half, 0.0f, 1.0f)));
+        object().setLocalScale(pf::Vec3::lerp(originalScale, squeezed, std::clamp(elapsed / half, 0.0f, 1.0f)));
         co_await pf::NextFrame{};
     }
     object().setLocalScale(squeezed);
     elapsed = 0.0f;
     while (elapsed < half) {
         elapsed += pf::Time::deltaTime();
-        object().setLocalScale(lerp(squeezed, originalScale, std::clamp(elapsed / half, 0.0f, 1.0f)));
+        object().setLocalScale(pf::Vec3::lerp(squeezed, originalScale, std::clamp(elapsed / half, 0.0f, 1.0f)));
         co_await pf::NextFrame{};
     }
     object().setLocalScale(originalScale);

@@ -14,6 +14,7 @@
 #include "game/state/FormatNumbers.h"
 #include "game/state/GoldAndOreMechanics.h"
 #include "game/upgrades/SkillTree.h"
+#include "platform/NullSafe.h"
 #include "platform/Random.h"
 #include "platform/Scene.h"
 #include "platform/SceneLookup.h"
@@ -26,14 +27,11 @@ using pf::SceneObject;
 
 namespace {
 
-void show(SceneObject* o, bool on) {
-    if (o) o->setActive(on);
-}
-void show(pf::Text* t, bool on) {
+using pf::setShown;
+using pf::setText;
+
+void setShown(pf::Text* t, bool on) {
     if (t) t->object().setActive(on);
-}
-void setText(pf::Text* t, std::string s) {
-    if (t) t->setText(std::move(s));
 }
 void place(SceneObject* o, float x, float y) {
     if (o) o->setLocalPosition({x, y, 0});
@@ -78,21 +76,21 @@ void TimeIsUpFrame::Pop() {
 
 void TimeIsUpFrame::ShowRow(int materialType, bool on) {
     const auto i = static_cast<std::size_t>(materialType - 1);
-    show(chunksMined[i], on);
-    show(barsCrafted[i], on);
-    show(barsOwned[i], on);
+    setShown(chunksMined[i], on);
+    setShown(barsCrafted[i], on);
+    setShown(barsOwned[i], on);
 }
 
 void TimeIsUpFrame::SetAllMaterialTextsInactive() {
     for (int type = 1; type <= kMetalCount; ++type) ShowRow(type, false);
-    show(resourcesGatheredText, false);
-    show(resourcesCraftedText, false);
-    show(totalResourcesText, false);
-    show(xpParent, false);
-    show(xpGathereredText, false);
-    show(miningSessionDoneText, false);
-    show(levelUpText, false);
-    show(didLevelUpTalentPointsParent, false);
+    setShown(resourcesGatheredText, false);
+    setShown(resourcesCraftedText, false);
+    setShown(totalResourcesText, false);
+    setShown(xpParent, false);
+    setShown(xpGathereredText, false);
+    setShown(miningSessionDoneText, false);
+    setShown(levelUpText, false);
+    setShown(didLevelUpTalentPointsParent, false);
 }
 
 double TimeIsUpFrame::CraftOres(double ore, pf::Text* barsCraftedText, int materialType) {
@@ -152,13 +150,13 @@ pf::Routine TimeIsUpFrame::OpenTimeIsOutFrame() {
     }
     bool d100Hit = false;
     if (LevelMechanics::d100_chosen) {
-        show(D100, true);
+        setShown(D100, true);
         const int roll = pf::Random::range(1, 101);
         d100Hit = IsD100Hit(roll);
         if (d100Hit) ++AllStats::d100Rolls;
         setText(D100text, formatRoll(roll, d100Hit));
     } else {
-        show(D100, false);
+        setShown(D100, false);
     }
     SetAllMaterialTextsInactive();
     for (SceneObject* heading : {resourcesGatheredText, resourcesCraftedText, totalResourcesText})
@@ -181,18 +179,18 @@ pf::Routine TimeIsUpFrame::OpenTimeIsOutFrame() {
                 FormatNumbers::FormatPoints(*GoldAndOreMechanics::BarCounter(type)));
     if (goldAndOreScript) goldAndOreScript->SetTotalResourcesText();
     const float w = RevealInterval(n);
-    show(upgradeButton, false);
-    show(keepMiningButton, false);
-    show(timeIsUpFrame, true);
+    setShown(upgradeButton, false);
+    setShown(keepMiningButton, false);
+    setShown(timeIsUpFrame, true);
     if (timeIsUpAnimFrame) timeIsUpAnimFrame->play();
     co_await pf::Wait{w};
 
-    show(miningSessionDoneText, true);
+    setShown(miningSessionDoneText, true);
     Pop();
     co_await pf::Wait{w};
-    show(resourcesGatheredText, true);
-    show(resourcesCraftedText, true);
-    show(totalResourcesText, true);
+    setShown(resourcesGatheredText, true);
+    setShown(resourcesCraftedText, true);
+    setShown(totalResourcesText, true);
     Pop();
     co_await pf::Wait{w};
     for (int type = 1; type <= kMetalCount; ++type) {
@@ -203,17 +201,17 @@ pf::Routine TimeIsUpFrame::OpenTimeIsOutFrame() {
     }
     setText(xpGainedThisRound_text,
             "+" + FormatNumbers::FormatPoints(static_cast<double>(LevelMechanics::xpThisRound * 100.0f)) + "XP");
-    show(xpGathereredText, true);
-    show(levelUpText, levelUp);
+    setShown(xpGathereredText, true);
+    setShown(levelUpText, levelUp);
     Pop();
     co_await pf::Wait{w};
-    show(xpParent, true);
-    show(didLevelUpTalentPointsParent, levelUp);
+    setShown(xpParent, true);
+    setShown(didLevelUpTalentPointsParent, levelUp);
     Pop();
     co_await pf::Wait{w};
     if (!Tutorial::pressedOkCraftingTurotialFrame && tutorialScript) tutorialScript->SetTutorial(1);
-    show(upgradeButton, true);
-    show(keepMiningButton, true);
+    setShown(upgradeButton, true);
+    setShown(keepMiningButton, true);
     Pop();
     Achievements::CheckAch();
 }

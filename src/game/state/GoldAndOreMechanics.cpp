@@ -12,6 +12,7 @@
 #include "game/state/Metals.h"
 #include "game/upgrades/SkillTree.h"
 #include "platform/Math.h"
+#include "platform/NullSafe.h"
 #include "platform/Random.h"
 #include "platform/SceneObject.h"
 #include "platform/Time.h"
@@ -20,11 +21,9 @@
 
 namespace {
 
-using Ledger = GoldAndOreMechanics;
+using pf::setText;
 
-void SetText(pf::Text* text, std::string value) {
-    if (text) text->setText(std::move(value));
-}
+using Ledger = GoldAndOreMechanics;
 
 /// Worth of an amount, formed in single precision as the game always has.
 double Worth(int amount) {
@@ -126,7 +125,7 @@ void GoldAndOreMechanics::GiveMaterialOre(int materialType, int materialAmount) 
     double worth = Worth(amount);
     if (const MetalRow* m = metalByCode(materialType)) {
         *m->ore += worth;
-        SetText(this->*(m->oreText), FormatNumbers::FormatPoints(*m->ore));
+        setText(this->*(m->oreText), FormatNumbers::FormatPoints(*m->ore));
     }
     AllStats::oresMined += worth;
 }
@@ -142,7 +141,7 @@ void GoldAndOreMechanics::GiveGoldBar(int materialAmount, int materialType) {
 }
 
 void GoldAndOreMechanics::SetTotalResourcesText() {
-    for (const MetalRow& m : metalSheet()) SetText(this->*(m.barText), FormatNumbers::FormatPoints(*m.bars));
+    for (const MetalRow& m : metalSheet()) setText(this->*(m.barText), FormatNumbers::FormatPoints(*m.bars));
 }
 
 void GoldAndOreMechanics::ScaleTotalGoldText(pf::Text* text) {
@@ -178,7 +177,7 @@ pf::Routine GoldAndOreMechanics::ScaleGoldTextAnim(pf::Text* textToScale, float 
 
 void GoldAndOreMechanics::ResetStuff() {
     for (const MetalRow& m : metalSheet()) *m.ore = 0;
-    for (const MetalRow& m : metalSheet()) SetText(this->*(m.oreText), pf::NumberFormat::fixed(*m.ore, 0));
+    for (const MetalRow& m : metalSheet()) setText(this->*(m.oreText), pf::NumberFormat::fixed(*m.ore, 0));
 }
 
 void GoldAndOreMechanics::ResetBars() {

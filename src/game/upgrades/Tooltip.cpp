@@ -9,6 +9,7 @@
 #include "game/upgrades/SkillTree.h"
 #include "game/upgrades/SkillTreeDrag.h"
 #include "game/upgrades/economy/UpgradeCatalogue.h"
+#include "platform/NullSafe.h"
 #include "platform/SceneObject.h"
 #include "platform/text/NumberFormat.h"
 #include "platform/text/Text.h"
@@ -16,11 +17,9 @@
 
 namespace {
 
-/// Per metal, in material order: the node's flag, the frame's icon and the static flag.
-void show(pf::SceneObject* o, bool on) {
-    if (o) o->setActive(on);
-}
+using pf::setShown;
 
+/// Per metal, in material order: the node's flag, the frame's icon and the static flag.
 void moveTo(pf::SceneObject* o, float x, float y) {
     if (o) o->setWorldPosition({x, y, 0});
 }
@@ -61,19 +60,19 @@ void Tooltip::EnterTreeNode(pf::Vec3 at) {
     if (!desktop) SkillTree::pressedPurchaseMobile = false;
 
     for (const MetalRow& m : metalSheet()) {
-        show(this->*m.tooltipIcon, false);
+        setShown(this->*m.tooltipIcon, false);
         *m.currencyFlag = false;
     }
-    show(oreDarkIcon, false);
+    setShown(oreDarkIcon, false);
     for (const MetalRow& m : metalSheet()) {
         if (this->*m.nodePrice) {
-            show(this->*m.tooltipIcon, true);
+            setShown(this->*m.tooltipIcon, true);
             *m.currencyFlag = true;
         }
     }
     // A currency whose rocks cannot be mined yet gets the dark ore mark.
     for (const MetalRow& m : metalSheet())
-        if (*m.currencyFlag && !m.unlocked()) show(oreDarkIcon, true);
+        if (*m.currencyFlag && !m.unlocked()) setShown(oreDarkIcon, true);
 
     const float* offsets = isFinalUpgrade ? kFinalNodeOffsets : kNodeOffsets;
     scale1 = offsets[0];
@@ -89,7 +88,7 @@ void Tooltip::EnterTreeNode(pf::Vec3 at) {
 
     if (desktop) {
         skillTreeToolTipPos = {at.x, at.y};
-        show(skillTreeTooltip, true);
+        setShown(skillTreeTooltip, true);
     }
 }
 
@@ -118,14 +117,14 @@ void Tooltip::EnterMineButton(pf::Vec3 at) {
         if (locScript) locScript->TheMineTexts(true);
         if (desktop && theMineTimeTooltip) {
             moveTo(theMineTimeTooltip, at.x, at.y + 1.7f);
-            show(theMineTimeTooltip, true);
+            setShown(theMineTimeTooltip, true);
         }
     }
     if (isMineOreBtn) {
         if (locScript) locScript->TheMineTexts(false);
         if (desktop && theMineOreTooltip) {
             moveTo(theMineOreTooltip, at.x, at.y + 1.7f);
-            show(theMineOreTooltip, true);
+            setShown(theMineOreTooltip, true);
         }
     }
 }
@@ -137,17 +136,17 @@ void Tooltip::EnterArtifact(pf::Vec3 at) {
     if (locScript) locScript->ArtifactsTooltipText(artifactNumber);
     if (!MobileAndTesting::isMobile) {
         moveTo(artifactTooltip, at.x, at.y + 1.6f);
-        show(artifactTooltip, true);
+        setShown(artifactTooltip, true);
     }
 }
 
 void Tooltip::EnterPotion(pf::Vec3 at) {
     moveTo(potionTooltip, at.x - 2.72f, at.y - 0.5f);
-    show(potionTooltip, true);
-    show(potions1, false);
-    show(potions2, false);
-    show(potion3, false);
-    show(potion4, false);
+    setShown(potionTooltip, true);
+    setShown(potions1, false);
+    setShown(potions2, false);
+    setShown(potion3, false);
+    setShown(potion4, false);
     struct PotionRow {
         const char* objectName;
         const char* potionId;
@@ -162,7 +161,7 @@ void Tooltip::EnterPotion(pf::Vec3 at) {
     for (const PotionRow& p : kPotions) {
         if (object().name() != p.objectName) continue;
         if (locScript) locScript->PotionText(p.potionId);
-        show(this->*p.picture, true);
+        setShown(this->*p.picture, true);
     }
 }
 
@@ -172,14 +171,14 @@ void Tooltip::EnterTalentCard(pf::Vec3 at) {
     if (locScript) locScript->TalentTexts(talentNumber);
     if (!MobileAndTesting::isMobile) {
         moveTo(talentTooltp, at.x + 2.9f, y);
-        show(talentTooltp, true);
+        setShown(talentTooltp, true);
     }
 }
 
 void Tooltip::EnterTalentLevel(pf::Vec3 at) {
     if (MobileAndTesting::isMobile) return;
     moveTo(talentLevelTooltip, at.x, at.y - 1.1f);
-    show(talentLevelTooltip, true);
+    setShown(talentLevelTooltip, true);
 }
 
 void Tooltip::EnterFlower(pf::Vec3 at) {
@@ -190,26 +189,26 @@ void Tooltip::EnterFlower(pf::Vec3 at) {
         flowerBuffText->setText(pf::compose(texts::get("tooltip.flowerBuff", language), bonus));
     }
     moveTo(flowerTooltip, at.x + 1.4f, at.y + 1.1f);
-    show(flowerTooltip, true);
+    setShown(flowerTooltip, true);
 }
 
 void Tooltip::EnterMineInfo(pf::Vec3 at) {
     if (MobileAndTesting::isMobile) return;
     moveTo(infoTooltip, at.x - 3.3f, at.y - 0.65f);
-    show(infoTooltip, true);
+    setShown(infoTooltip, true);
 }
 
 void Tooltip::onPointerExit(const pf::PointerEvent&) {
     const bool desktop = !MobileAndTesting::isMobile;
-    if (isSkillTreeBtn && desktop) show(skillTreeTooltip, false);
+    if (isSkillTreeBtn && desktop) setShown(skillTreeTooltip, false);
     if (isTheMineBtn && desktop) {
-        show(theMineTimeTooltip, false);
-        show(theMineOreTooltip, false);
+        setShown(theMineTimeTooltip, false);
+        setShown(theMineOreTooltip, false);
     }
-    if (isArtifact && desktop) show(artifactTooltip, false);
-    if (isLeftTalent && desktop) show(talentTooltp, false);
-    if (isTalentLevelText && desktop) show(talentLevelTooltip, false);
-    if (isFlower && desktop) show(flowerTooltip, false);
-    if (isTheMineInfo && desktop) show(infoTooltip, false);
-    if (isPotion) show(potionTooltip, false);
+    if (isArtifact && desktop) setShown(artifactTooltip, false);
+    if (isLeftTalent && desktop) setShown(talentTooltp, false);
+    if (isTalentLevelText && desktop) setShown(talentLevelTooltip, false);
+    if (isFlower && desktop) setShown(flowerTooltip, false);
+    if (isTheMineInfo && desktop) setShown(infoTooltip, false);
+    if (isPotion) setShown(potionTooltip, false);
 }

@@ -12,6 +12,7 @@
 #include "game/state/AllStats.h"
 #include "game/state/Metals.h"
 #include "game/upgrades/SkillTree.h"
+#include "platform/NullSafe.h"
 #include "platform/Random.h"
 #include "platform/SceneObject.h"
 #include "platform/text/NumberFormat.h"
@@ -19,9 +20,7 @@
 
 namespace {
 
-void show(pf::SceneObject* o, bool on) {
-    if (o) o->setActive(on);
-}
+using pf::setShown;
 
 enum Talent : int {
     kEfficientBlacksmith = 6,
@@ -42,7 +41,7 @@ void LevelMechanics::ApplyTalent(int n, bool atChoice) {
     switch (n) {
         case kEfficientBlacksmith: blacksmithDecrease = blacksmithDecreaseDISPLAY; break;
         case kItsASign:
-            show(sign, true);
+            setShown(sign, true);
             startRoutine(ChangeSignBuff());
             break;
         case kSteamSale:
@@ -118,13 +117,13 @@ pf::Routine LevelMechanics::ChanceToDrinkEnergiDRink() {
             const int a = pf::Random::range(0, 100);
             if (a < energiDrinkChance && !isEnergiDrinkActive) {
                 ++AllStats::energiDrinksDrank;
-                show(energiDrinkTopRight, true);
+                setShown(energiDrinkTopRight, true);
                 isEnergiDrinkActive = true;
                 co_await pf::Wait{static_cast<float>(energiDrinkTime)};
             }
         }
         isEnergiDrinkActive = false;
-        show(energiDrinkTopRight, false);
+        setShown(energiDrinkTopRight, false);
     }
 }
 

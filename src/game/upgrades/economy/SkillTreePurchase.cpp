@@ -15,17 +15,16 @@
 #include "game/upgrades/economy/UpgradeCatalogue.h"
 #include "game/upgrades/economy/UpgradePurchases.h"
 #include "platform/Log.h"
+#include "platform/NullSafe.h"
 #include "platform/SceneObject.h"
 
 namespace {
 
+using pf::setShown;
+
 /// The hovered node's currency flag of a metal.
 bool& CurrencyFlag(Metal m) { return *metal(m).currencyFlag; }
 double& Bars(Metal m) { return *metal(m).bars; }
-
-void SetShown(pf::SceneObject* o, bool shown) {
-    if (o) o->setActive(shown);
-}
 
 bool CurrencyIs(Metal metal) {
     for (Metal m : kMetals)
@@ -92,7 +91,7 @@ void SkillTree::PressOkEndless() {
     if (audioManager) audioManager->Play("UI_Click1");
     isInEndlessPopUp = false;
     hasPressedEndlessOK = true;
-    SetShown(endlessUpgradesPopUp, false);
+    setShown(endlessUpgradesPopUp, false);
 }
 
 void SkillTree::PurchaseUpgrade(const std::string& upgradeName) {
@@ -114,8 +113,8 @@ void SkillTree::PurchaseUpgrade(const std::string& upgradeName) {
     if (MobileAndTesting::isMobile) {
         if (audioManager) audioManager->Play("UI_Click1");
         upgradeNameMobile = upgradeName;
-        SetShown(skillTreeDark, true);
-        SetShown(skillTreeTooltip, true);
+        setShown(skillTreeDark, true);
+        setShown(skillTreeTooltip, true);
         if (skillTreeTooltip) {
             skillTreeTooltip->setLocalPosition({0, 50, 0});
             skillTreeTooltip->setLocalScale({1.69f, 1.69f, 0});
@@ -157,8 +156,8 @@ void SkillTree::PurchaseUpgrade(const std::string& upgradeName) {
             ReduceBars();
             mark();
             totalMaterialRocksSpawning += 1;
-            SetShown(fallingSkillTree[MaterialCode(purchase->metal) - 1], true);
-            SetShown(fallingMainMenu[MaterialCode(purchase->metal) - 1], true);
+            setShown(fallingSkillTree[MaterialCode(purchase->metal) - 1], true);
+            setShown(fallingMainMenu[MaterialCode(purchase->metal) - 1], true);
             break;
         case PurchaseEffect::AllRockChances: {
             ReduceBars();
@@ -225,7 +224,7 @@ void SkillTree::ClosePurchase() {
     Achievements::CheckAch();
     if (totalSkillTreeUpgradesPurchased >= kTreeLevelsTotal && !hasPressedEndlessOK) {
         isInEndlessPopUp = true;
-        SetShown(endlessUpgradesPopUp, true);
-        SetShown(endlessUpgradesParent, true);
+        setShown(endlessUpgradesPopUp, true);
+        setShown(endlessUpgradesParent, true);
     }
 }

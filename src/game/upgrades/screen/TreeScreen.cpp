@@ -14,15 +14,14 @@
 #include "game/upgrades/Tooltip.h"
 #include "game/upgrades/economy/UpgradeCatalogue.h"
 #include "game/upgrades/screen/TreeReveal.h"
+#include "platform/NullSafe.h"
 #include "platform/SceneObject.h"
 #include "platform/text/Text.h"
 #include "platform/ui/Button.h"
 
 namespace {
 
-void Show(pf::SceneObject* o) {
-    if (o && !o->activeSelf()) o->setActive(true);
-}
+using pf::setShown;
 
 void SetInteractable(pf::SceneObject* node, bool on) {
     if (!node) return;
@@ -45,22 +44,22 @@ void SkillTree::CheckUpgrades() {
     for (const RevealNode& n : t.nodes) {
         for (int r : n.revealers)
             if (Bought(r)) {
-                Show(nodes[n.upgrade]);
+                setShown(nodes[n.upgrade], true);
                 break;
             }
     }
     for (std::size_t i = 0; i < t.lines.size() && i < lines.size(); ++i) {
         for (const RevealTerm& term : t.lines[i])
             if (Bought(term.first) && (term.second < 0 || Bought(term.second))) {
-                Show(lines[i]);
+                setShown(lines[i], true);
                 break;
             }
     }
     for (const RevealExtra& e : t.extras) {
         if (!Bought(static_cast<int>(e.upgrade))) continue;
-        if (e.object == kFinalLineName) Show(finaLine);
+        if (e.object == kFinalLineName) setShown(finaLine, true);
         for (std::size_t m = 1; m < kMetals.size(); ++m)
-            if (e.object == metalSheet()[m].barFrame) Show(barFrames[m]);
+            if (e.object == metalSheet()[m].barFrame) setShown(barFrames[m], true);
     }
     for (const RevealNode& n : t.nodes) {
         const UpgradeEntry& e = kUpgradeCatalogue[n.upgrade];
@@ -69,7 +68,7 @@ void SkillTree::CheckUpgrades() {
             SetInteractable(nodes[n.upgrade], false);
         }
     }
-    if (finalUpgrade_purchased && finalUpgrade_purchaseCount >= 1 && !TheEnding::isEndingCompleted) Show(endingButton);
+    if (finalUpgrade_purchased && finalUpgrade_purchaseCount >= 1 && !TheEnding::isEndingCompleted) setShown(endingButton, true);
     if (MobileAndTesting::isMobile) SetButtonsActive();
 }
 

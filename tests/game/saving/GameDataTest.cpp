@@ -3,16 +3,33 @@
 
 #include <algorithm>
 #include <map>
-#include <nlohmann/json.hpp>
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 #include "game/Scripts/Saving/GameData.h"
-#include "game/Scripts/Saving/OwnerRecord.h"
 #include "game/Scripts/Saving/GameDataJson.h"
+#include "game/Scripts/Saving/OwnerRecord.h"
 #include "game/localization/LocalizationScript.h"
 #include "game/saving/SaveTestSupport.h"
 
 namespace {
+
+/// The keys of a pretty-printed record, line by line ("" for a line without one).
+std::vector<std::string> KeysByLine(const std::string& text) {
+    std::vector<std::string> keys;
+    std::size_t at = 0;
+    while (at < text.size()) {
+        std::size_t end = text.find('\n', at);
+        if (end == std::string::npos) end = text.size();
+        const std::string line = text.substr(at, end - at);
+        const std::size_t open = line.find('"');
+        const std::size_t close = open == std::string::npos ? open : line.find("\": ", open + 1);
+        keys.push_back(close == std::string::npos ? "" : line.substr(open + 1, close - open - 1));
+        at = end + 1;
+    }
+    return keys;
+}
 
 TEST(GameData, FieldCountsTypesAndBlocks) {
     std::map<FieldType, int> byType;
@@ -39,12 +56,13 @@ TEST(GameData, FieldCountsTypesAndBlocks) {
 
 TEST(GameData, NewGameValues) {
     const GameData d;
-    // 64 fields differ from zero or false.
-    nlohmann::json j = nlohmann::json::parse(GameDataToJson(d));
+    // 64 fields differ from zero or false, in the record and in the file it writes.
+    const GameData written = GameDataFromJson(GameDataToJson(d));
     int nonZero = 0;
-    for (auto& [k, v] : j.items())
-        if (!(v.is_boolean() ? !v.get<bool>() : v.get<double>() == 0.0)) nonZero++;
+    for (const FieldInfo& f : kGameDataFields)
+        visitField(written, f, [&](const auto& v) { nonZero += v != 0 ? 1 : 0; });
     EXPECT_EQ(nonZero, 64);
+    EXPECT_EQ(savetest::differences(d, written), "");
     EXPECT_EQ(d.level, 1);
     EXPECT_EQ(d.cardsLeft, 20);
     EXPECT_EQ(d.xpFromRock, 0.03f);
@@ -70,11 +88,13 @@ TEST(GameData, NewGameValues) {
 
 TEST(GameData, FileKeysInDeclarationOrderPrettyAndAscii) {
     const std::string text = GameDataToJson(GameData{});
-    auto j = nlohmann::ordered_json::parse(text);
-    ASSERT_EQ(j.size(), 519u);
-    std::size_t i = 0;
-    for (auto& [k, v] : j.items()) EXPECT_EQ(k, kGameDataFields[i++].name);
-    // One member per line between the braces.
+    EXPECT_NO_THROW(GameDataFromJson(text));
+    // One member per line between the braces, in declaration order.
+    const std::vector<std::string> keys = KeysByLine(text);
+    ASSERT_EQ(keys.size(), 521u);
+    EXPECT_EQ(keys.front(), "");
+    EXPECT_EQ(keys.back(), "");
+    for (std::size_t i = 0; i < kGameDataFieldCount; ++i) EXPECT_EQ(keys[i + 1], kGameDataFields[i].name);
     EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 520);
     for (char c : text) EXPECT_TRUE(static_cast<unsigned char>(c) < 0x80);
     // The time upgrades' flags stand after totalMaterialRocksSpawning, their counts earlier.

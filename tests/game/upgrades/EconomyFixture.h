@@ -24,21 +24,6 @@
 
 namespace economytest {
 
-/// The tree's working state as at a new start (the saved fields come from the save file).
-inline void ResetTreeWorkingState() {
-    Tooltip::goldPriceST = Tooltip::copperPriceST = Tooltip::ironPriceST = Tooltip::cobaltPriceST = false;
-    Tooltip::uraniumPriceST = Tooltip::ismiumPriceST = Tooltip::iridiumPriceST = Tooltip::painitePriceST = false;
-    Tooltip::upgradeName.clear();
-    Tooltip::upgradeType = Tooltip::hoveringEndless = 0;
-    LocalizationScript::currentHoverPrice = LocalizationScript::currentSkillTreePrice = 0;
-    LocalizationScript::currentPurchaseCount = LocalizationScript::currentTotalPurchaseCount = 0;
-    SkillTree::pressedPurchaseMobile = SkillTree::isInEndlessPopUp = false;
-    SkillTree::upgradeNameMobile.clear();
-    for (const UpgradeEntry& e : kUpgradeCatalogue) *e.price = 0;
-    SkillTree::circleShootChance = 0;
-    LevelMechanics::SetOriginalStats();
-}
-
 /// The bar counter of a metal in a record.
 inline double& BarsIn(GameData& d, Metal m) { return d.*metal(m).savedBars; }
 inline double& Bars(Metal m) { return *metal(m).bars; }
@@ -57,7 +42,6 @@ inline std::set<std::string> ChangedFields(const GameData& a, const GameData& b)
 class EconomyTest : public testenv::EngineTest {
 protected:
     void SetUp() override {
-        ResetTreeWorkingState();
         LocalizationScript::SetSharedTextsEnglish();
         scene::buildGameScene(engine);
         driver.start();

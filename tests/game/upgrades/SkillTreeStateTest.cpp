@@ -143,7 +143,6 @@ protected:
         pf::Log::clear();
         pf::Log::setQuiet(true);
         pf::Random::seed(1);
-        economytest::ResetTreeWorkingState();
     }
     std::string dataDir() const { return dir.path() + "/data"; }
     testenv::TempDir dir;

@@ -50,7 +50,6 @@ protected:
 };
 
 TEST_F(PoolLifetimeTest, RunsWithEverythingBoughtGiveEveryObjectBackAndReuseIt) {
-    economytest::ResetTreeWorkingState();
     Build(/*desktop=*/true);
     ASSERT_NE(ObjectPool::instance, nullptr);
     BuyWholeTree();

@@ -33,7 +33,7 @@ protected:
     void SetUp() override {}
     void start(bool mobile = false) {
         pf::Culture::setCurrent(pf::CultureId::English);
-        resetUnsavedState();
+        pf::Random::clearScript();  // the game state is new for every test
         scene::buildGameScene(engine);
         driver.start();
         MobileAndTesting::isMobile = mobile;  // after creation, before the start waits
@@ -45,17 +45,6 @@ protected:
     }
     void TearDown() override {
         pf::Culture::resetCurrent();
-        pf::Random::clearScript();
-    }
-    /// What these tests change that no save holds (the save of each test is new).
-    static void resetUnsavedState() {
-        MainMenu::isInTheMine = false;
-        LevelMechanics::isSignFasterMine = false;
-        LevelMechanics::isSignChanceToMine3XFaster = false;
-        LevelMechanics::isSignMineMoreMaterials = false;
-        LevelMechanics::isSignDoubleMaterialsChance = false;
-        LevelMechanics::archeologistIncrease = 0;
-        Artifacts::runeImproveAll = 0;
         pf::Random::clearScript();
     }
     bool playing(const char* name) const {

@@ -6,15 +6,11 @@
 class FormatNumbers {
 public:
     /// Below one million: the whole number ("999999"). From one million on: the
-    /// value divided by the largest power of 1000 it reaches (1e6 .. 1e90), with
-    /// at most two decimals and a short suffix ("1.5m", "2qd"). Values of 1e93
-    /// and more stay on the last suffix ("1000nvt"). Not-a-number prints "0".
+    /// value divided by the largest power of 1000 it reaches (1e6 .. 1e90), in
+    /// the pattern "0.##" (at most two decimals) with a short suffix ("1.5m",
+    /// "2qd"). Values of 1e93 and more stay on the last suffix ("1000nvt").
+    /// Not-a-number prints "0". The digits are written by pf::NumberFormat in
+    /// the device's culture (pf::Culture::current()), as every other number of
+    /// the game, so the decimal separator is the culture's ("1,5m" in German).
     static std::string FormatPoints(double gold);
-
-    /// The decimal separator of the system's number format, read once from the
-    /// user's locale ('.' when it has none).
-    static char DecimalSeparator();
-    /// Replaces the separator (tests pin it so their texts do not depend on the
-    /// machine).
-    static void SetDecimalSeparator(char separator);
 };

@@ -14,6 +14,23 @@ Vec2 ScreenMap::fromLogical(float lx, float ly) const {
     return {lx, static_cast<float>(screenHeight - 1) - ly};
 }
 
+Vec2 ScreenMap::fromFinger(float fx, float fy) const {
+    return fromLogical(fx * static_cast<float>(screenWidth), fy * static_cast<float>(screenHeight));
+}
+
+ScreenMap screenMapOf(SDL_Window* w, SDL_Renderer* r, Resolution screen) {
+    ScreenMap m;
+    m.screenWidth = screen.width;
+    m.screenHeight = screen.height;
+    SDL_GetWindowSize(w, &m.windowWidth, &m.windowHeight);
+    SDL_RenderGetScale(r, &m.scaleX, &m.scaleY);
+    SDL_Rect vp{};
+    SDL_RenderGetViewport(r, &vp);
+    m.offsetX = static_cast<float>(vp.x);
+    m.offsetY = static_cast<float>(vp.y);
+    return m;
+}
+
 int InputMapper::buttonIndex(Uint8 b) {
     switch (b) {
         case SDL_BUTTON_LEFT: return 0;
@@ -67,8 +84,9 @@ bool InputMapper::apply(const SDL_Event& e, InputState& s, const ScreenMap& map)
         case SDL_FINGERDOWN:
         case SDL_FINGERMOTION:
         case SDL_FINGERUP: {
-            Vec2 p = map.fromWindow(e.tfinger.x * static_cast<float>(map.windowWidth),
-                                    e.tfinger.y * static_cast<float>(map.windowHeight));
+            // Already relative to the game's area: mapping it from the window
+            // again would move every tap by the bars and the scale.
+            Vec2 p = map.fromFinger(e.tfinger.x, e.tfinger.y);
             int id = touchId(e.tfinger.fingerId);
             auto it = std::find_if(s.touches.begin(), s.touches.end(), [&](const Touch& t) { return t.id == id; });
             if (e.type == SDL_FINGERDOWN) {

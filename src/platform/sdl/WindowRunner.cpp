@@ -101,19 +101,7 @@ SDL_Renderer* createWindowRenderer(SDL_Window* w) {
 
 namespace {
 
-ScreenMap screenMapOf(SDL_Window* w, SDL_Renderer* r) {
-    ScreenMap m;
-    Resolution res = Application::resolution();
-    m.screenWidth = res.width;
-    m.screenHeight = res.height;
-    SDL_GetWindowSize(w, &m.windowWidth, &m.windowHeight);
-    SDL_RenderGetScale(r, &m.scaleX, &m.scaleY);
-    SDL_Rect vp{};
-    SDL_RenderGetViewport(r, &vp);
-    m.offsetX = static_cast<float>(vp.x);
-    m.offsetY = static_cast<float>(vp.y);
-    return m;
-}
+ScreenMap screenMapOf(SDL_Window* w, SDL_Renderer* r) { return sdl::screenMapOf(w, r, Application::resolution()); }
 
 void applyMode(SDL_Window* w, SDL_Renderer* r, const PendingMode& mode) {
     if (mode.full) {

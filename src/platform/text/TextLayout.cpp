@@ -3,14 +3,15 @@
 #include <algorithm>
 
 #include "platform/text/FontChain.h"
+#include "platform/text/LineBreaks.h"
 #include "platform/text/RichText.h"
 #include "platform/text/Utf8.h"
 
 namespace pf {
 namespace {
 
-// The smallest unit the wrapper moves: a word piece of one style and font, a
-// space run, one wide character or a line break.
+// The smallest unit the wrapper moves: a piece of text of one style and font
+// between two places where a line may break, a space run, or a line break.
 struct Atom {
     std::string text;
     std::size_t span = 0;
@@ -28,16 +29,26 @@ struct SpanStyle {
     bool wave, bounce;
 };
 
-enum class CharClass { Space, Wide, Other, Newline };
+enum class CharClass { Space, Other, Newline };
 
 CharClass classify(char32_t cp) {
     if (cp == '\n') return CharClass::Newline;
     if (cp == ' ' || cp == '\t' || cp == 0x3000) return CharClass::Space;
-    return utf8::isWide(cp) ? CharClass::Wide : CharClass::Other;
+    return CharClass::Other;
 }
 
-std::vector<Atom> atomize(const std::vector<RichSpan>& spans, const std::vector<SpanStyle>& styles) {
+std::vector<Atom> atomize(const std::vector<RichSpan>& spans, const std::vector<SpanStyle>& styles, bool wraps) {
     FontChain& chain = FontChain::instance();
+    // The break rules look at the text as the reader sees it, across style changes.
+    std::string all;
+    std::vector<std::size_t> spanStart;
+    for (const RichSpan& span : spans) {
+        spanStart.push_back(all.size());
+        all += span.text;
+    }
+    // Text that is not wrapped breaks only at its line feeds.
+    const std::vector<std::size_t> breaks = wraps ? LineBreaks::opportunities(all) : std::vector<std::size_t>{};
+    std::size_t nextBreak = 0;
     std::vector<Atom> atoms;
     int charIndex = 0;
     CharClass prevClass = CharClass::Newline;
@@ -49,10 +60,12 @@ std::vector<Atom> atomize(const std::vector<RichSpan>& spans, const std::vector<
             std::size_t start = i;
             char32_t cp = utf8::next(t, i);
             if (cp == '\r') continue;
+            const std::size_t at = spanStart[s] + start;
+            while (nextBreak < breaks.size() && breaks[nextBreak] < at) ++nextBreak;
+            const bool opportunity = nextBreak < breaks.size() && breaks[nextBreak] == at;
             CharClass cls = classify(cp);
             int font = cls == CharClass::Newline ? 0 : chain.fontFor(cp);
-            bool extend = cur && cls == curClass && cur->font == font && cls != CharClass::Wide &&
-                          cls != CharClass::Newline;
+            bool extend = cur && cls == curClass && cur->font == font && cls != CharClass::Newline && !opportunity;
             if (!extend) {
                 Atom a;
                 a.span = s;
@@ -60,8 +73,7 @@ std::vector<Atom> atomize(const std::vector<RichSpan>& spans, const std::vector<
                 a.firstChar = charIndex;
                 a.space = cls == CharClass::Space;
                 a.newline = cls == CharClass::Newline;
-                a.breakBefore = cls == CharClass::Wide || prevClass == CharClass::Space ||
-                                prevClass == CharClass::Wide || prevClass == CharClass::Newline || a.space;
+                a.breakBefore = opportunity || prevClass == CharClass::Newline;
                 atoms.push_back(std::move(a));
                 cur = &atoms.back();
                 curClass = cls;
@@ -93,20 +105,62 @@ Prepared prepare(std::string_view text, const TextStyle& style) {
     }
     for (auto& s : p.spans)
         p.styles.push_back({s.color.value_or(style.color), s.size.value_or(style.fontSize), s.wave, s.bounce});
-    p.atoms = atomize(p.spans, p.styles);
+    p.atoms = atomize(p.spans, p.styles, style.wordWrap);
     return p;
 }
 
-// Splits atoms into lines: indices [begin, end) per line.
-std::vector<std::pair<std::size_t, std::size_t>> breakLines(const std::vector<Atom>& atoms, float wrapWidth) {
+// A word too long for a whole line is cut between its characters: the atoms
+// of atoms[begin, end) are split into one atom per character, each of which
+// may begin a line. False when there was nothing left to cut.
+bool cutIntoCharacters(std::vector<Atom>& atoms, std::size_t begin, std::size_t end, const std::vector<SpanStyle>& styles) {
+    FontChain& chain = FontChain::instance();
+    std::vector<Atom> pieces;
+    bool changed = false;
+    for (std::size_t k = begin; k < end; ++k) {
+        const Atom& a = atoms[k];
+        if (a.space) {
+            pieces.push_back(a);
+            continue;
+        }
+        const std::vector<std::size_t> starts = LineBreaks::characters(a.text);
+        if (starts.size() <= 1) {
+            changed = changed || !a.breakBefore;
+            pieces.push_back(a);
+            pieces.back().breakBefore = true;
+            continue;
+        }
+        changed = true;
+        int firstChar = a.firstChar;
+        for (std::size_t c = 0; c < starts.size(); ++c) {
+            Atom piece = a;
+            const std::size_t to = c + 1 < starts.size() ? starts[c + 1] : a.text.size();
+            piece.text = a.text.substr(starts[c], to - starts[c]);
+            piece.firstChar = firstChar;
+            piece.breakBefore = true;
+            piece.width = chain.measure(piece.text, piece.font, styles[piece.span].size);
+            firstChar += static_cast<int>(utf8::length(piece.text));
+            pieces.push_back(std::move(piece));
+        }
+    }
+    if (!changed) return false;
+    atoms.erase(atoms.begin() + static_cast<std::ptrdiff_t>(begin), atoms.begin() + static_cast<std::ptrdiff_t>(end));
+    atoms.insert(atoms.begin() + static_cast<std::ptrdiff_t>(begin), pieces.begin(), pieces.end());
+    return true;
+}
+
+// Splits atoms into lines: indices [begin, end) per line. A line breaks only
+// before an atom that may begin one; the atoms from there to the next such
+// atom (a word with the spaces after it) stay on one line.
+std::vector<std::pair<std::size_t, std::size_t>> breakLines(std::vector<Atom>& atoms, float wrapWidth,
+                                                            const std::vector<SpanStyle>& styles) {
+    constexpr float kSlack = 0.01f;
     std::vector<std::pair<std::size_t, std::size_t>> lines;
     std::size_t begin = 0;
     float width = 0;  // the line so far, spaces after its last word included
     bool hasInk = false;
     std::size_t i = 0;
     while (i < atoms.size()) {
-        const Atom& a = atoms[i];
-        if (a.newline) {
+        if (atoms[i].newline) {
             lines.emplace_back(begin, i);
             begin = i + 1;
             width = 0;
@@ -114,23 +168,24 @@ std::vector<std::pair<std::size_t, std::size_t>> breakLines(const std::vector<At
             ++i;
             continue;
         }
-        if (a.space) {
-            width += a.width;
-            ++i;
-            continue;
-        }
-        // A group: this atom and the following atoms that cannot start a line.
         std::size_t j = i + 1;
-        float groupWidth = a.width;
-        while (j < atoms.size() && !atoms[j].newline && !atoms[j].breakBefore) groupWidth += atoms[j++].width;
-        if (wrapWidth > 0 && hasInk && a.breakBefore && width + groupWidth > wrapWidth + 0.01f) {
-            // Spaces before the break end the old line; the group starts the next.
+        while (j < atoms.size() && !atoms[j].newline && !atoms[j].breakBefore) ++j;
+        float ink = 0, full = 0;  // the segment without and with its trailing spaces
+        for (std::size_t k = i; k < j; ++k) {
+            full += atoms[k].width;
+            if (!atoms[k].space) ink = full;
+        }
+        if (wrapWidth > 0 && hasInk && atoms[i].breakBefore && width + ink > wrapWidth + kSlack) {
+            // Spaces before the break end the old line; the segment starts the next.
             lines.emplace_back(begin, i);
             begin = i;
             width = 0;
+            hasInk = false;
         }
-        width += groupWidth;
-        hasInk = true;
+        // Too wide even for a line of its own: cut it, and fill this line with its first characters.
+        if (wrapWidth > 0 && ink > wrapWidth + kSlack && cutIntoCharacters(atoms, i, j, styles)) continue;
+        width += full;
+        hasInk = hasInk || ink > 0;
         i = j;
     }
     lines.emplace_back(begin, atoms.size());
@@ -143,7 +198,7 @@ TextLayout TextLayouter::layout(std::string_view text, const TextStyle& style, f
     FontChain& chain = FontChain::instance();
     Prepared p = prepare(text, style);
     TextLayout out;
-    auto ranges = breakLines(p.atoms, style.wordWrap ? boxWidth : 0);
+    auto ranges = breakLines(p.atoms, style.wordWrap ? boxWidth : 0, p.styles);
     FontMetrics base = chain.metrics(0, style.fontSize);
     float y = 0;
     for (auto [begin, end] : ranges) {

@@ -20,7 +20,8 @@ struct TextStyle {
     HAlign hAlign = HAlign::Left;
     VAlign vAlign = VAlign::Top;
     bool richText = true;
-    /// Break lines at spaces and between wide characters to fit the box width.
+    /// Break lines to fit the box width where the Unicode line breaking rules
+    /// allow (see LineBreaks); a word wider than the box is cut between characters.
     bool wordWrap = false;
 };
 

@@ -2,9 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <clocale>
 #include <cmath>
+#include <cstdlib>
 #include <limits>
+#include <locale>
+#include <optional>
 #include <string>
+
+#include "platform/text/Culture.h"
+#include "platform/text/NumberFormat.h"
 
 namespace {
 
@@ -22,7 +29,8 @@ double below(double threshold) { return std::nextafter(threshold, 0.0); }
 
 class FormatPointsTest : public ::testing::Test {
 protected:
-    FormatPointsTest() { FormatNumbers::SetDecimalSeparator('.'); }
+    FormatPointsTest() { pf::Culture::setCurrent(pf::CultureId::English); }
+    ~FormatPointsTest() override { pf::Culture::resetCurrent(); }
 };
 
 TEST_F(FormatPointsTest, EveryRangeAndBoundary) {
@@ -130,11 +138,69 @@ TEST_F(FormatPointsTest, EveryRangeAndBoundary) {
     for (const Case& c : cases) EXPECT_EQ(FormatNumbers::FormatPoints(c.value), c.expected) << "value " << c.value;
 }
 
-TEST_F(FormatPointsTest, UsesTheSystemDecimalSeparator) {
-    FormatNumbers::SetDecimalSeparator(',');
-    EXPECT_EQ(FormatNumbers::FormatPoints(1.5e6), "1,5m");
-    EXPECT_EQ(FormatNumbers::FormatPoints(2e6), "2m");
-    EXPECT_EQ(FormatNumbers::FormatPoints(999999.4), "999999");
+// A process locale whose numbers use a decimal comma, whatever locales the
+// machine has installed.
+struct CommaPoint : std::numpunct<char> {
+    char do_decimal_point() const override { return ','; }
+    char do_thousands_sep() const override { return '.'; }
+};
+
+// Sets the process's locale (the C++ global one, the C one where the machine
+// has it, and LC_ALL for what reads the environment) and puts it all back.
+class ProcessLocale {
+public:
+    ProcessLocale(const char* name, bool decimalComma)
+        : oldGlobal_(decimalComma ? std::locale::global(std::locale(std::locale::classic(), new CommaPoint))
+                                  : std::locale::global(std::locale::classic())) {
+        if (const char* v = std::getenv("LC_ALL")) oldEnv_ = v;
+        setenv("LC_ALL", name, 1);
+        if (const char* c = std::setlocale(LC_ALL, nullptr)) oldC_ = c;
+        std::setlocale(LC_ALL, name);  // stays "C" where the locale is not installed
+        pf::Culture::resetCurrent();
+    }
+    ~ProcessLocale() {
+        std::locale::global(oldGlobal_);
+        std::setlocale(LC_ALL, oldC_.c_str());
+        if (oldEnv_) setenv("LC_ALL", oldEnv_->c_str(), 1);
+        else unsetenv("LC_ALL");
+        pf::Culture::resetCurrent();
+    }
+
+private:
+    std::locale oldGlobal_;
+    std::optional<std::string> oldEnv_;
+    std::string oldC_ = "C";
+};
+
+TEST(FormatPointsCultureTest, AmountsAndOtherNumbersShareTheDevicesCulture) {
+    // The culture comes from the locale's name; the process's own number
+    // conventions (its global locale, a locale that is not installed) play no part.
+    struct Case {
+        const char* locale;
+        bool processComma;
+        const char* points;  ///< FormatPoints(1.52e6)
+        const char* fixed;   ///< NumberFormat::fixed(1.52, 2)
+    } const cases[] = {
+        {"de_DE.UTF-8", false, "1,52m", "1,52"},
+        {"de_DE.UTF-8", true, "1,52m", "1,52"},
+        {"ru_RU.UTF-8", false, "1,52m", "1,52"},
+        {"en_US.UTF-8", true, "1.52m", "1.52"},
+        {"ja_JP.UTF-8", true, "1.52m", "1.52"},
+        {"C.UTF-8", true, "1.52m", "1.52"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.locale) + (c.processComma ? ", process with a decimal comma" : ""));
+        ProcessLocale locale(c.locale, c.processComma);
+        EXPECT_EQ(FormatNumbers::FormatPoints(1.52e6), c.points);
+        EXPECT_EQ(pf::NumberFormat::fixed(1.52, 2), c.fixed);
+        EXPECT_EQ(FormatNumbers::FormatPoints(999999.4), "999999");
+    }
+    // A culture chosen in the game rules over the device's.
+    ProcessLocale locale("de_DE.UTF-8", true);
+    pf::Culture::setCurrent(pf::CultureId::English);
+    EXPECT_EQ(FormatNumbers::FormatPoints(2.5e9), "2.5b");
+    pf::Culture::setCurrent(pf::CultureId::French);
+    EXPECT_EQ(FormatNumbers::FormatPoints(2.5e9), "2,5b");
 }
 
 }  // namespace

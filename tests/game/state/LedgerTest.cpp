@@ -7,6 +7,7 @@
 #include "game/state/FormatNumbers.h"
 #include "game/state/GoldAndOreMechanics.h"
 #include "game/upgrades/SkillTree.h"
+#include "platform/text/Culture.h"
 #include "platform/text/Text.h"
 #include "scene/GameScene.h"
 #include "support/TestEnv.h"
@@ -18,7 +19,7 @@ using Ledger = GoldAndOreMechanics;
 class LedgerTest : public testenv::EngineTest {
 protected:
     void SetUp() override {
-        FormatNumbers::SetDecimalSeparator('.');
+        pf::Culture::setCurrent(pf::CultureId::English);
         scene::buildGameScene(engine);
         driver.start();
         driver.runSeconds(0.2);  // the save manager has loaded a new game

@@ -5,6 +5,7 @@
 #include "game/state/AllStats.h"
 #include "game/state/FormatNumbers.h"
 #include "game/upgrades/SkillTree.h"
+#include "platform/text/Culture.h"
 #include "platform/text/Text.h"
 #include "scene/GameScene.h"
 #include "support/TestEnv.h"
@@ -59,7 +60,7 @@ std::vector<GatedRow> gatedRows() {
 class StatsTest : public testenv::EngineTest {
 protected:
     void SetUp() override {
-        FormatNumbers::SetDecimalSeparator('.');
+        pf::Culture::setCurrent(pf::CultureId::English);
         scene::buildGameScene(engine);
         driver.start();
         driver.runSeconds(0.2);  // a new game is loaded

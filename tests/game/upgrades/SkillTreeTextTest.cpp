@@ -56,7 +56,6 @@ protected:
         L::price = "Price:";
         setLanguage(1);
         pf::Culture::setCurrent(pf::CultureId::English);
-        FormatNumbers::SetDecimalSeparator('.');
 
         pf::SceneObject& frame = scene().create("skillTreeTooltip");
         loc = &frame.addComponent<LocalizationScript>();

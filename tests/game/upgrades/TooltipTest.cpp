@@ -45,7 +45,6 @@ protected:
         L::languageChosen = 1;
         L::price = "Price:";
         pf::Culture::setCurrent(pf::CultureId::English);
-        FormatNumbers::SetDecimalSeparator('.');
 
         pf::SceneObject& locObject = scene().create("Localization");
         loc = &locObject.addComponent<LocalizationScript>();

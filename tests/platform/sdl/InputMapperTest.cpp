@@ -150,9 +150,14 @@ TEST_F(InputMapperTest, LetterboxedFullScreenMapsWindowPixelsToTheGameScreen) {
     pf::Vec2 p = map.fromWindow(800, 200);  // top-left corner of the game area is at window y 200
     EXPECT_FLOAT_EQ(p.x, 400);
     EXPECT_FLOAT_EQ(p.y, 599);
+    // SDL's renderer hands fingers over already across the game's area, not
+    // the window: the bars and the scale must not be taken off a second time.
     finger(SDL_FINGERDOWN, 1, 0.5f, 0.5f);
     EXPECT_FLOAT_EQ(state.touches[0].position.x, 400);
-    EXPECT_FLOAT_EQ(state.touches[0].position.y, 349);
+    EXPECT_FLOAT_EQ(state.touches[0].position.y, 299);
+    finger(SDL_FINGERDOWN, 2, 0.0f, 0.0f);  // the top-left corner of the game's area
+    EXPECT_FLOAT_EQ(state.touches[1].position.x, 0);
+    EXPECT_FLOAT_EQ(state.touches[1].position.y, 599);
 }
 
 }  // namespace

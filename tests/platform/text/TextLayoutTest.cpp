@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "platform/Log.h"
 #include "platform/text/FontChain.h"
 #include "platform/text/Text.h"
 #include "platform/text/TextAnimation.h"
 #include "platform/text/TextLayout.h"
+#include "platform/text/Utf8.h"
 #include "platform/ui/RectArea.h"
 #include "support/TestEnv.h"
 
@@ -101,6 +105,107 @@ TEST(TextMeasureTest, AlignmentAndStyledRuns) {
     EXPECT_EQ(runs[1].color, pf::Color::red());
     EXPECT_TRUE(runs[2].wave);
     EXPECT_EQ(runs[2].firstChar, 2);
+}
+
+// The lines of a layout as plain text, without the spaces at their ends.
+std::vector<std::string> lineTexts(const pf::TextLayout& l) {
+    std::vector<std::string> out;
+    for (const auto& line : l.lines) {
+        std::string t;
+        for (const auto& r : line.runs) t += r.text;
+        while (!t.empty() && t.back() == ' ') t.pop_back();
+        out.push_back(t);
+    }
+    return out;
+}
+
+TEST(LineBreakingTest, LinesBreakWhereTheUnicodeRulesAllow) {
+    // Each text is wrapped in a box just wide enough for `fits` (a plain-text
+    // prefix), so the break falls where a rule must choose.
+    struct Case {
+        const char* what;
+        const char* text;
+        const char* fits;
+        std::vector<std::string> lines;
+    };
+    const Case cases[] = {
+        {"a full stop does not start a line", "リセットされます。", "リセットされます",
+         {"リセットされま", "す。"}},
+        {"nor across a style change", "<color=red>リセットされます</color>。", "リセットされます",
+         {"リセットされま", "す。"}},
+        {"a closing bracket stays with its word", "「はい」を押す", "「はい", {"「は", "い」を", "押す"}},
+        {"an opening bracket does not end a line", "押して「はい」", "押して「", {"押して", "「はい」"}},
+        {"a small kana does not start a line", "ゲームをリセットします", "ゲームをリセ",
+         {"ゲームをリ", "セットします"}},
+        {"an ideographic comma stays behind", "每秒都有机会生成，一个等离子球", "每秒都有机会生成",
+         {"每秒都有机会生", "成，一个等离子球"}},
+        {"Korean breaks at spaces only", "게임이 처음부터 리셋됩니다", "게임이 처음부",
+         {"게임이", "처음부터", "리셋됩니다"}},
+        {"a number stays with the Korean word it counts", "골드 100개를 얻음", "골드 100",
+         {"골드", "100개를", "얻음"}},
+        {"Latin breaks at spaces", "Every lightning beam has a chance", "Every lightning beam",
+         {"Every lightning beam", "has a chance"}},
+        {"and after a hyphen", "a double-click here", "a double-cl", {"a double-", "click here"}},
+        {"but not inside a range or a percentage", "spawn 3-5 sparks (50%)", "spawn 3-5 sparks (5",
+         {"spawn 3-5 sparks", "(50%)"}},
+    };
+    TextStyle s = style(30);
+    s.wordWrap = true;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const float box = TextLayouter::preferredWidth(c.fits, s) + 0.5f;
+        const pf::TextLayout l = TextLayouter::layout(c.text, s, box, 0);
+        EXPECT_EQ(lineTexts(l), c.lines);
+        for (const auto& line : l.lines) EXPECT_LE(line.width, box);
+    }
+}
+
+TEST(LineBreakingTest, AWordLongerThanTheLineIsCutBetweenItsCharacters) {
+    struct Case {
+        const char* text;
+        const char* fits;
+    } const cases[] = {
+        {"Supercalifragilistic", "Supercal"},
+        {"리셋됩니다리셋됩니다", "리셋됩"},
+        {"Lv. Übermäßigkeitsgrenze!", "Überm"},
+    };
+    TextStyle s = style(30);
+    s.wordWrap = true;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        const float box = TextLayouter::preferredWidth(c.fits, s) + 0.5f;
+        const pf::TextLayout l = TextLayouter::layout(c.text, s, box, 0);
+        EXPECT_GE(l.lines.size(), 2u);
+        std::string joined;
+        for (const std::string& t : lineTexts(l)) joined += (joined.empty() || t.empty() ? "" : "|") + t;
+        for (const auto& line : l.lines) EXPECT_LE(line.width, box) << joined;
+        // Nothing is lost or doubled, and the cut words keep their letters' order.
+        std::string all;
+        for (const std::string& t : lineTexts(l)) all += t;
+        std::string expected = c.text;
+        std::erase(expected, ' ');
+        std::erase(all, ' ');
+        EXPECT_EQ(all, expected) << joined;
+    }
+    // A single character wider than the box stays whole on its line.
+    const pf::TextLayout narrow = TextLayouter::layout("W", s, 3, 0);
+    EXPECT_EQ(lineTexts(narrow), std::vector<std::string>{"W"});
+    // A letter with a combining mark is one character.
+    const pf::TextLayout marks = TextLayouter::layout("e\u0301e\u0301e\u0301", s,
+                                                      TextLayouter::preferredWidth("e\u0301", s) + 0.5f, 0);
+    EXPECT_EQ(lineTexts(marks), (std::vector<std::string>{"e\u0301", "e\u0301", "e\u0301"}));
+}
+
+TEST(LineBreakingTest, CharacterAnimationIndicesSurviveTheCuts) {
+    TextStyle s = style(30);
+    s.wordWrap = true;
+    const pf::TextLayout l = TextLayouter::layout("<wave>ab</wave>Supercalifragilistic", s,
+                                                  TextLayouter::preferredWidth("abSuper", s) + 0.5f, 0);
+    ASSERT_GE(l.lines.size(), 2u);
+    // The second line's first run starts after every character of the first line.
+    int before = 0;
+    for (const auto& r : l.lines[0].runs) before += static_cast<int>(pf::utf8::length(r.text));
+    EXPECT_EQ(l.lines[1].runs.front().firstChar, before);
 }
 
 class TextComponentTest : public testenv::EngineTest {};

@@ -6,11 +6,14 @@
 //     in a 1600 x 900 window that shows the screen scaled,
 //   - the busiest run field (450 rocks, about 430 ore pop-ups in flight,
 //     35 dynamite, beams, plasma balls and the particles of breaking rocks),
+//     (also blended on one thread and on the game's default number of threads),
 //   - the fully revealed upgrade tree of the game (146 nodes, 198 connectors,
 //     8 frames, a tooltip),
 // each the median of many frames from the start of drawing to the end of the
 // present, with the draw calls of a frame; and the frame pacing of the game in
-// its window over 20 s (the interval between presents).
+// its window over 20 s (the interval between presents), also with a busy
+// process per core beside it (ended after the measurement, and by itself
+// after a minute in any case).
 //
 // Each figure is measured in a child process of its own, so every scene
 // starts from a new game. DELVMOOR_DRAW_SHOTS=folder writes a picture of the
@@ -28,6 +31,8 @@
 #include <cstdlib>
 #include <ctime>
 #include <functional>
+#include <optional>
+#include <csignal>
 #include <string>
 #include <vector>
 
@@ -56,6 +61,7 @@
 #include "platform/ui/UiCanvas.h"
 #include "platform/ui/UiModule.h"
 #include "platform/sdl/Painter.h"
+#include "platform/sdl/PixelWorkers.h"
 #include "platform/sdl/Png.h"
 #include "platform/sdl/SceneDrawer.h"
 #include "platform/sdl/WindowRunner.h"
@@ -172,7 +178,8 @@ void savePicture(SDL_Renderer* r, const std::string& name) {
 /// Draws `frames` frames of the engine's scene in the window, stepping the
 /// game between them (untimed), and times drawing plus presenting.
 Figures drawFrames(const char* driver, const std::string& shotName, pf::Engine& engine, pf::HeadlessDriver& headless,
-                   const std::function<void()>& beforeStep, int windowWidth = kWidth, int windowHeight = kHeight) {
+                   const std::function<void()>& beforeStep, int windowWidth = kWidth, int windowHeight = kHeight,
+                   int threads = 0) {
     DrawWindow win(driver, windowWidth, windowHeight);
     if (!win.renderer || win.rendererName != driver) {
         std::fprintf(stderr, "bench_draw: no %s renderer here (%s)\n", driver, SDL_GetError());
@@ -180,6 +187,7 @@ Figures drawFrames(const char* driver, const std::string& shotName, pf::Engine& 
     }
     pf::sdl::Painter painter(win.renderer);
     painter.drawIntoPixels(win.window);  // as the game's window does
+    painter.setPixelThreads(threads);
     pf::sdl::SceneDrawer drawer(painter);
     pf::sdl::ScreenMap map;
     map.screenWidth = map.windowWidth = kWidth;
@@ -370,9 +378,9 @@ struct BusyField : RunField {
     }
 };
 
-Figures busyField(const char* driver) {
+Figures busyField(const char* driver, int threads = 0) {
     BusyField field;
-    return drawFrames(driver, "busy-field", field.engine, field.driver, [&] { field.topUp(); });
+    return drawFrames(driver, "busy-field", field.engine, field.driver, [&] { field.topUp(); }, kWidth, kHeight, threads);
 }
 
 /// The game's upgrade tree with everything bought (146 nodes, 198 connectors
@@ -403,6 +411,38 @@ Figures treeScreen(const char* driver) {
     headless.runSeconds(1.0);
     if (pf::SceneObject* tip = engine.scene().findAny("skillTreeTooltip")) tip->setActive(true);
     return drawFrames(driver, "tree", engine, headless, {});
+}
+
+/// Busy loops on every core, in processes of their own, for at most `seconds`
+/// (each ends by itself then, even if this process is gone): the load of
+/// other programs competing for the processor.
+struct BackgroundLoad {
+    std::vector<pid_t> pids;
+    BackgroundLoad(int processes, unsigned seconds) {
+        for (int i = 0; i < processes; ++i) {
+            const pid_t pid = fork();
+            if (pid == 0) {
+                alarm(seconds);
+                volatile unsigned long long n = 0;
+                for (;;) {
+                    const unsigned long long next = n + 1;
+                    n = next;
+                }
+            }
+            if (pid > 0) pids.push_back(pid);
+        }
+    }
+    ~BackgroundLoad() {
+        for (pid_t pid : pids) kill(pid, SIGKILL);
+        for (pid_t pid : pids) waitpid(pid, nullptr, 0);
+    }
+};
+
+int cores() { return static_cast<int>(sysconf(_SC_NPROCESSORS_ONLN)); }
+
+double loadAverage() {
+    double l[3] = {};
+    return getloadavg(l, 3) > 0 ? l[0] : -1;
 }
 
 /// The game in its window for 20 s at its 60 fps target, as a player sees it.
@@ -474,6 +514,18 @@ void BM_BusyField(benchmark::State& state, const char* driver) {
         report(state, "busiest run field", driver, f);
     }
 }
+/// The busiest field blended on one thread and on the game's default number of threads.
+void BM_BusyFieldThreads(benchmark::State& state, int threads) {
+    for (auto _ : state) {
+        const int used = threads > 0 ? threads : pf::sdl::PixelWorkers::defaultThreads();
+        Figures f = isolated([&] { return busyField("software", used); });
+        state.SetIterationTime(f.medianMs / 1000.0);
+        const std::string what = "busiest run field blended on " + std::to_string(used) + " thread" + (used == 1 ? "" : "s");
+        report(state, what.c_str(), "software", f);
+        std::printf("  (load average %.1f, %d cores)\n", loadAverage(), cores());
+    }
+}
+
 void BM_Tree(benchmark::State& state, const char* driver) {
     for (auto _ : state) {
         Figures f = isolated([&] { return treeScreen(driver); });
@@ -488,9 +540,18 @@ void BM_EmptyFrame(benchmark::State& state, const char* driver) {
         report(state, "empty frame (cleared and presented)", driver, f);
     }
 }
-void BM_FramePacing(benchmark::State& state, const char* driver) {
+void BM_FramePacing(benchmark::State& state, const char* driver, bool loaded) {
     for (auto _ : state) {
-        Figures f = isolated([&] { return framePacing(driver); });
+        const double before = loadAverage();
+        Figures f;
+        {
+            // As many busy processes as cores, for the 20 s and the start around them.
+            std::optional<BackgroundLoad> load;
+            if (loaded) load.emplace(cores(), 60);
+            f = isolated([&] { return framePacing(driver); });
+        }
+        std::printf("frame pacing %s: load average %.1f before, %.1f after, %d cores\n",
+                    loaded ? "with a busy process per core beside it" : "as the machine is", before, loadAverage(), cores());
         state.SetIterationTime(f.medianMs / 1000.0);
         if (!f.ok) {
             state.SkipWithError("could not measure (no window or no such renderer)");
@@ -515,8 +576,11 @@ BENCHMARK_CAPTURE(BM_BusyField, software, "software")->Iterations(1)->UseManualT
 BENCHMARK_CAPTURE(BM_BusyField, opengl, "opengl")->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_Tree, software, "software")->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_Tree, opengl, "opengl")->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_FramePacing, software, "software")->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_FramePacing, opengl, "opengl")->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_BusyFieldThreads, software_1_thread, 1)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_BusyFieldThreads, software_all_threads, 0)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_FramePacing, software, "software", false)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_FramePacing, software_loaded, "software", true)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_FramePacing, opengl, "opengl", false)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

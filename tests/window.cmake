@@ -2,10 +2,11 @@
 # the start screen from the executable, the hub from an in-process run that
 # presses Play; each writes a screenshot and a check reads the pictures back.
 # The touch configuration fills the display (1280x720 here); the desktop one
-# opens the size stored in its settings file. Each test starts its own X server
-# from its own display number, so they run side by side without racing for one.
-find_program(XVFB_RUN xvfb-run)
-if(XVFB_RUN AND DELVMOOR_HAVE_WINDOW)
+# opens the size stored in its settings file. Each test starts an X server of its
+# own on a display number the server picks, so they run side by side.
+find_program(XVFB Xvfb)
+set(WITH_XVFB ${CMAKE_SOURCE_DIR}/tests/support/with-xvfb.sh)
+if(XVFB AND DELVMOOR_HAVE_WINDOW)
   set(WINDOW_TEST_DIR ${CMAKE_BINARY_DIR}/window-test)
   set(WINDOW_ENV "SDL_AUDIODRIVER=dummy;ASAN_OPTIONS=detect_leaks=0")
   add_test(NAME window.clean COMMAND sh -c
@@ -13,28 +14,28 @@ if(XVFB_RUN AND DELVMOOR_HAVE_WINDOW)
   set_tests_properties(window.clean PROPERTIES FIXTURES_SETUP window_clean)
 
   add_test(NAME window.screenshot
-           COMMAND ${XVFB_RUN} -a -n 120 -s "-screen 0 1280x720x24"
+           COMMAND ${WITH_XVFB} 1280x720x24
                    $<TARGET_FILE:delvmoor> --seed 4 --screenshot ${WINDOW_TEST_DIR}/start-touch.png --seconds 2)
   set_tests_properties(window.screenshot PROPERTIES
     FIXTURES_REQUIRED window_clean FIXTURES_SETUP window_shot TIMEOUT 120
     ENVIRONMENT "${WINDOW_ENV};DELVMOOR_DATA_DIR=${WINDOW_TEST_DIR}/touch-data;DELVMOOR_CONFIG_DIR=${WINDOW_TEST_DIR}/touch-config")
 
   add_test(NAME window.screenshot_desktop
-           COMMAND ${XVFB_RUN} -a -n 130 -s "-screen 0 1600x900x24"
+           COMMAND ${WITH_XVFB} 1600x900x24
                    $<TARGET_FILE:delvmoor> --desktop --seed 4 --screenshot ${WINDOW_TEST_DIR}/start-desktop.png --seconds 2)
   set_tests_properties(window.screenshot_desktop PROPERTIES
     FIXTURES_REQUIRED window_clean FIXTURES_SETUP window_shot TIMEOUT 120
     ENVIRONMENT "${WINDOW_ENV};DELVMOOR_DATA_DIR=${WINDOW_TEST_DIR}/desktop-data;DELVMOOR_CONFIG_DIR=${WINDOW_TEST_DIR}/desktop-config")
 
   add_test(NAME window.hub_screenshots
-           COMMAND ${XVFB_RUN} -a -n 140 -s "-screen 0 1280x720x24"
+           COMMAND ${WITH_XVFB} 1280x720x24
                    $<TARGET_FILE:delvmoor_tests> --gtest_filter=HubWindowShots.*)
   set_tests_properties(window.hub_screenshots PROPERTIES
     FIXTURES_REQUIRED window_clean FIXTURES_SETUP window_shot TIMEOUT 180
     ENVIRONMENT "${WINDOW_ENV};DELVMOOR_SHOT_DIR=${WINDOW_TEST_DIR}")
 
   add_test(NAME window.language_screenshots
-           COMMAND ${XVFB_RUN} -a -n 150 -s "-screen 0 1280x720x24"
+           COMMAND ${WITH_XVFB} 1280x720x24
                    $<TARGET_FILE:delvmoor_tests> --gtest_filter=OtherScripts/LanguageWindowShots.*)
   set_tests_properties(window.language_screenshots PROPERTIES
     FIXTURES_REQUIRED window_clean FIXTURES_SETUP window_shot TIMEOUT 240
@@ -42,7 +43,7 @@ if(XVFB_RUN AND DELVMOOR_HAVE_WINDOW)
 
   # A tour of the screens while the automatic player plays a new game (touch).
   add_test(NAME window.tour
-           COMMAND ${XVFB_RUN} -a -n 160 -s "-screen 0 1280x720x24"
+           COMMAND ${WITH_XVFB} 1280x720x24
                    $<TARGET_FILE:delvmoor_tests> --gtest_filter=GameTourShots.*)
   set_tests_properties(window.tour PROPERTIES
     FIXTURES_REQUIRED window_clean FIXTURES_SETUP window_shot TIMEOUT 300

@@ -16,6 +16,7 @@
 #include "game/run/SetRockScreen.h"
 #include "game/run/SpawnProjectiles.h"
 #include "game/run/TimeIsUpFrame.h"
+#include "game/upgrades/Tooltip.h"
 #include "platform/Log.h"
 #include "platform/SceneObject.h"
 #include "platform/render/Animation.h"
@@ -178,6 +179,16 @@ Artifacts& buildArtifactsScreen(pf::Scene& s, SceneObject& screen) {
 
     buildSlots(s, a, texts, screen);
     buildTooltip(s, a, texts, screen);
+    // On a desktop the pointer over a slot opens its artifact's tooltip.
+    for (int n = 1; n <= kArtifactCount; ++n) {
+        SceneObject* slot = screen.findPath("ArtifactSlots/" + std::string(kStems[static_cast<std::size_t>(n - 1)]) + "_slot");
+        if (!slot) continue;
+        Tooltip& hover = slot->addComponent<Tooltip>();
+        hover.isArtifact = true;
+        hover.artifactNumber = n;
+        hover.artifactTooltip = a.artifactTooltip;
+        hover.locScript = texts;
+    }
     buildFoundFrame(s, a);
     buildFlyingIcon(s, a.spawnProjectilesScript);
 

@@ -43,7 +43,7 @@ void buildGameScene(pf::Engine& engine, const SceneOptions& options) {
         if (SceneObject* title = hub.anvilScreen->findChild("anvilScreen_title")) title->setActive(false);
     }
     if (hub.levelUpScreen) {
-        LevelMechanics& levels = buildTalentsScreen(s, *hub.levelUpScreen, *s.findAny(object_names::kRunCanvas));
+        LevelMechanics& levels = buildTalentsScreen(s, hub, *hub.levelUpScreen, *s.findAny(object_names::kRunCanvas));
         hub.blockRevealTalent = levels.blockBtn;
         hub.allTalentCardsChosenBlockBtn = levels.allTalentCardsChosenBlockBtn;
         if (SceneObject* title = hub.levelUpScreen->findChild("levelUpScreen_title")) title->setActive(false);

@@ -14,6 +14,7 @@
 #include "game/state/GoldAndOreMechanics.h"
 #include "game/state/Metals.h"
 #include "game/state/ObjectPool.h"
+#include "game/upgrades/Tooltip.h"
 #include "platform/Log.h"
 #include "platform/SceneObject.h"
 #include "platform/render/Animation.h"
@@ -168,6 +169,14 @@ TheMine& buildMineScreen(pf::Scene& s, SceneObject& screen) {
         m.*u.outline = &outline;
         m.*u.button = &b;
         m.*u.touchButton = &b;
+        // On a desktop the pointer over the button opens its panel above it.
+        Tooltip& hover = b.addComponent<Tooltip>();
+        hover.isTheMineBtn = true;
+        const bool timeButton = &u == &upgrades[0];
+        hover.isMineTimeBtn = timeButton;
+        hover.isMineOreBtn = !timeButton;
+        (timeButton ? hover.theMineTimeTooltip : hover.theMineOreTooltip) = &describe;
+        hover.locScript = texts;
         b.setActive(false);
     }
 
@@ -202,6 +211,10 @@ TheMine& buildMineScreen(pf::Scene& s, SceneObject& screen) {
         text(s, "theMineTooltipText", &tip, {0, 0}, {280, 110}, 15, Color::white(), pf::HAlign::Center, true);
     m.infoTooltip = &tip;
     tip.setActive(false);
+    Tooltip& infoHover = info.addComponent<Tooltip>();
+    infoHover.isTheMineInfo = true;
+    infoHover.infoTooltip = &tip;
+    infoHover.locScript = texts;
     m.closeInfoTooltip = &button(s, "TheMineInfoClose", &screen, {0, -130}, {220, 70}, "ui/button",
                                  [mine] { mine->CloseTooltip(); });
     pf::Text& closeLabel = text(s, "theMineInfoClose", m.closeInfoTooltip, {0, 0}, {200, 60}, 30, kDark);

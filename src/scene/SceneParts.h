@@ -97,6 +97,6 @@ SceneObject& buildTreeTooltip(pf::Scene& s);
 Tooltip& addTreeNodeTooltip(pf::Scene& s, SceneObject& node, int upgradeType, Metal metal, bool isFinalUpgrade);
 /// The talents screen inside `screen` (its root, shown by the hub's talents tab), the
 /// level-up banner and energy-drink icon in the run's display `runCanvas`, wired to
-/// LevelMechanics; after the run field.
-LevelMechanics& buildTalentsScreen(pf::Scene& s, SceneObject& screen, SceneObject& runCanvas);
+/// LevelMechanics and to the hub's talent widgets; after the run field.
+LevelMechanics& buildTalentsScreen(pf::Scene& s, MainMenu& hub, SceneObject& screen, SceneObject& runCanvas);
 }  // namespace scene

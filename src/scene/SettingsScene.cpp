@@ -169,7 +169,8 @@ void buildSettingsFrame(FrontParts& p) {
         const float width = area ? area->width() : 1800;
         const float scale = std::min(1.0f, 1400.0f / width);
         stats->setLocalScale({scale, scale, 1});
-        CloseButton(s, "StatsCloseBtn", stats, {width * 0.5f - 45, 365}, [menu] { menu->OpenStats(); });
+        const float height = area ? area->height() : 820;
+        CloseButton(s, "StatsCloseBtn", stats, {width * 0.5f - 45, height * 0.5f - 45}, [menu] { menu->OpenStats(); });
         m.statsFrame = stats;
     }
 }

@@ -7,6 +7,7 @@
 #include "game/localization/LocalizationScript.h"
 #include "game/state/AllStats.h"
 #include "game/state/GoldAndOreMechanics.h"
+#include "game/state/StatsColumn.h"
 #include "platform/Log.h"
 #include "platform/text/Text.h"
 #include "platform/ui/Image.h"
@@ -74,6 +75,17 @@ constexpr StatRow kRows[] = {
 };
 static_assert(std::size(kRows) == 47);
 constexpr int kTalentRows = 13;
+// The frame and its three columns, in canvas units (pixels of a 1080-high screen).
+constexpr float kFrameWidth = 1400;
+constexpr float kFrameHeight = 980;
+constexpr float kColumnWidth = kFrameWidth / 3;
+constexpr float kLabelWidth = 322;
+constexpr float kValueWidth = 118;
+constexpr float kRowHeight = 34;
+// A label's element holds three lines; the column spaces the rows by the lines they show.
+constexpr float kLabelLines = 94;
+// The smallest size a player reads at 800 x 600.
+constexpr float kFontSize = 25;
 constexpr int kGlobalRows = 18;
 
 // Rows whose label object name differs from the counter name.
@@ -143,12 +155,12 @@ SceneObject& buildStatsScreen(pf::Scene& s) {
     LocalizationScript* loc = locObject ? locObject->getComponent<LocalizationScript>() : nullptr;
 
     SceneObject& frame = s.create(object_names::kStatsFrame);
-    frame.addComponent<pf::RectArea>(pf::Vec2{1800, 820});
+    // As wide as a 4:3 screen shows, so it is never scaled below its texts' size.
+    frame.addComponent<pf::RectArea>(pf::Vec2{kFrameWidth, kFrameHeight});
     // Opaque: the hub's screen must not show through the rows.
     frame.addComponent<pf::Image>("", pf::Color{0.09f, 0.08f, 0.11f, 1});
 
-    // Wide columns: the labels run long in some languages.
-    const float columnX[] = {-600, 0, 600};
+    const float columnX[] = {-kColumnWidth, 0, kColumnWidth};
     pf::Text* LocalizationScript::*headings[] = {
 #define HEADING_FIELD(field, objectName) &LocalizationScript::field,
         LOCALIZATION_STATS_HEADINGS(HEADING_FIELD)
@@ -160,11 +172,20 @@ SceneObject& buildStatsScreen(pf::Scene& s) {
 #undef HEADING_NAME
     };
     for (int c = 0; c < 3; ++c) {
-        pf::Text& t = addText(s, headingNames[c], &frame, {columnX[c], 360}, {560, 44}, "", 32, pf::HAlign::Center);
+        // Below the close button's corner.
+        pf::Text& t = addText(s, headingNames[c], &frame, {columnX[c], kFrameHeight / 2 - 105}, {300, 80}, "", 32,
+                              pf::HAlign::Center);
+        t.wordWrap = true;
         if (loc) loc->*headings[c] = &t;
     }
 
-    const float rowHeight = 38;
+    StatsColumn* columns[3];
+    for (int c = 0; c < 3; ++c) {
+        columns[c] = &frame.addComponent<StatsColumn>();
+        columns[c]->top = kFrameHeight / 2 - 160;
+        columns[c]->rowHeight = kRowHeight;
+        columns[c]->padding = 2;
+    }
     int index = 0;
     for (const StatRow& r : kRows) {
         int column = index < kTalentRows ? 0 : (index < kTalentRows + kGlobalRows ? 1 : 2);
@@ -172,16 +193,21 @@ SceneObject& buildStatsScreen(pf::Scene& s) {
         ++index;
         const std::string stem = RowStem(r.counter);
         SceneObject& row = s.create(stem + "_row", &frame);
-        row.setLocalPosition({columnX[column], 300 - rowHeight * static_cast<float>(line), 0});
-        row.addComponent<pf::RectArea>(pf::Vec2{560, rowHeight});
-        pf::Text& label = addText(s, stem + "_leftText", &row, {-60, 0}, {440, rowHeight}, "", 20,
+        row.setLocalPosition({columnX[column], columns[column]->top - kRowHeight * (static_cast<float>(line) + 0.5f), 0});
+        row.addComponent<pf::RectArea>(pf::Vec2{kColumnWidth - 20, kRowHeight});
+        columns[column]->rows.push_back(&row);
+        // The label on the left, wrapping where a language runs long; the value on the right.
+        const float labelX = -(kColumnWidth - 20) / 2 + kLabelWidth / 2;
+        const float valueX = (kColumnWidth - 20) / 2 - kValueWidth / 2;
+        pf::Text& label = addText(s, stem + "_leftText", &row, {labelX, 0}, {kLabelWidth, kLabelLines}, "", kFontSize,
                                   pf::HAlign::Left);
+        label.wordWrap = true;
         bindLabel(loc, stem, &label);
-        pf::Text& mark = addText(s, stem + "_questionmark", &row, {-60, 0}, {440, rowHeight}, "???", 20,
-                                 pf::HAlign::Left);
+        pf::Text& mark = addText(s, stem + "_questionmark", &row, {labelX, 0}, {kLabelWidth, kLabelLines}, "???",
+                                 kFontSize, pf::HAlign::Left);
         mark.color = pf::Color{0.6f, 0.6f, 0.65f, 1};
-        pf::Text& value = addText(s, std::string(r.counter) + "Text", &row, {215, 0}, {110, rowHeight}, "0", 20,
-                                  pf::HAlign::Right);
+        pf::Text& value = addText(s, std::string(r.counter) + "Text", &row, {valueX, 0}, {kValueWidth, kLabelLines}, "0",
+                                  kFontSize, pf::HAlign::Right);
         value.color = pf::Color{0.98f, 0.82f, 0.35f, 1};
         if (stats) bindRow(*stats, r.counter, &value, &label.object(), &mark.object());
     }

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "game/Scripts/Audio/AudioManager.h"
+#include "game/front/MainMenu.h"
 #include "game/front/Tutorial.h"
 #include "game/front/effects/HoverOverIncreaseSize.h"
 #include "game/localization/LocalizationScript.h"
@@ -53,6 +54,10 @@ constexpr int kTextNumbers[] = {
 };
 
 
+// A card, and its cover a little larger; the slots stand 424 apart.
+constexpr Vec2 kCardSize{380, 500};
+constexpr Vec2 kCoverSize{390, 510};
+
 // The talents' texts wrap within their rectangles.
 pf::Text& wrappedText(pf::Scene& s, const std::string& name, SceneObject* parent, Vec2 at, Vec2 size, float fontSize,
                       Color color = Color::white()) {
@@ -77,7 +82,7 @@ SceneObject& blocker(pf::Scene& s, const std::string& name, SceneObject* parent,
 
 }  // namespace
 
-LevelMechanics& buildTalentsScreen(pf::Scene& s, SceneObject& screen, SceneObject& runCanvas) {
+LevelMechanics& buildTalentsScreen(pf::Scene& s, MainMenu& hub, SceneObject& screen, SceneObject& runCanvas) {
     LevelMechanics* found = nullptr;
     if (SceneObject* owner = s.findAny(object_names::kLevelMechanics)) found = owner->getComponent<LevelMechanics>();
     if (!found) {
@@ -107,8 +112,11 @@ LevelMechanics& buildTalentsScreen(pf::Scene& s, SceneObject& screen, SceneObjec
     slider.fill = &fill;
     lm.xpSlider = &slider;
     lm.needToReachText = &wrappedText(s, "needToReachText", &panel, {-300, 335}, {640, 44}, 30, kLabel);
-    image(s, "TalentPointIcon", &panel, {160, 380}, {56, 56}, "talent/point", kGold);
-    lm.talentScreen_talentPoints = &wrappedText(s, "talentScreen_talentPoints", &panel, {230, 380}, {90, 56}, 44, kGold);
+    // The points' frame belongs to the talents tab: the hub shows and hides it.
+    SceneObject& points = rect(s, "totalTalentPointsFrame", &panel, {228, 380}, {200, 60});
+    image(s, "TalentPointIcon", &points, {-68, 0}, {56, 56}, "talent/point", kGold);
+    lm.talentScreen_talentPoints = &wrappedText(s, "talentScreen_talentPoints", &points, {27, 0}, {140, 56}, 44, kGold);
+    hub.totalTalentPointsFrame = &points;
     pf::Text& talentLevel = wrappedText(s, "talentLevelText", &panel, {560, 385}, {420, 50}, 34, Color::white());
     talentLevel.object().addComponent<pf::Animation>().addClip(scaleClip("TalentLevelPop", 0.3f, 1.3f, 1.0f));
     talentLevel.object().getComponent<pf::Animation>()->playOnEnable = false;
@@ -122,7 +130,7 @@ LevelMechanics& buildTalentsScreen(pf::Scene& s, SceneObject& screen, SceneObjec
     const float slotX[3] = {-424, 0, 424};
     for (int n = 1; n <= kTalentCount; ++n) {
         const std::size_t i = static_cast<std::size_t>(n - 1);
-        SceneObject& card = rect(s, kCardObjects[i], &row, {0, 14.6f}, {320, 440});
+        SceneObject& card = rect(s, kCardObjects[i], &row, {0, 14.6f}, kCardSize);
         card.addComponent<pf::Image>("talent/card");
         // The card's click picks its slot (from where the pointer entered) and flies it.
         card.addComponent<HoverOverIncreaseSize>();
@@ -137,11 +145,12 @@ LevelMechanics& buildTalentsScreen(pf::Scene& s, SceneObject& screen, SceneObjec
                                            pf::Vec3 p = o.localPosition();
                                            o.setLocalPosition({p.x, 14.6f - 700.0f * t * t, 0});
                                        }});
-        image(s, "Icon", &card, {0, 120}, {150, 150}, "talent/" + std::to_string(n));
+        image(s, "Icon", &card, {0, 180}, {110, 110}, "talent/" + std::to_string(n));
         const int textNumber = kTextNumbers[i];
-        // Two lines for the longest names; the descriptions take the card's lower half.
-        pf::Text& name = wrappedText(s, "Name", &card, {0, -5}, {300, 84}, 26, kGold);
-        pf::Text& desc = wrappedText(s, "Description", &card, {0, -138}, {304, 184}, 16, Color::white());
+        // Two lines for the longest names; the descriptions, eight lines of the
+        // longest language, take the card's lower half.
+        pf::Text& name = wrappedText(s, "Name", &card, {0, 85}, {360, 76}, 28, kGold);
+        pf::Text& desc = wrappedText(s, "Description", &card, {0, -100}, {356, 280}, 25, Color::white());
         if (loc) {
             loc->cardNameTexts[static_cast<std::size_t>(textNumber - 1)] = &name;
             loc->cardDescTexts[static_cast<std::size_t>(textNumber - 1)] = &desc;
@@ -150,14 +159,17 @@ LevelMechanics& buildTalentsScreen(pf::Scene& s, SceneObject& screen, SceneObjec
         lm.cards[i] = &card;
     }
     for (int k = 0; k < 3; ++k) {
-        SceneObject& slot = rect(s, "CardSlot" + std::to_string(k), &row, {slotX[k], 14.6f}, {320, 440});
-        SceneObject& cover = rect(s, "lockedTalent" + std::to_string(k + 1), &slot, {0, 0}, {330, 450});
+        SceneObject& slot = rect(s, "CardSlot" + std::to_string(k), &row, {slotX[k], 14.6f}, kCardSize);
+        SceneObject& cover = rect(s, "lockedTalent" + std::to_string(k + 1), &slot, {0, 0}, kCoverSize);
         cover.addComponent<pf::Image>("talent/cover");  // keeps the card from being clicked
         auto& anim = cover.addComponent<pf::Animation>();
         anim.playOnEnable = false;
         anim.addClip(scaleClip("RemoveBlockedCard", 0.25f, 1.0f, 0.0f));
         anim.addClip(scaleClip("BlockedCardDown", 0.25f, 0.0f, 1.0f));
         lm.lockedTalents[static_cast<std::size_t>(k)] = &anim;
+        // The hub puts a cover back whole on every tab switch.
+        SceneObject** hubCover[3] = {&hub.lockedTalent1, &hub.lockedTalent2, &hub.lockedTalent3};
+        *hubCover[k] = &cover;
     }
     // Markers over the slots that a smaller hand leaves empty, with the cards-left line.
     const char* markerNames[3] = {"card1Left", "card2Left", "cardAllChosen"};
@@ -166,7 +178,7 @@ LevelMechanics& buildTalentsScreen(pf::Scene& s, SceneObject& screen, SceneObjec
                                loc ? &loc->talentLeft3 : nullptr};
     SceneObject* markers[3];
     for (int k = 0; k < 3; ++k) {
-        SceneObject& m = rect(s, markerNames[k], &row, {markerX[k], 14.6f}, {330, 450});
+        SceneObject& m = rect(s, markerNames[k], &row, {markerX[k], 14.6f}, kCoverSize);
         m.addComponent<pf::Image>("talent/cover", Color{0.3f, 0.3f, 0.35f, 1});
         pf::Text& line = wrappedText(s, "talentLeft" + std::to_string(k + 1), &m, {0, 0}, {280, 300}, 26, kLabel);
         if (leftTexts[k]) *leftTexts[k] = &line;
@@ -178,14 +190,17 @@ LevelMechanics& buildTalentsScreen(pf::Scene& s, SceneObject& screen, SceneObjec
     lm.cardAllChosen = markers[2];
 
     // ---- reveal ----
-    SceneObject& unlock = rect(s, "unlockParent", &panel, {60, -340}, {480, 140});
+    // The reveal button and the choose line in its place, shown with the talents tab.
+    SceneObject& revealArea = rect(s, "unlockTalentsBtn", &panel, {60, -340}, {480, 140});
+    hub.unlockTalentsBtn = &revealArea;
+    SceneObject& unlock = rect(s, "unlockParent", &revealArea, {0, 0}, {480, 140});
     button(s, "RevealButton", &unlock, {0, 20}, {440, 84}, "ui/button", Color{0.55f, 0.3f, 0.85f, 1},
            [levels] { levels->UnlockTalents(); });
     pf::Text& revealLabel = wrappedText(s, "revealTalentCards", &unlock, {0, 20}, {420, 70}, 30, Color::white());
     if (loc) loc->revealTalentCards = &revealLabel;
     lm.revealTalentsPriceText = &wrappedText(s, "revealTalentsPriceText", &unlock, {0, -48}, {400, 44}, 28, Color::white());
     lm.unlockParent = &unlock;
-    SceneObject& choose = rect(s, "choose1Parent", &panel, {60, -340}, {480, 140});
+    SceneObject& choose = rect(s, "choose1Parent", &revealArea, {0, 0}, {480, 140});
     pf::Text& chooseLabel = wrappedText(s, "choose1", &choose, {0, 0}, {460, 90}, 52, kGold);
     if (loc) loc->choose1 = &chooseLabel;
     choose.setActive(false);
@@ -197,15 +212,20 @@ LevelMechanics& buildTalentsScreen(pf::Scene& s, SceneObject& screen, SceneObjec
     if (loc) loc->allCardsChosen = &allChosenLabel;
     allChosen.setActive(false);
     lm.allTalentCardsChosenBlockBtn = &allChosen;
-    // Hints: a golden cursor on a desktop, a golden circle on touch.
-    lm.goldenCursorCard = &image(s, "goldenCursorCard", &panel, {-260, -130}, {60, 60}, "cursor/arrow", kGold).object();
-    lm.goldenCursorLeft = &image(s, "goldenCursorLeft", &panel, {330, -330}, {60, 60}, "cursor/arrow", kGold).object();
-    lm.goldenCircleCard = &image(s, "goldenCircleCard", &panel, {-260, -130}, {60, 60}, "talent/hintCircle", kGold).object();
-    lm.goldenCircleLeft = &image(s, "goldenCircleLeft", &panel, {330, -330}, {60, 60}, "talent/hintCircle", kGold).object();
+    // Hints: a golden cursor on a desktop, a golden circle on touch. The card's
+    // hint stands with the "choose one" line, beside the first card and off its
+    // text, so it shows only while a revealed hand waits; the reveal's hint stands
+    // with the reveal button, on its side away from the run button.
+    lm.goldenCursorCard = &image(s, "goldenCursorCard", &choose, {-650, 230}, {60, 60}, "cursor/arrow", kGold).object();
+    lm.goldenCursorLeft = &image(s, "goldenCursorLeft", &unlock, {-280, 20}, {60, 60}, "cursor/arrow", kGold).object();
+    lm.goldenCircleCard = &image(s, "goldenCircleCard", &choose, {-650, 230}, {60, 60}, "talent/hintCircle", kGold).object();
+    lm.goldenCircleLeft = &image(s, "goldenCircleLeft", &unlock, {-280, 20}, {60, 60}, "talent/hintCircle", kGold).object();
 
     // ---- chosen talents ----
     // Three to a row under the level circle, so the badges never cover the level.
-    SceneObject& grid = rect(s, "talentGrid", &panel, {-770, -110}, {240, 560});
+    SceneObject& chosenArea = rect(s, "unlockedTalentsParet", &panel, {-770, -110}, {240, 560});
+    hub.unlockedTalentsParet = &chosenArea;
+    SceneObject& grid = rect(s, "talentGrid", &chosenArea, {0, 0}, {240, 560});
     auto& layout = grid.addComponent<pf::GridLayout>();
     layout.cellSize = {80, 80};
     layout.columns = 3;

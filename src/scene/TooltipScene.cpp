@@ -11,6 +11,7 @@
 #include "platform/Camera.h"
 #include "platform/Log.h"
 #include "platform/SceneObject.h"
+#include "platform/render/Animation.h"
 #include "platform/text/Text.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectArea.h"
@@ -44,13 +45,16 @@ SceneObject& buildTreeTooltip(pf::Scene& s) {
     SceneObject& frame = rect(s, object_names::kSkillTreeTooltip, &canvas, {0, 0}, {800, 220});
     // Opaque: the tree's nodes must not show through the texts.
     frame.addComponent<pf::Image>("ui/tooltip", Color{0.12f, 0.11f, 0.16f, 1}).raycastTarget = false;
-    SceneObject& panel = rect(s, "tooltipAnim", &frame, {0, 0}, {380, 67});
+    // The lines sit in the frame's upper part: the touch confirmation's buttons
+    // take its bottom edge (their centres 120 below the frame's).
+    SceneObject& panel = rect(s, "tooltipAnim", &frame, {0, 20}, {380, 67});
     const Color title{1, 0.84f, 0.35f, 1};
     const Color body{0.92f, 0.9f, 0.86f, 1};
-    pf::Text& name = text(s, "UpgradeName_text", &panel, {0, 72}, {900, 54}, 40, title);
+    pf::Text& name = text(s, "UpgradeName_text", &panel, {0, 62}, {900, 54}, 40, title);
     pf::Text& desc = text(s, "UpgradeDesc_text", &panel, {0, 8}, {700, 67}, 26, body);
     pf::Text& price = text(s, "UpgradePrice_text", &panel, {0, -52}, {360, 40}, 28, body);
-    pf::Text& count = text(s, "UpgradePurchased_text", &panel, {0, -85}, {360, 40}, 28, body);
+    // Shown at 0.8 or 1.2 of this size: read at 0.8 too.
+    pf::Text& count = text(s, "UpgradePurchased_text", &panel, {0, -85}, {360, 40}, 32, body);
     count.object().setLocalScale({0.8f, 0.8f, 0});
 
     for (int m = 0; m < kMetalCount; ++m) {
@@ -76,6 +80,14 @@ SceneObject& buildTreeTooltip(pf::Scene& s) {
         pf::Log::error("The tree tooltip found no LocalizationScript");
     }
     if (!fitting.uiCamera) pf::Log::error("The tree tooltip found no camera");
+    // A short pop as the frame opens over a node; the tree switches it off on
+    // touch, where the confirmation opens the frame enlarged.
+    auto& pop = frame.addComponent<pf::Animation>();
+    pop.addClip(pf::AnimationClip{"SkillTreeTooltipPop", 0.12f, false, [](SceneObject& o, float t) {
+                                      const float k = 0.85f + 0.15f * t;
+                                      o.setLocalScale({k, k, 1});
+                                  }});
+    pop.defaultClip = "SkillTreeTooltipPop";
     frame.setActive(false);
     return frame;
 }

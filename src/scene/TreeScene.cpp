@@ -16,11 +16,14 @@
 #include "game/upgrades/SkillTree.h"
 #include "game/upgrades/SkillTreeDrag.h"
 #include "game/upgrades/economy/UpgradeCatalogue.h"
+#include "game/upgrades/screen/ConnectorEnds.h"
 #include "game/upgrades/screen/NodeRing.h"
 #include "game/upgrades/screen/TreeLayout.h"
 #include "game/upgrades/screen/TreeReveal.h"
 #include "platform/Log.h"
 #include "platform/SceneObject.h"
+#include "platform/render/Animation.h"
+#include "platform/render/ParticleEffect.h"
 #include "platform/text/Text.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -98,6 +101,12 @@ void buildNodes(pf::Scene& s, SkillTree& tree, SceneObject& content) {
 
     SceneObject& lines = Box(s, "treeLines", &content, {0, 0}, {0, 0});
     tree.lines.assign(kTreeLineCount, nullptr);
+    // Each connector's two nodes, joined once the nodes exist.
+    struct Ends {
+        ConnectorEnds* ends;
+        std::string_view from, to;
+    };
+    std::vector<Ends> connectors;
     for (std::size_t i = 0; i < kTreeLineCount; ++i) {
         const TreeLink* link = nullptr;
         for (const TreeLink& l : kTreeLinks)
@@ -105,10 +114,12 @@ void buildNodes(pf::Scene& s, SkillTree& tree, SceneObject& content) {
         const std::string name = "line_" + std::to_string(i);
         SceneObject& line = link ? Connector(s, name, &lines, PlaceOf(link->from), PlaceOf(link->to), kLineColor)
                                  : Box(s, name, &lines, {0, 0}, {0, 0});
+        if (link) connectors.push_back({&line.addComponent<ConnectorEnds>(), link->from, link->to});
         tree.lines[i] = &line;
     }
     tree.finaLine = &Connector(s, std::string(kFinalLineName), &lines, PlaceOf("fullPainite_1"), PlaceOf("finalUpgrade"),
                                Color{1, 0.55f, 0.9f, 1});
+    connectors.push_back({&tree.finaLine->addComponent<ConnectorEnds>(), "fullPainite_1", "finalUpgrade"});
 
     SceneObject& nodes = Box(s, "treeNodes", &content, {0, 0}, {0, 0});
     for (const TreeNodePlace& place : kTreeLayout) {
@@ -141,6 +152,12 @@ void buildNodes(pf::Scene& s, SkillTree& tree, SceneObject& content) {
         tree.plusMarkers[k] = &plus;
     }
     for (auto [k, ring] : rings) ring->node = tree.nodes[k];
+    for (const Ends& c : connectors) {
+        const UpgradeEntry* from = FindUpgradeByStem(c.from);
+        const UpgradeEntry* to = FindUpgradeByStem(c.to);
+        if (from) c.ends->from = tree.nodes[CatalogueIndex(*from)];
+        if (to) c.ends->to = tree.nodes[CatalogueIndex(*to)];
+    }
 }
 
 /// The eight endless nodes in a row under the tree, in the economy's group.
@@ -187,6 +204,7 @@ void buildConfirmation(pf::Scene& s, SkillTree& tree, LocalizationScript* texts)
         pf::Log::error("The tree screen found no tooltip frame");
         return;
     }
+    tree.skillTreeTooltipAnim = frame->getComponent<pf::Animation>();
     SkillTree* t = &tree;
     SceneObject& buy = Button(s, "tooltipPurchase", frame, {-100, -120}, {190, 60}, [t] { t->PurchaseMobileBTN(); },
                               ButtonLook{"ui/button", Color{0.45f, 0.8f, 0.4f, 1}});
@@ -249,12 +267,30 @@ void buildTreeScreen(pf::Scene& s, SceneObject& screen) {
 
     SetRockScreen* run = componentOn<SetRockScreen>(s, object_names::kSetRockScreen);
     SceneObject& ending = Button(
-        s, "endingButton", &screen, {600, -300}, {120, 120}, [run] {
+        s, "endingButton", &screen, {640, -200}, {120, 120}, [run] {
             if (run) run->PressEndingBtn();
         },
         ButtonLook{"tree/finale"});
     ending.setActive(false);
     tree->endingButton = &ending;
+
+    // Golden sparkles over the tree's centre; the tree hides them when it starts.
+    SceneObject& sparkles = Box(s, "particleSkillTree", &screen, {0, 0}, {0, 0});
+    auto& sparkle = sparkles.addComponent<pf::ParticleEffect>();
+    sparkle.looping = true;
+    sparkle.playOnEnable = true;
+    sparkle.rate = 6;
+    sparkle.emitRadius = 3.0f;
+    sparkle.speedMin = 0.2f;
+    sparkle.speedMax = 0.5f;
+    sparkle.lifetimeMin = 1.0f;
+    sparkle.lifetimeMax = 1.6f;
+    sparkle.sizeMin = 0.05f;
+    sparkle.sizeMax = 0.1f;
+    sparkle.startColor = kGold;
+    sparkle.endColor = pf::Color{1, 1, 1, 0};
+    sparkle.setSprite(0, "particle/star");
+    tree->particleSkillTree = &sparkles;
 
     // Falling ore at the screen's sides, shown by each metal's unlock.
     for (std::size_t m = 1; m < tree->fallingSkillTree.size(); ++m) {

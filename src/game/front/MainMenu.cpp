@@ -181,11 +181,12 @@ void MainMenu::SelectScreen(std::string_view name) {
         SetSprite(this->*tab->image, selectedYellowBtn);
         pf::setShown(this->*tab->screenObject, true);
         *tab->flag = true;
-        // The Mine's chance texts show with its screen.
-        if (n == 4 && theMineScript) theMineScript->UpdateChances();
     }
 
-    // The Mine's chances follow the tree's rock chances here once the Mine exists.
+    // Whatever the name: the Mine's chances follow the tree's rock chances (their
+    // texts show on the Mine's screen only), and the covers come back whole unless
+    // a paid hand waits under them for a choice.
+    if (theMineScript) theMineScript->UpdateChances();
     if (!LevelMechanics::isInChoose1) {
         for (SceneObject* card : {lockedTalent1, lockedTalent2, lockedTalent3}) {
             if (!card) continue;

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "game/state/SceneRefs.h"
 #include "platform/Component.h"
 #include "platform/Routine.h"
 
@@ -26,108 +27,109 @@ class TheAnvil;
 class TheEnding;
 class TheMine;
 
+/// The scene references of MainMenu, one row each: X(member, type). They declare
+/// its members and give the reference test its rows.
+#define MAINMENU_SCENE_REFS(X)                                                      \
+    X(skillTreeScreen, pf::SceneObject*)                                            \
+    X(levelUpScreen, pf::SceneObject*)                                              \
+    X(anvilScreen, pf::SceneObject*)                                                \
+    X(mineScreen, pf::SceneObject*)                                                 \
+    X(artifactScreen, pf::SceneObject*)                                             \
+    /* The five tab buttons' images, in tab order. */                               \
+    X(upgradesBtn, pf::Image*)                                                      \
+    X(talentsBtn, pf::Image*)                                                       \
+    X(theAnvilBtn, pf::Image*)                                                      \
+    X(theMineBtn, pf::Image*)                                                       \
+    X(artifactsBtn, pf::Image*)                                                     \
+    /* Background pairs: a background and its overlay image per screen. */          \
+    X(skillTreeBackground, pf::SceneObject*)                                        \
+    X(skillTreeBackground_tImage, pf::SceneObject*)                                 \
+    X(talentBackground, pf::SceneObject*)                                           \
+    X(talentBackground_tImage, pf::SceneObject*)                                    \
+    X(theAnvilBackground, pf::SceneObject*)                                         \
+    X(theAnvilBackground_tImage, pf::SceneObject*)                                  \
+    X(theMineBackground, pf::SceneObject*)                                          \
+    X(theMineBackground_tImage, pf::SceneObject*)                                   \
+    X(artifactsBackground, pf::SceneObject*)                                        \
+    X(artifactsBackground_tImage, pf::SceneObject*)                                 \
+    /* Widgets of one screen each; the screens' builders set the ones they make. */ \
+    X(totalMaterialFramesParent, pf::SceneObject*)                                  \
+    X(dustParticleParent, pf::SceneObject*)                                         \
+    X(unlockTalentsBtn, pf::SceneObject*)                                           \
+    X(totalTalentPointsFrame, pf::SceneObject*)                                     \
+    X(unlockedTalentsParet, pf::SceneObject*)                                       \
+    X(blockRevealTalent, pf::SceneObject*)                                          \
+    X(allTalentCardsChosenBlockBtn, pf::SceneObject*)                               \
+    X(lockedTalent1, pf::SceneObject*)                                              \
+    X(lockedTalent2, pf::SceneObject*)                                              \
+    X(lockedTalent3, pf::SceneObject*)                                              \
+    X(unlockTheMineBtn, pf::SceneObject*)                                           \
+    X(theMineProgressBar, pf::SceneObject*)                                         \
+    X(theMineMiningSpeedUpgrade, pf::SceneObject*)                                  \
+    X(theMineOreUpgrade, pf::SceneObject*)                                          \
+    X(theMineInfoHover, pf::SceneObject*)                                           \
+    X(theMineTooltip1, pf::SceneObject*)                                            \
+    X(theMineTooltip2, pf::SceneObject*)                                            \
+    /* The tree's zoom slider of the touch layout (an object with a Slider). */     \
+    X(zoomSliderMobile, pf::SceneObject*)                                           \
+    /* The "!" marks on the tab buttons and the tabs' tutorial frames. */           \
+    X(talentBtnExcl, pf::SceneObject*)                                              \
+    X(anvilBtnExcl, pf::SceneObject*)                                               \
+    X(mineBtnExcl, pf::SceneObject*)                                                \
+    X(artifactBtnExcl, pf::SceneObject*)                                            \
+    X(talentTurotialFrame, pf::SceneObject*)                                        \
+    X(theAnvilTutorialFrame, pf::SceneObject*)                                      \
+    X(theMineTutorialFrame, pf::SceneObject*)                                       \
+    X(artifactTutorialFrame, pf::SceneObject*)                                      \
+    /* The tree's zoomed and panned view and its content. */                        \
+    X(skillTreeDrag, pf::SceneObject*)                                              \
+    X(skillTreeContent, pf::SceneObject*)                                           \
+    X(startScreenCanvas, pf::SceneObject*)                                          \
+    X(startScreenBackground, pf::SceneObject*)                                      \
+    X(theMainMenu, pf::SceneObject*)                                                \
+    X(mainManuBackgrounds, pf::SceneObject*)                                        \
+    X(backToMainMenuBtn, pf::SceneObject*)                                          \
+    /* Covers the screen at uniform scale 26, gone at 0. */                         \
+    X(circleObject, pf::SceneObject*)                                               \
+    /* Catches the pointer while a circle of the hub runs. */                       \
+    X(transitionBlock, pf::SceneObject*)                                            \
+    /* The language flags, placed differently on the start screen and the hub. */   \
+    X(flags, pf::SceneObject*)                                                      \
+    X(settingsFrame, pf::SceneObject*)                                              \
+    X(statsFrame, pf::SceneObject*)                                                 \
+    X(creditsFrame, pf::SceneObject*)                                               \
+    X(resetFrame, pf::SceneObject*)                                                 \
+    X(resetYesBtn, pf::SceneObject*)                                                \
+    X(resetNoBtn, pf::SceneObject*)                                                 \
+    X(exitGameBtn, pf::SceneObject*)                                                \
+    X(mainMenuBtn, pf::SceneObject*)                                                \
+    X(resetGameBtn, pf::SceneObject*)                                               \
+    X(hexagonColl, pf::SceneObject*)                                                \
+    X(squareColl, pf::SceneObject*)                                                 \
+    X(totalFlowersObject, pf::SceneObject*)                                         \
+    X(audioManager, AudioManager*)                                                  \
+    X(skillTreeScript, SkillTree*)                                                  \
+    X(statsScript, AllStats*)                                                       \
+    X(artifactScript, Artifacts*)                                                   \
+    X(goldAndOreScript, GoldAndOreMechanics*)                                       \
+    X(levelScript, LevelMechanics*)                                                 \
+    X(theMineScript, TheMine*)                                                      \
+    X(anvilScript, TheAnvil*)                                                       \
+    X(spawnProjcetilesScript, SpawnProjectiles*)                                    \
+    X(endingScript, TheEnding*)                                                     \
+    X(rockScreenScript, SetRockScreen*)
+
 class MainMenu : public pf::ComponentOf<MainMenu> {
 public:
 #define GS_OWNER_MainMenu GS_THIS_OWNER
 #include "game/Scripts/Saving/OwnerState.inc"
 #undef GS_OWNER_MainMenu
 
-    // ================= scene references: screens and tabs =================
-    pf::SceneObject* skillTreeScreen = nullptr;
-    pf::SceneObject* levelUpScreen = nullptr;
-    pf::SceneObject* anvilScreen = nullptr;
-    pf::SceneObject* mineScreen = nullptr;
-    pf::SceneObject* artifactScreen = nullptr;
-    /// The five tab buttons' images, in tab order.
-    pf::Image* upgradesBtn = nullptr;
-    pf::Image* talentsBtn = nullptr;
-    pf::Image* theAnvilBtn = nullptr;
-    pf::Image* theMineBtn = nullptr;
-    pf::Image* artifactsBtn = nullptr;
+    // ================= scene references =================
+    MAINMENU_SCENE_REFS(DELVMOOR_SCENE_REF_MEMBER)
     /// Sprites of the shown tab and of the others.
     std::string selectedYellowBtn;
     std::string notSelectedSprite;
-    // Background pairs: a background and its overlay image per screen.
-    pf::SceneObject* skillTreeBackground = nullptr;
-    pf::SceneObject* skillTreeBackground_tImage = nullptr;
-    pf::SceneObject* talentBackground = nullptr;
-    pf::SceneObject* talentBackground_tImage = nullptr;
-    pf::SceneObject* theAnvilBackground = nullptr;
-    pf::SceneObject* theAnvilBackground_tImage = nullptr;
-    pf::SceneObject* theMineBackground = nullptr;
-    pf::SceneObject* theMineBackground_tImage = nullptr;
-    pf::SceneObject* artifactsBackground = nullptr;
-    pf::SceneObject* artifactsBackground_tImage = nullptr;
-    // Widgets of one screen each; the screens' builders set the ones they make.
-    pf::SceneObject* totalMaterialFramesParent = nullptr;
-    pf::SceneObject* dustParticleParent = nullptr;
-    pf::SceneObject* unlockTalentsBtn = nullptr;
-    pf::SceneObject* totalTalentPointsFrame = nullptr;
-    pf::SceneObject* unlockedTalentsParet = nullptr;
-    pf::SceneObject* blockRevealTalent = nullptr;
-    pf::SceneObject* allTalentCardsChosenBlockBtn = nullptr;
-    pf::SceneObject* lockedTalent1 = nullptr;
-    pf::SceneObject* lockedTalent2 = nullptr;
-    pf::SceneObject* lockedTalent3 = nullptr;
-    pf::SceneObject* unlockTheMineBtn = nullptr;
-    pf::SceneObject* theMineProgressBar = nullptr;
-    pf::SceneObject* theMineMiningSpeedUpgrade = nullptr;
-    pf::SceneObject* theMineOreUpgrade = nullptr;
-    pf::SceneObject* theMineInfoHover = nullptr;
-    pf::SceneObject* theMineTooltip1 = nullptr;
-    pf::SceneObject* theMineTooltip2 = nullptr;
-    /// The tree's zoom slider of the touch layout (an object with a Slider).
-    pf::SceneObject* zoomSliderMobile = nullptr;
-    // The "!" marks on the tab buttons and the tabs' tutorial frames.
-    pf::SceneObject* talentBtnExcl = nullptr;
-    pf::SceneObject* anvilBtnExcl = nullptr;
-    pf::SceneObject* mineBtnExcl = nullptr;
-    pf::SceneObject* artifactBtnExcl = nullptr;
-    pf::SceneObject* talentTurotialFrame = nullptr;
-    pf::SceneObject* theAnvilTutorialFrame = nullptr;
-    pf::SceneObject* theMineTutorialFrame = nullptr;
-    pf::SceneObject* artifactTutorialFrame = nullptr;
-    /// The tree's zoomed and panned view and its content.
-    pf::SceneObject* skillTreeDrag = nullptr;
-    pf::SceneObject* skillTreeContent = nullptr;
-
-    // ================= scene references: transitions and frames =================
-    pf::SceneObject* startScreenCanvas = nullptr;
-    pf::SceneObject* startScreenBackground = nullptr;
-    pf::SceneObject* theMainMenu = nullptr;
-    pf::SceneObject* mainManuBackgrounds = nullptr;
-    pf::SceneObject* backToMainMenuBtn = nullptr;
-    /// Covers the screen at uniform scale 26, gone at 0.
-    pf::SceneObject* circleObject = nullptr;
-    /// Catches the pointer while a circle of the hub runs.
-    pf::SceneObject* transitionBlock = nullptr;
-    /// The language flags, placed differently on the start screen and the hub.
-    pf::SceneObject* flags = nullptr;
-    pf::SceneObject* settingsFrame = nullptr;
-    pf::SceneObject* statsFrame = nullptr;
-    pf::SceneObject* creditsFrame = nullptr;
-    pf::SceneObject* resetFrame = nullptr;
-    pf::SceneObject* resetYesBtn = nullptr;
-    pf::SceneObject* resetNoBtn = nullptr;
-    pf::SceneObject* exitGameBtn = nullptr;
-    pf::SceneObject* mainMenuBtn = nullptr;
-    pf::SceneObject* resetGameBtn = nullptr;
-    pf::SceneObject* hexagonColl = nullptr;
-    pf::SceneObject* squareColl = nullptr;
-    pf::SceneObject* totalFlowersObject = nullptr;
-
-    // ================= services =================
-    AudioManager* audioManager = nullptr;
-    SkillTree* skillTreeScript = nullptr;
-    AllStats* statsScript = nullptr;
-    Artifacts* artifactScript = nullptr;
-    GoldAndOreMechanics* goldAndOreScript = nullptr;
-    LevelMechanics* levelScript = nullptr;
-    TheMine* theMineScript = nullptr;
-    TheAnvil* anvilScript = nullptr;
-    SpawnProjectiles* spawnProjcetilesScript = nullptr;
-    TheEnding* endingScript = nullptr;
-    SetRockScreen* rockScreenScript = nullptr;
 
     // ================= life cycle =================
     /// The Escape key toggles the settings frame.

@@ -141,6 +141,11 @@ void MainMenu::BackToTheMainMenu() { startRoutine(ScaleCircleCoroutine(true, fal
 
 void MainMenu::DelvmoorBtn() {
     pressedDelvmoor = true;
+    // The statistics frame is the hub's: it would stand over the field for the whole run.
+    if (Shown(statsFrame)) {
+        SetShown(statsFrame, false);
+        AllStats::isInStats = false;
+    }
     if (rockScreenScript) rockScreenScript->SetUiStuff();
     isInUpgrades = isInTalents = isInTheAnvil = isInTheMine = isInArtifacts = false;
     if (rockScreenScript) rockScreenScript->Delvmoor_MainMenu();

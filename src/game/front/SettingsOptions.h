@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "game/state/SceneRefs.h"
 #include "platform/Application.h"
 #include "platform/Component.h"
 #include "platform/Routine.h"
@@ -17,6 +18,20 @@ class SceneObject;
 }  // namespace pf
 
 class AudioManager;
+
+/// The scene references of SettingsOptions, one row each: X(member, type). They declare
+/// its members and give the reference test its rows.
+#define SETTINGSOPTIONS_SCENE_REFS(X)        \
+    X(resolutionDropdown, pf::Dropdown*)     \
+    X(fullscreenBtn, pf::SceneObject*)       \
+    X(fullScreenCheckMark, pf::SceneObject*) \
+    X(flags, pf::SceneObject*)               \
+    X(mainMenuBTN, pf::SceneObject*)         \
+    X(settingsFrame, pf::SceneObject*)       \
+    X(audioManager, AudioManager*)           \
+    X(videoLinkBtn, pf::SceneObject*)        \
+    X(communityLinkBtn, pf::SceneObject*)    \
+    X(storeLinkBtn, pf::SceneObject*)
 
 class SettingsOptions : public pf::ComponentOf<SettingsOptions> {
 public:
@@ -50,16 +65,7 @@ public:
     int saveHeight = 0;
 
     // ---- scene references ----
-    pf::Dropdown* resolutionDropdown = nullptr;
-    pf::SceneObject* fullscreenBtn = nullptr;
-    pf::SceneObject* fullScreenCheckMark = nullptr;
-    pf::SceneObject* flags = nullptr;
-    pf::SceneObject* mainMenuBTN = nullptr;
-    pf::SceneObject* settingsFrame = nullptr;
-    AudioManager* audioManager = nullptr;
-    pf::SceneObject* videoLinkBtn = nullptr;
-    pf::SceneObject* communityLinkBtn = nullptr;
-    pf::SceneObject* storeLinkBtn = nullptr;
+    SETTINGSOPTIONS_SCENE_REFS(DELVMOOR_SCENE_REF_MEMBER)
 
     /// Applies the stored display settings.
     void onCreate() override;

@@ -4,6 +4,7 @@
 // screen at creation, decides which hub tab buttons are visible, and keeps the
 // six saved flags of the OK buttons pressed.
 #include "game/Scripts/Saving/IDataPersistence.h"
+#include "game/state/SceneRefs.h"
 #include "platform/Component.h"
 #include "platform/Routine.h"
 
@@ -14,6 +15,31 @@ class SceneObject;
 class AudioManager;
 class SetRockScreen;
 
+/// The scene references of Tutorial, one row each: X(member, type). They declare
+/// its members and give the reference test its rows.
+#define TUTORIAL_SCENE_REFS(X)                       \
+    X(setRockScreenScript, SetRockScreen*)           \
+    X(audioManager, AudioManager*)                   \
+    X(talentButton, pf::SceneObject*)                \
+    X(theAnvilButton, pf::SceneObject*)              \
+    X(theMineButton, pf::SceneObject*)               \
+    X(arifactButton, pf::SceneObject*)               \
+    X(talentExcl, pf::SceneObject*)                  \
+    X(anvilExcl, pf::SceneObject*)                   \
+    X(mineExcl, pf::SceneObject*)                    \
+    X(arifactExcl, pf::SceneObject*)                 \
+    /* Frames 0 to 5. */                             \
+    X(miningSessionTutorialFrame, pf::SceneObject*)  \
+    X(oreAndCraftingTurotialFrame, pf::SceneObject*) \
+    X(talentTurotialFrame, pf::SceneObject*)         \
+    X(theAnvilTutorialFrame, pf::SceneObject*)       \
+    X(theMineTutorialFrame, pf::SceneObject*)        \
+    X(artifactTutorialFrame, pf::SceneObject*)       \
+    X(mainMenu, pf::SceneObject*)                    \
+    X(mainMenuDark, pf::SceneObject*)                \
+    X(startScreen, pf::SceneObject*)                 \
+    X(startScreenBackground, pf::SceneObject*)
+
 class Tutorial : public pf::ComponentOf<Tutorial>, public IDataPersistence {
 public:
     // Saved: which tutorial frames were confirmed.
@@ -21,27 +47,7 @@ public:
 #include "game/Scripts/Saving/OwnerFields.inc"
 
     // ---- scene references ----
-    SetRockScreen* setRockScreenScript = nullptr;
-    AudioManager* audioManager = nullptr;
-    pf::SceneObject* talentButton = nullptr;
-    pf::SceneObject* theAnvilButton = nullptr;
-    pf::SceneObject* theMineButton = nullptr;
-    pf::SceneObject* arifactButton = nullptr;
-    pf::SceneObject* talentExcl = nullptr;
-    pf::SceneObject* anvilExcl = nullptr;
-    pf::SceneObject* mineExcl = nullptr;
-    pf::SceneObject* arifactExcl = nullptr;
-    /// Frames 0 to 5.
-    pf::SceneObject* miningSessionTutorialFrame = nullptr;
-    pf::SceneObject* oreAndCraftingTurotialFrame = nullptr;
-    pf::SceneObject* talentTurotialFrame = nullptr;
-    pf::SceneObject* theAnvilTutorialFrame = nullptr;
-    pf::SceneObject* theMineTutorialFrame = nullptr;
-    pf::SceneObject* artifactTutorialFrame = nullptr;
-    pf::SceneObject* mainMenu = nullptr;
-    pf::SceneObject* mainMenuDark = nullptr;
-    pf::SceneObject* startScreen = nullptr;
-    pf::SceneObject* startScreenBackground = nullptr;
+    TUTORIAL_SCENE_REFS(DELVMOOR_SCENE_REF_MEMBER)
 
     /// Shows the start screen.
     void onCreate() override;

@@ -33,11 +33,6 @@ void WriteShared(std::string& shared, const char* key, int language) {
 
 namespace localization {
 
-int TextLanguage() {
-    const int chosen = LocalizationScript::languageChosen;
-    return chosen >= 1 && chosen <= texts::kLanguageCount ? chosen : kEnglish;
-}
-
 const char* TutorialTextKey(const char* field, bool mobile, int language) {
     if (!mobile) return field;
     if (std::strcmp(field, "aCircle") == 0) return "aCircleMobile";
@@ -49,41 +44,50 @@ const char* TutorialTextKey(const char* field, bool mobile, int language) {
 
 void LocalizationScript::SetOtherTexts() {
     musicCreditName1 = texts::get("musicCreditName1", kEnglish);
-    const int language = localization::TextLanguage();
-    yes = texts::get("yes", language);
-    no = texts::get("no", language);
-    WriteShared(holdToCraft, "holdToCraft", language);
-    WriteShared(clickToEquip, "clickToEquip", language);
-    WriteShared(startMining, "startMining", language);
-    WriteShared(outOfTime, "outOfTime", language);
-    static const TextRow kRows[] = {
+    // With no language flag set only the credit name and the results frame's
+    // level-up line are written; everything else keeps what it shows.
+    if (const int language = SetFlagLanguage(); language != 0) {
+        yes = texts::get("yes", language);
+        no = texts::get("no", language);
+        WriteShared(holdToCraft, "holdToCraft", language);
+        WriteShared(clickToEquip, "clickToEquip", language);
+        WriteShared(startMining, "startMining", language);
+        WriteShared(outOfTime, "outOfTime", language);
+        static const TextRow kRows[] = {
 #define LOCALIZATION_OTHER_ROW(name) {&LocalizationScript::name, #name},
-        LOCALIZATION_OTHER_TEXT_FIELDS(LOCALIZATION_OTHER_ROW)
+            LOCALIZATION_OTHER_TEXT_FIELDS(LOCALIZATION_OTHER_ROW)
 #undef LOCALIZATION_OTHER_ROW
 #define LOCALIZATION_TITLE_ROW(name, key) {&LocalizationScript::name, #key},
-        LOCALIZATION_TITLE_TEXT_FIELDS(LOCALIZATION_TITLE_ROW)
+            LOCALIZATION_TITLE_TEXT_FIELDS(LOCALIZATION_TITLE_ROW)
 #undef LOCALIZATION_TITLE_ROW
-    };
-    for (const TextRow& r : kRows) Write(this->*r.field, texts::get(r.key, language));
-    Write(resetYes, yes);
-    Write(resetNo, no);
-    // The prefix carries its own spacing; the name follows directly.
-    Write(musicBy, texts::get("musicBy", language) + musicCreditName1);
+        };
+        for (const TextRow& r : kRows) Write(this->*r.field, texts::get(r.key, language));
+        Write(resetYes, yes);
+        Write(resetNo, no);
+        // The prefix carries its own spacing; the name follows directly.
+        Write(musicBy, texts::get("musicBy", language) + musicCreditName1);
+    }
     Write(levelUpSessionDone, levelUp);
 }
 
 void LocalizationScript::TutText() {
-    const int language = localization::TextLanguage();
-    ok = texts::get("ok", language);
-    const bool mobile = MobileAndTesting::isMobile;
-    static const TextRow kRows[] = {
+    // With no language flag set the frames keep their texts and the OK labels
+    // take the OK word as it stands.
+    if (const int language = SetFlagLanguage(); language != 0) {
+        ok = texts::get("ok", language);
+        const bool mobile = MobileAndTesting::isMobile;
+        static const TextRow kRows[] = {
 #define LOCALIZATION_TUTORIAL_ROW(name) {&LocalizationScript::name, #name},
-        LOCALIZATION_TUTORIAL_TEXT_FIELDS(LOCALIZATION_TUTORIAL_ROW)
+            LOCALIZATION_TUTORIAL_TEXT_FIELDS(LOCALIZATION_TUTORIAL_ROW)
 #undef LOCALIZATION_TUTORIAL_ROW
-    };
-    for (const TextRow& r : kRows)
-        Write(this->*r.field, texts::get(localization::TutorialTextKey(r.key, mobile, language), language));
-#define LOCALIZATION_TUTORIAL_OK(name) Write(name, ok);
-    LOCALIZATION_TUTORIAL_OK_FIELDS(LOCALIZATION_TUTORIAL_OK)
+        };
+        for (const TextRow& r : kRows)
+            Write(this->*r.field, texts::get(localization::TutorialTextKey(r.key, mobile, language), language));
+    }
+    static pf::Text* LocalizationScript::* const kOkLabels[] = {
+#define LOCALIZATION_TUTORIAL_OK(name) &LocalizationScript::name,
+        LOCALIZATION_TUTORIAL_OK_FIELDS(LOCALIZATION_TUTORIAL_OK)
 #undef LOCALIZATION_TUTORIAL_OK
+    };
+    for (pf::Text* LocalizationScript::*label : kOkLabels) Write(this->*label, ok);
 }

@@ -82,9 +82,6 @@
 
 namespace localization {
 
-/// The language the builders write: the chosen one, English before any choice.
-int TextLanguage();
-
 /// The key of a tutorial text for the layout: the touch layout has its own
 /// wording of aCircle in every language and of talentCardsProvide in English only.
 const char* TutorialTextKey(const char* field, bool mobile, int language);

@@ -9,6 +9,7 @@
 #include "game/localization/Languages.h"
 #include "game/localization/LocalizationScreenTexts.h"
 #include "game/progression/ArtifactList.h"
+#include "game/state/SceneRefs.h"
 #include "platform/Component.h"
 
 class AudioManager;
@@ -129,6 +130,39 @@ class Text;
     X(painiteChunkMined, painiteChunkMined)            \
     X(fullPainiteMined, fullPainiteMined)
 
+/// The scene references of LocalizationScript, one row each: X(member, type). They declare
+/// its members and give the reference test its rows.
+#define LOCALIZATIONSCRIPT_SCENE_REFS(X)                                              \
+    X(levelScript, LevelMechanics*)                                                   \
+    X(theAnvilScript, TheAnvil*)                                                      \
+    X(audioManager, AudioManager*)                                                    \
+    X(timeToMine, pf::Text*)                                                          \
+    X(timeToMineUpgraded, pf::Text*)                                                  \
+    X(materialsMined, pf::Text*)                                                      \
+    X(materialsMinedUpgraded, pf::Text*)                                              \
+    X(artifactName_text, pf::Text*)                                                   \
+    X(artifactDesc_text, pf::Text*)                                                   \
+    /* The 14 pictures inside the artifact tooltip, in artifact order. */             \
+    X(artifactTooltipImages, std::array<pf::SceneObject*, kArtifactCount>)            \
+    X(potionTooltipName, pf::Text*)                                                   \
+    X(potionTooltipDesc, pf::Text*)                                                   \
+    X(skillTreeName_text, pf::Text*)                                                  \
+    X(skillTreeDesc_text, pf::Text*)                                                  \
+    X(skillTreePrice_text, pf::Text*)                                                 \
+    X(skillTreePurchased_text, pf::Text*)                                             \
+    X(musicBy, pf::Text*)                                                             \
+    X(resetYes, pf::Text*)                                                            \
+    X(resetNo, pf::Text*)                                                             \
+    X(levelUpSessionDone, pf::Text*)                                                  \
+    X(talentName_tooltip, pf::Text*)                                                  \
+    X(talentDesc_tooltip, pf::Text*)                                                  \
+    /* The name and description elements of each card, index card text number - 1. */ \
+    X(cardNameTexts, std::array<pf::Text*, 20>)                                       \
+    X(cardDescTexts, std::array<pf::Text*, 20>)                                       \
+    X(talentLeft1, pf::Text*)                                                         \
+    X(talentLeft2, pf::Text*)                                                         \
+    X(talentLeft3, pf::Text*)
+
 class LocalizationScript : public pf::ComponentOf<LocalizationScript> {
 public:
 #define GS_OWNER_LocalizationScript GS_THIS_OWNER
@@ -151,9 +185,8 @@ public:
     static double RoundHoverPrice(double upgradePrice);
 
     // ---- set in the scene ----
-    LevelMechanics* levelScript = nullptr;
-    TheAnvil* theAnvilScript = nullptr;
-    AudioManager* audioManager = nullptr;
+    LOCALIZATIONSCRIPT_SCENE_REFS(DELVMOOR_SCENE_REF_MEMBER)
+
     // One flag object per language, each with a button whose click event the
     // choice invokes; exactly one is shown after a choice.
 #define LOCALIZATION_DECLARE_FLAG_OBJECT(e, code, name, flag, flagObject) pf::SceneObject* flagObject = nullptr;
@@ -168,19 +201,9 @@ public:
 #undef LOCALIZATION_DECLARE_TEXT_FIELD
 
     // ---- the Mine's two upgrade tooltips, the artifact and potion tooltips, the finale ----
-    pf::Text* timeToMine = nullptr;
-    pf::Text* timeToMineUpgraded = nullptr;
-    pf::Text* materialsMined = nullptr;
-    pf::Text* materialsMinedUpgraded = nullptr;
-    pf::Text* artifactName_text = nullptr;
-    pf::Text* artifactDesc_text = nullptr;
-    /// The 14 pictures inside the artifact tooltip, in artifact order.
-    std::array<pf::SceneObject*, kArtifactCount> artifactTooltipImages{};
     /// The last artifact name and description built (kept between calls).
     std::string artifactTooltipName;
     std::string artifactDescName;
-    pf::Text* potionTooltipName = nullptr;
-    pf::Text* potionTooltipDesc = nullptr;
 #define LOCALIZATION_ENDING_TEXTS(X)                                                                        \
     X(craftPickaxe) X(youCraftedDiamond) X(thankYOuForPlaying) X(developedByEnd) X(musicByEnd)              \
         X(customArtByEnd) X(againThankYou) X(aSteamReview) X(alsoJoin) X(whatWouldDoNext) X(exitGameCredits) \
@@ -228,10 +251,6 @@ public:
     static const std::string& TextOf(std::string_view key, int language);
 
     // ---- the upgrade tree's tooltip (SkillTreeText, in src/game/upgrades/texts) ----
-    pf::Text* skillTreeName_text = nullptr;
-    pf::Text* skillTreeDesc_text = nullptr;
-    pf::Text* skillTreePrice_text = nullptr;
-    pf::Text* skillTreePurchased_text = nullptr;
 
     /// Writes the tooltip of one upgrade in the current language (title,
     /// description, price line, purchase count line and their layout) and sets
@@ -262,10 +281,6 @@ public:
 #define LOCALIZATION_TITLE_ELEMENT(name, key) pf::Text* name = nullptr;
     LOCALIZATION_TITLE_TEXT_FIELDS(LOCALIZATION_TITLE_ELEMENT)
 #undef LOCALIZATION_TITLE_ELEMENT
-    pf::Text* musicBy = nullptr;
-    pf::Text* resetYes = nullptr;
-    pf::Text* resetNo = nullptr;
-    pf::Text* levelUpSessionDone = nullptr;
 
     /// The fixed labels of the screens without a builder of their own, in the
     /// current language (English before a choice), and the composer's name,
@@ -278,16 +293,8 @@ public:
     // ---- talent cards: the texts last built and the elements they go to ----
     std::string talentNameString;
     std::string talentDescString;
-    pf::Text* talentName_tooltip = nullptr;
-    pf::Text* talentDesc_tooltip = nullptr;
-    /// The name and description elements of each card, index card text number - 1.
-    std::array<pf::Text*, 20> cardNameTexts{};
-    std::array<pf::Text*, 20> cardDescTexts{};
     /// The cards-left line last written, and its three elements.
     std::string talentCardsLeftString;
-    pf::Text* talentLeft1 = nullptr;
-    pf::Text* talentLeft2 = nullptr;
-    pf::Text* talentLeft3 = nullptr;
     /// Builds the name and description of card 1..20 in the current language (any other
     /// number only copies the last built texts into the tooltip).
     void TalentTexts(int talentNumber);

@@ -51,9 +51,9 @@ void write(pf::Text* t, const std::string& s) {
 
 void LocalizationScript::TalentTexts(int talentNumber) {
     if (talentNumber >= 1 && talentNumber <= 20) {
-        if (languageChosen >= 1 && languageChosen <= texts::kLanguageCount) {
-            talentNameString = texts::get(key(talentNumber, "name"), languageChosen);
-            talentDescString = description(talentNumber, languageChosen);
+        if (const int language = SetFlagLanguage(); language != 0) {
+            talentNameString = texts::get(key(talentNumber, "name"), language);
+            talentDescString = description(talentNumber, language);
         }
         write(cardNameTexts[static_cast<std::size_t>(talentNumber - 1)], talentNameString);
         write(cardDescTexts[static_cast<std::size_t>(talentNumber - 1)], talentDescString);
@@ -64,7 +64,8 @@ void LocalizationScript::TalentTexts(int talentNumber) {
 
 void LocalizationScript::TalentCardsLeftText() {
     const int n = LevelMechanics::cardsLeft;
-    if (n >= 0 && n <= 2 && languageChosen >= 1 && languageChosen <= texts::kLanguageCount)
-        talentCardsLeftString = texts::get("talentCardsLeft." + std::to_string(n), languageChosen);
+    const int language = SetFlagLanguage();
+    if (n >= 0 && n <= 2 && language != 0)
+        talentCardsLeftString = texts::get("talentCardsLeft." + std::to_string(n), language);
     for (pf::Text* t : {talentLeft1, talentLeft2, talentLeft3}) write(t, talentCardsLeftString);
 }

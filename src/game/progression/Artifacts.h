@@ -9,6 +9,7 @@
 
 #include "game/Scripts/Saving/IDataPersistence.h"
 #include "game/progression/ArtifactList.h"
+#include "game/state/SceneRefs.h"
 #include "platform/Component.h"
 #include "platform/Routine.h"
 
@@ -22,6 +23,30 @@ class AudioManager;
 class SpawnProjectiles;
 class Tutorial;
 
+
+/// The scene references of Artifacts, one row each: X(member, type). They declare
+/// its members and give the reference test its rows.
+#define ARTIFACTS_SCENE_REFS(X)                                                                          \
+    X(audioManager, AudioManager*)                                                                       \
+    X(tutorialScript, Tutorial*)                                                                         \
+    /* Per artifact, in artifact order: its picture on the artifacts screen, its picture in the found */ \
+    /* frame, the backdrop shown with the screen's picture and the "!" mark of a new find. */            \
+    X(stageIcons, std::array<pf::SceneObject*, kArtifactCount>)                                          \
+    X(frameIcons, std::array<pf::SceneObject*, kArtifactCount>)                                          \
+    X(shadows, std::array<pf::SceneObject*, kArtifactCount>)                                             \
+    X(excls, std::array<pf::SceneObject*, kArtifactCount>)                                               \
+    X(spawnProjectilesScript, SpawnProjectiles*)                                                         \
+    X(artifactFoundFrame, pf::SceneObject*)                                                              \
+    X(artifactOkBtn, pf::SceneObject*)                                                                   \
+    X(artifactParticle, pf::ParticleEffect*)                                                             \
+    X(artifactFoundText, pf::Text*)                                                                      \
+    /* The "!" mark on the hub's artifacts tab. */                                                       \
+    X(artifactBtnExcl, pf::SceneObject*)                                                                 \
+    X(artifactTooltip, pf::SceneObject*)                                                                 \
+    X(closeArtifactBtn, pf::SceneObject*)                                                                \
+    /* The dark layer behind the touch tooltip. */                                                       \
+    X(artifactDARK, pf::SceneObject*)                                                                    \
+    X(artifactTooltipAnim, pf::Animation*)
 
 class Artifacts : public pf::ComponentOf<Artifacts>, public IDataPersistence {
 public:
@@ -42,30 +67,10 @@ public:
     static int CountFound();
 
     // ================= scene references =================
-    AudioManager* audioManager = nullptr;
-    Tutorial* tutorialScript = nullptr;
-    /// Per artifact, in artifact order: its picture on the artifacts screen, its
-    /// picture in the found frame, the backdrop shown with the screen's picture and
-    /// the "!" mark of a new find.
-    std::array<pf::SceneObject*, kArtifactCount> stageIcons{};
-    std::array<pf::SceneObject*, kArtifactCount> frameIcons{};
-    std::array<pf::SceneObject*, kArtifactCount> shadows{};
-    std::array<pf::SceneObject*, kArtifactCount> excls{};
-    SpawnProjectiles* spawnProjectilesScript = nullptr;
-    pf::SceneObject* artifactFoundFrame = nullptr;
-    pf::SceneObject* artifactOkBtn = nullptr;
-    pf::ParticleEffect* artifactParticle = nullptr;
+    ARTIFACTS_SCENE_REFS(DELVMOOR_SCENE_REF_MEMBER)
     /// The found frame's two lines, kept between calls.
     std::string artifactFound;
     std::string artifactName;
-    pf::Text* artifactFoundText = nullptr;
-    /// The "!" mark on the hub's artifacts tab.
-    pf::SceneObject* artifactBtnExcl = nullptr;
-    pf::SceneObject* artifactTooltip = nullptr;
-    pf::SceneObject* closeArtifactBtn = nullptr;
-    /// The dark layer behind the touch tooltip.
-    pf::SceneObject* artifactDARK = nullptr;
-    pf::Animation* artifactTooltipAnim = nullptr;
 
     /// Sets the effect values and starts the start wait.
     void onStart() override;

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "game/Scripts/Saving/IDataPersistence.h"
+#include "game/state/SceneRefs.h"
 #include "platform/Component.h"
 #include "platform/Routine.h"
 
@@ -25,6 +26,57 @@ inline constexpr int kTalentCount = 0
 #include "game/progression/levels/Talents.def"
     ;
 static_assert(kTalentCount == 20, "the deck has 20 talents");
+
+/// The scene references of LevelMechanics, one row each: X(member, type). They declare
+/// its members and give the reference test its rows.
+#define LEVELMECHANICS_SCENE_REFS(X)                                             \
+    X(xpSlider, pf::Slider*)                                                     \
+    X(levelText, pf::Text*)                                                      \
+    X(needToReachText, pf::Text*)                                                \
+    X(talentScreen_talentPoints, pf::Text*)                                      \
+    X(talentLevelText, pf::Text*)                                                \
+    X(rockDurabilityTooltipText, pf::Text*)                                      \
+    /* The level-up banner's animation; its object carries the banner's text. */ \
+    X(levelUpAnim, pf::Animation*)                                               \
+    X(tutorialScript, Tutorial*)                                                 \
+    X(audioManager, AudioManager*)                                               \
+    X(talentTooltip, pf::SceneObject*)                                           \
+    X(talentDark, pf::SceneObject*)                                              \
+    X(closeTalentBtn, pf::SceneObject*)                                          \
+    X(talentLevelTooltip, pf::SceneObject*)                                      \
+    X(talentLevelDark, pf::SceneObject*)                                         \
+    X(closeTalentLevelTooltip, pf::SceneObject*)                                 \
+    /* The card and the badge of each talent, index talent number - 1. */        \
+    X(cards, std::array<pf::SceneObject*, kTalentCount>)                         \
+    X(badges, std::array<pf::SceneObject*, kTalentCount>)                        \
+    /* The card objects of the hand on screen, by slot. */                       \
+    X(storeCard, std::array<pf::SceneObject*, 3>)                                \
+    /* The card row the slots are placed in. */                                  \
+    X(cardRow, pf::SceneObject*)                                                 \
+    X(talentGrid, pf::SceneObject*)                                              \
+    X(moveCardHere, pf::SceneObject*)                                            \
+    X(lockedTalents, std::array<pf::Animation*, 3>)                              \
+    X(blockFrame, pf::SceneObject*)                                              \
+    X(unlockParent, pf::SceneObject*)                                            \
+    X(choose1Parent, pf::SceneObject*)                                           \
+    X(blockBtn, pf::SceneObject*)                                                \
+    X(card1Left, pf::SceneObject*)                                               \
+    X(card2Left, pf::SceneObject*)                                               \
+    X(cardAllChosen, pf::SceneObject*)                                           \
+    X(allTalentCardsChosenBlockBtn, pf::SceneObject*)                            \
+    X(revealTalentsPriceText, pf::Text*)                                         \
+    X(goldenCursorCard, pf::SceneObject*)                                        \
+    X(goldenCursorLeft, pf::SceneObject*)                                        \
+    X(goldenCircleCard, pf::SceneObject*)                                        \
+    X(goldenCircleLeft, pf::SceneObject*)                                        \
+    X(potionTooltipAnim, pf::Animation*)                                         \
+    X(talentTooltipAnim, pf::Animation*)                                         \
+    X(talentLevelAnim, pf::Animation*)                                           \
+    X(locScript, LocalizationScript*)                                            \
+    X(energiDrinkTopRight, pf::SceneObject*)                                     \
+    X(sign, pf::SceneObject*)                                                    \
+    X(signBuffText, pf::Text*)                                                   \
+    X(spawnProjectilesScript, SpawnProjectiles*)
 
 class LevelMechanics : public pf::ComponentOf<LevelMechanics>, public IDataPersistence {
 public:
@@ -52,57 +104,8 @@ public:
     /// Kind of the current sign buff, 0 for none, 1 to 4.
     int signBuff = 0;
 
-    // ================= scene references =================
-    // ---- levels ----
-    pf::Slider* xpSlider = nullptr;
-    pf::Text* levelText = nullptr;
-    pf::Text* needToReachText = nullptr;
-    pf::Text* talentScreen_talentPoints = nullptr;
-    pf::Text* talentLevelText = nullptr;
-    pf::Text* rockDurabilityTooltipText = nullptr;
-    /// The level-up banner's animation; its object carries the banner's text.
-    pf::Animation* levelUpAnim = nullptr;
-    Tutorial* tutorialScript = nullptr;
-    AudioManager* audioManager = nullptr;
-    pf::SceneObject* talentTooltip = nullptr;
-    pf::SceneObject* talentDark = nullptr;
-    pf::SceneObject* closeTalentBtn = nullptr;
-    pf::SceneObject* talentLevelTooltip = nullptr;
-    pf::SceneObject* talentLevelDark = nullptr;
-    pf::SceneObject* closeTalentLevelTooltip = nullptr;
-    // ---- deck ----
-    /// The card and the badge of each talent, index talent number - 1.
-    std::array<pf::SceneObject*, kTalentCount> cards{};
-    std::array<pf::SceneObject*, kTalentCount> badges{};
-    /// The card objects of the hand on screen, by slot.
-    std::array<pf::SceneObject*, 3> storeCard{};
-    /// The card row the slots are placed in.
-    pf::SceneObject* cardRow = nullptr;
-    pf::SceneObject* talentGrid = nullptr;
-    pf::SceneObject* moveCardHere = nullptr;
-    std::array<pf::Animation*, 3> lockedTalents{};
-    pf::SceneObject* blockFrame = nullptr;
-    pf::SceneObject* unlockParent = nullptr;
-    pf::SceneObject* choose1Parent = nullptr;
-    pf::SceneObject* blockBtn = nullptr;
-    pf::SceneObject* card1Left = nullptr;
-    pf::SceneObject* card2Left = nullptr;
-    pf::SceneObject* cardAllChosen = nullptr;
-    pf::SceneObject* allTalentCardsChosenBlockBtn = nullptr;
-    pf::Text* revealTalentsPriceText = nullptr;
-    pf::SceneObject* goldenCursorCard = nullptr;
-    pf::SceneObject* goldenCursorLeft = nullptr;
-    pf::SceneObject* goldenCircleCard = nullptr;
-    pf::SceneObject* goldenCircleLeft = nullptr;
-    pf::Animation* potionTooltipAnim = nullptr;
-    pf::Animation* talentTooltipAnim = nullptr;
-    pf::Animation* talentLevelAnim = nullptr;
-    LocalizationScript* locScript = nullptr;
-    // ---- effects ----
-    pf::SceneObject* energiDrinkTopRight = nullptr;
-    pf::SceneObject* sign = nullptr;
-    pf::Text* signBuffText = nullptr;
-    SpawnProjectiles* spawnProjectilesScript = nullptr;
+    // ---- scene references ----
+    LEVELMECHANICS_SCENE_REFS(DELVMOOR_SCENE_REF_MEMBER)
 
     // ================= life cycle =================
     void onCreate() override;

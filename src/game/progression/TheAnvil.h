@@ -9,6 +9,7 @@
 
 #include "game/Scripts/Saving/IDataPersistence.h"
 #include "game/state/Metals.h"
+#include "game/state/SceneRefs.h"
 #include "platform/Component.h"
 #include "platform/Routine.h"
 
@@ -65,6 +66,63 @@ inline constexpr std::array<PickaxeCatalogueEntry, anvil::kPickaxeCount> kPickax
 
 #define ANVIL_PICKAXES(X) X(1) X(2) X(3) X(4) X(5) X(6) X(7) X(8) X(9) X(10) X(11) X(12) X(13) X(14)
 
+/// The scene references of TheAnvil, one row each: X(member, type). They declare
+/// its members and give the reference test its rows.
+#define THEANVIL_SCENE_REFS(X)                                                        \
+    X(currentMineTime_text, pf::Text*)                                                \
+    X(currentMinePower_text, pf::Text*)                                               \
+    X(current2XPowerChance_text, pf::Text*)                                           \
+    X(currentMiningErea_text, pf::Text*)                                              \
+    /* The hand's three collider objects, whose uniform scale is the hand's reach. */ \
+    X(handCollider, pf::SceneObject*)                                                 \
+    X(squareCollider, pf::SceneObject*)                                               \
+    X(hexagonCollider, pf::SceneObject*)                                              \
+    X(craftingFrame, pf::SceneObject*)                                                \
+    X(craftingCircle, pf::Image*)                                                     \
+    X(outLineCircle, pf::SceneObject*)                                                \
+    X(craftingText, pf::Text*)                                                        \
+    X(craftedParticle, pf::ParticleEffect*)                                           \
+    X(pickaxeParticle, pf::ParticleEffect*)                                           \
+    /* Markers of the equipped pickaxe, index k - 1. */                               \
+    X(pickaxeFrameIcons, std::array<pf::SceneObject*, anvil::kPickaxeCount>)          \
+    X(pcCursorImage, pf::SceneObject*)                                                \
+    X(mobileCircleBtn, pf::SceneObject*)                                              \
+    X(audioManager, AudioManager*)                                                    \
+    X(goldAndOreScript, GoldAndOreMechanics*)                                         \
+    /* The 14 carousel pictures, indexed by pickaxeNumber. */                         \
+    X(pickaxes, std::array<pf::SceneObject*, anvil::kPickaxeCount>)                   \
+    X(leftPickaxePos, pf::SceneObject*)                                               \
+    X(middlePickaxePos, pf::SceneObject*)                                             \
+    X(rightPickaxePos, pf::SceneObject*)                                              \
+    /* The two tinted images of each pickaxe, index k - 1. */                         \
+    X(topImages, std::array<pf::Image*, anvil::kPickaxeCount>)                        \
+    X(craftImages, std::array<pf::Image*, anvil::kPickaxeCount>)                      \
+    X(diamondPickaxeQuestionMark, pf::SceneObject*)                                   \
+    X(topPickaxeName, pf::Text*)                                                      \
+    X(equippedPickaxeName, pf::Text*)                                                 \
+    X(pickaxeStatsParent, pf::SceneObject*)                                           \
+    X(pickaxePriceParent, pf::SceneObject*)                                           \
+    X(darkPickaxeParent, pf::SceneObject*)                                            \
+    X(holdToCraftText, pf::Text*)                                                     \
+    X(mineTime_displayText, pf::Text*)                                                \
+    X(minePower_displayText, pf::Text*)                                               \
+    X(doublePowerChance_displayText, pf::Text*)                                       \
+    X(miningArea_displayText, pf::Text*)                                              \
+    /* Comparison markers per stat (mine time, power, double chance, area). */        \
+    X(red, std::array<pf::SceneObject*, 4>)                                           \
+    X(green, std::array<pf::SceneObject*, 4>)                                         \
+    X(white, std::array<pf::SceneObject*, 4>)                                         \
+    /* The eight price rows and their amount texts, in material order. */             \
+    X(craftPriceRows, std::array<pf::SceneObject*, kMetalCount>)                      \
+    X(priceTexts, std::array<pf::Text*, kMetalCount>)                                 \
+    /* Icons and question marks of copper..painite, index material code - 2. */       \
+    X(metalBars, std::array<pf::SceneObject*, kMetalCount - 1>)                                   \
+    X(metalQuestionmarks, std::array<pf::SceneObject*, kMetalCount - 1>)                          \
+    X(skinLeftBTN, pf::SceneObject*)                                                  \
+    X(skinRightBTN, pf::SceneObject*)                                                 \
+    X(skinText, pf::Text*)                                                            \
+    X(allSkinsFrame, pf::SceneObject*)
+
 class TheAnvil : public pf::ComponentOf<TheAnvil>, public IDataPersistence {
 public:
 #define GS_OWNER_TheAnvil GS_THIS_OWNER
@@ -86,68 +144,15 @@ public:
     int dotCount = 0;
     bool playSound = false;
 
-    // ================= scene references =================
-    // ---- effective stats ----
-    pf::Text* currentMineTime_text = nullptr;
-    pf::Text* currentMinePower_text = nullptr;
-    pf::Text* current2XPowerChance_text = nullptr;
-    pf::Text* currentMiningErea_text = nullptr;
-    /// The hand's three collider objects, whose uniform scale is the hand's reach.
-    pf::SceneObject* handCollider = nullptr;
-    pf::SceneObject* squareCollider = nullptr;
-    pf::SceneObject* hexagonCollider = nullptr;
+    // ---- scene references ----
+    THEANVIL_SCENE_REFS(DELVMOOR_SCENE_REF_MEMBER)
+
     // ---- crafting ----
-    pf::SceneObject* craftingFrame = nullptr;
-    pf::Image* craftingCircle = nullptr;
-    pf::SceneObject* outLineCircle = nullptr;
-    pf::Text* craftingText = nullptr;
-    pf::ParticleEffect* craftedParticle = nullptr;
-    pf::ParticleEffect* pickaxeParticle = nullptr;
     /// Sprites of pickaxes 2..13 for the crafted effect, index k - 2.
     std::array<std::string, 12> pickaxeSprites{};
-    /// Markers of the equipped pickaxe, index k - 1.
-    std::array<pf::SceneObject*, anvil::kPickaxeCount> pickaxeFrameIcons{};
-    pf::SceneObject* pcCursorImage = nullptr;
-    pf::SceneObject* mobileCircleBtn = nullptr;
-    AudioManager* audioManager = nullptr;
-    GoldAndOreMechanics* goldAndOreScript = nullptr;
-    // ---- panel ----
-    /// The 14 carousel pictures, indexed by pickaxeNumber.
-    std::array<pf::SceneObject*, anvil::kPickaxeCount> pickaxes{};
-    pf::SceneObject* leftPickaxePos = nullptr;
-    pf::SceneObject* middlePickaxePos = nullptr;
-    pf::SceneObject* rightPickaxePos = nullptr;
-    /// The two tinted images of each pickaxe, index k - 1.
-    std::array<pf::Image*, anvil::kPickaxeCount> topImages{};
-    std::array<pf::Image*, anvil::kPickaxeCount> craftImages{};
-    pf::SceneObject* diamondPickaxeQuestionMark = nullptr;
-    pf::Text* topPickaxeName = nullptr;
-    pf::Text* equippedPickaxeName = nullptr;
-    pf::SceneObject* pickaxeStatsParent = nullptr;
-    pf::SceneObject* pickaxePriceParent = nullptr;
-    pf::SceneObject* darkPickaxeParent = nullptr;
-    pf::Text* holdToCraftText = nullptr;
-    pf::Text* mineTime_displayText = nullptr;
-    pf::Text* minePower_displayText = nullptr;
-    pf::Text* doublePowerChance_displayText = nullptr;
-    pf::Text* miningArea_displayText = nullptr;
-    /// Comparison markers per stat (mine time, power, double chance, area).
-    std::array<pf::SceneObject*, 4> red{};
-    std::array<pf::SceneObject*, 4> green{};
-    std::array<pf::SceneObject*, 4> white{};
-    /// The eight price rows and their amount texts, in material order.
-    std::array<pf::SceneObject*, kMetalCount> craftPriceRows{};
-    std::array<pf::Text*, kMetalCount> priceTexts{};
-    /// Icons and question marks of copper..painite, index material code - 2.
-    std::array<pf::SceneObject*, kMetalCount - 1> metalBars{};  ///< copper..painite
-    std::array<pf::SceneObject*, kMetalCount - 1> metalQuestionmarks{};
     // ---- skins ----
     /// Three pictures per pickaxe 1..13, index [k - 1][skin].
     std::array<std::array<pf::SceneObject*, 3>, 13> pickaxeSkins{};
-    pf::SceneObject* skinLeftBTN = nullptr;
-    pf::SceneObject* skinRightBTN = nullptr;
-    pf::Text* skinText = nullptr;
-    pf::SceneObject* allSkinsFrame = nullptr;
 
     // ================= life cycle =================
     void onCreate() override;

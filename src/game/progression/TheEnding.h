@@ -7,6 +7,7 @@
 #include <string>
 
 #include "game/Scripts/Saving/IDataPersistence.h"
+#include "game/state/SceneRefs.h"
 #include "platform/Component.h"
 #include "platform/Math.h"
 #include "platform/Routine.h"
@@ -21,6 +22,44 @@ class AudioManager;
 class SetRockScreen;
 class TheAnvil;
 
+/// The scene references of TheEnding, one row each: X(member, type). They declare
+/// its members and give the reference test its rows.
+#define THEENDING_SCENE_REFS(X)                                                                     \
+    X(rockScreenScript, SetRockScreen*)                                                             \
+    X(anvilScript, TheAnvil*)                                                                       \
+    /* The sound player the fades write to (set in the scene; AudioManager::Instance otherwise). */ \
+    X(audioManager, AudioManager*)                                                                  \
+    /* The three diamonds and the craft button, each with an animation. */                          \
+    X(diamond1, pf::SceneObject*)                                                                   \
+    X(diamond2, pf::SceneObject*)                                                                   \
+    X(diamond3, pf::SceneObject*)                                                                   \
+    X(craftButton, pf::SceneObject*)                                                                \
+    /* Catches the pointer while the diamonds appear. */                                            \
+    X(blockScreen, pf::SceneObject*)                                                                \
+    /* The hand's object, hidden for the finale sequence. */                                        \
+    X(cursorCollider, pf::SceneObject*)                                                             \
+    X(endingStuff, pf::SceneObject*)                                                                \
+    X(craftingFrame, pf::Image*)                                                                    \
+    X(outLineCircle, pf::SceneObject*)                                                              \
+    /* Its fill amount shows the crafting's progress. */                                            \
+    X(craftingCircle, pf::Image*)                                                                   \
+    X(craftingText, pf::Text*)                                                                      \
+    X(craftedParticle, pf::ParticleEffect*)                                                         \
+    /* The black credits frame that scrolls, and three items on it. */                              \
+    X(creditsBlackFrame, pf::SceneObject*)                                                          \
+    X(youCraftedText, pf::SceneObject*)                                                             \
+    X(diamondPickaxeIcon, pf::SceneObject*)                                                         \
+    X(thankYouForPlayingText, pf::SceneObject*)                                                     \
+    /* The tree's finale button. */                                                                 \
+    X(endingButton, pf::SceneObject*)                                                               \
+    /* The language flags and the settings button of the start screen. */                           \
+    X(flags, pf::SceneObject*)                                                                      \
+    X(mainMenuSettingsBtn, pf::SceneObject*)                                                        \
+    X(circleObject, pf::SceneObject*)                                                               \
+    X(transitionBlock, pf::SceneObject*)                                                            \
+    X(startScreen, pf::SceneObject*)                                                                \
+    X(startScreenbackground, pf::SceneObject*)
+
 class TheEnding : public pf::ComponentOf<TheEnding>, public IDataPersistence {
 public:
 #define GS_OWNER_TheEnding GS_THIS_OWNER
@@ -31,40 +70,7 @@ public:
 #include "game/Scripts/Saving/OwnerFields.inc"
 
     // ---- set in the scene ----
-    SetRockScreen* rockScreenScript = nullptr;
-    TheAnvil* anvilScript = nullptr;
-    /// The sound player the fades write to (set in the scene; AudioManager::Instance otherwise).
-    AudioManager* audioManager = nullptr;
-    /// The three diamonds and the craft button, each with an animation.
-    pf::SceneObject* diamond1 = nullptr;
-    pf::SceneObject* diamond2 = nullptr;
-    pf::SceneObject* diamond3 = nullptr;
-    pf::SceneObject* craftButton = nullptr;
-    /// Catches the pointer while the diamonds appear.
-    pf::SceneObject* blockScreen = nullptr;
-    /// The hand's object, hidden for the finale sequence.
-    pf::SceneObject* cursorCollider = nullptr;
-    pf::SceneObject* endingStuff = nullptr;
-    pf::Image* craftingFrame = nullptr;
-    pf::SceneObject* outLineCircle = nullptr;
-    /// Its fill amount shows the crafting's progress.
-    pf::Image* craftingCircle = nullptr;
-    pf::Text* craftingText = nullptr;
-    pf::ParticleEffect* craftedParticle = nullptr;
-    /// The black credits frame that scrolls, and three items on it.
-    pf::SceneObject* creditsBlackFrame = nullptr;
-    pf::SceneObject* youCraftedText = nullptr;
-    pf::SceneObject* diamondPickaxeIcon = nullptr;
-    pf::SceneObject* thankYouForPlayingText = nullptr;
-    /// The tree's finale button.
-    pf::SceneObject* endingButton = nullptr;
-    /// The language flags and the settings button of the start screen.
-    pf::SceneObject* flags = nullptr;
-    pf::SceneObject* mainMenuSettingsBtn = nullptr;
-    pf::SceneObject* circleObject = nullptr;
-    pf::SceneObject* transitionBlock = nullptr;
-    pf::SceneObject* startScreen = nullptr;
-    pf::SceneObject* startScreenbackground = nullptr;
+    THEENDING_SCENE_REFS(DELVMOOR_SCENE_REF_MEMBER)
 
     // ---- working state ----
     /// Seconds the diamond pickaxe takes to craft.

@@ -7,6 +7,7 @@
 
 #include "game/Scripts/Saving/IDataPersistence.h"
 #include "game/state/Metals.h"
+#include "game/state/SceneRefs.h"
 #include "platform/Component.h"
 #include "platform/Routine.h"
 
@@ -19,6 +20,44 @@ class Text;
 class AudioManager;
 class GoldAndOreMechanics;
 class LocalizationScript;
+
+/// The scene references of TheMine, one row each: X(member, type). They declare
+/// its members and give the reference test its rows.
+#define THEMINE_SCENE_REFS(X)                                                \
+    X(goldScript, GoldAndOreMechanics*)                                      \
+    X(locScript, LocalizationScript*)                                        \
+    X(audioManager, AudioManager*)                                           \
+    X(mineProgressBar, pf::SceneObject*)                                     \
+    /* The time and the bars upgrade buttons. */                             \
+    X(mineSpeedBtn, pf::SceneObject*)                                        \
+    X(mineOreBtn, pf::SceneObject*)                                          \
+    /* The locked look of the Mine and its buy button. */                    \
+    X(lockedMine, pf::SceneObject*)                                          \
+    X(purchaseMineBtn, pf::SceneObject*)                                     \
+    /* Chance texts in material order. */                                    \
+    X(chanceTexts, std::array<pf::Text*, kMetalCount>)                       \
+    /* The panels that describe the time and the bars upgrade. */            \
+    X(tooltipSpeed, pf::SceneObject*)                                        \
+    X(tooltipBars, pf::SceneObject*)                                         \
+    /* The two upgrade buttons as laid out on touch devices. */              \
+    X(speedBUTTON, pf::SceneObject*)                                         \
+    X(barsBUTTON, pf::SceneObject*)                                          \
+    X(tooltip1Anim, pf::Animation*)                                          \
+    X(tooltip2Anim, pf::Animation*)                                          \
+    /* Outlines of the two upgrade buttons (shown on touch devices only). */ \
+    X(btn1Outline, pf::Component*)                                           \
+    X(btn2Outline, pf::Component*)                                           \
+    X(mineTimePriceText, pf::Text*)                                          \
+    X(mineMaterialPriceText, pf::Text*)                                      \
+    X(theMinePriceText, pf::Text*)                                           \
+    /* The cycle's progress bar. */                                          \
+    X(mineSlider, pf::Slider*)                                               \
+    /* Played when a batch is mined. */                                      \
+    X(mineMinedAnim, pf::Animation*)                                         \
+    X(infoTooltip, pf::SceneObject*)                                         \
+    X(closeInfoTooltip, pf::SceneObject*)                                    \
+    X(infoTooltipDark, pf::SceneObject*)                                     \
+    X(infoTooltipAnim, pf::Animation*)
 
 class TheMine : public pf::ComponentOf<TheMine>, public IDataPersistence {
 public:
@@ -33,40 +72,7 @@ public:
     static float* ChanceOf(int materialType);
 
     // ================= scene references =================
-    GoldAndOreMechanics* goldScript = nullptr;
-    LocalizationScript* locScript = nullptr;
-    AudioManager* audioManager = nullptr;
-    pf::SceneObject* mineProgressBar = nullptr;
-    /// The time and the bars upgrade buttons.
-    pf::SceneObject* mineSpeedBtn = nullptr;
-    pf::SceneObject* mineOreBtn = nullptr;
-    /// The locked look of the Mine and its buy button.
-    pf::SceneObject* lockedMine = nullptr;
-    pf::SceneObject* purchaseMineBtn = nullptr;
-    /// Chance texts in material order.
-    std::array<pf::Text*, kMetalCount> chanceTexts{};
-    /// The panels that describe the time and the bars upgrade.
-    pf::SceneObject* tooltipSpeed = nullptr;
-    pf::SceneObject* tooltipBars = nullptr;
-    /// The two upgrade buttons as laid out on touch devices.
-    pf::SceneObject* speedBUTTON = nullptr;
-    pf::SceneObject* barsBUTTON = nullptr;
-    pf::Animation* tooltip1Anim = nullptr;
-    pf::Animation* tooltip2Anim = nullptr;
-    /// Outlines of the two upgrade buttons (shown on touch devices only).
-    pf::Component* btn1Outline = nullptr;
-    pf::Component* btn2Outline = nullptr;
-    pf::Text* mineTimePriceText = nullptr;
-    pf::Text* mineMaterialPriceText = nullptr;
-    pf::Text* theMinePriceText = nullptr;
-    /// The cycle's progress bar.
-    pf::Slider* mineSlider = nullptr;
-    /// Played when a batch is mined.
-    pf::Animation* mineMinedAnim = nullptr;
-    pf::SceneObject* infoTooltip = nullptr;
-    pf::SceneObject* closeInfoTooltip = nullptr;
-    pf::SceneObject* infoTooltipDark = nullptr;
-    pf::Animation* infoTooltipAnim = nullptr;
+    THEMINE_SCENE_REFS(DELVMOOR_SCENE_REF_MEMBER)
 
     // ================= life cycle =================
     /// Starts the start wait.

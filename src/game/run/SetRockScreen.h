@@ -4,6 +4,7 @@
 // runs the timeline of every run and sets up the field between runs.
 #include <vector>
 
+#include "game/state/SceneRefs.h"
 #include "platform/Component.h"
 #include "platform/Math.h"
 #include "platform/Routine.h"
@@ -26,6 +27,84 @@ class Text;
 
 class TheEnding;
 
+/// The scene references of SetRockScreen, one row each: X(member, type). They declare
+/// its members and give the reference test its rows.
+#define SETROCKSCREEN_SCENE_REFS(X)                                                             \
+    /* The 14 tile rows, top row first; the tiles of row i are children of element i. */        \
+    X(tileRow, std::vector<pf::SceneObject*>)                                                   \
+    /* One rock parent per row: new rocks, flowers and the campfire are placed in its space. */ \
+    X(rockParent, std::vector<pf::SceneObject*>)                                                \
+    /* The container of every rock on the field. */                                             \
+    X(originalRockParent, pf::SceneObject*)                                                     \
+    X(circleObject, pf::SceneObject*)                                                           \
+    X(transitionBlock, pf::SceneObject*)                                                        \
+    X(mainMenu, pf::SceneObject*)                                                               \
+    X(backgroundDark, pf::SceneObject*)                                                         \
+    X(dustParticleParent, pf::SceneObject*)                                                     \
+    X(timeIsUpFrame, pf::SceneObject*)                                                          \
+    X(handCollider, pf::SceneObject*)                                                           \
+    /* The objects of the hand's three shape colliders (scaled to the reach every frame). */    \
+    X(handCollider_actualCollider, pf::SceneObject*)                                            \
+    X(hexagonCollider_actualCollider, pf::SceneObject*)                                         \
+    X(squareCollider_actualCollider, pf::SceneObject*)                                          \
+    X(normalCursorHand, pf::SceneObject*)                                                       \
+    X(goldenHand, pf::SceneObject*)                                                             \
+    X(mainCamera, pf::Camera*)                                                                  \
+    X(timerText, pf::Text*)                                                                     \
+    X(textFrameAnim, pf::Animation*)                                                            \
+    /* The banner's text, shown with the banner's frame. */                                     \
+    X(textFrameText, pf::Text*)                                                                 \
+    X(copperOreFrame, pf::SceneObject*)                                                         \
+    X(ironOreFrame, pf::SceneObject*)                                                           \
+    X(cobaltOreFrame, pf::SceneObject*)                                                         \
+    X(uraniumOre_frame, pf::SceneObject*)                                                       \
+    X(ismiumOre_frame, pf::SceneObject*)                                                        \
+    X(iridiumOre_frame, pf::SceneObject*)                                                       \
+    X(painiteOre_frame, pf::SceneObject*)                                                       \
+    X(tiles, pf::SceneObject*)                                                                  \
+    X(xpFrame, pf::SceneObject*)                                                                \
+    X(timeFrame, pf::SceneObject*)                                                              \
+    X(materialFrame, pf::SceneObject*)                                                          \
+    X(potionsFrame, pf::SceneObject*)                                                           \
+    X(endSessionBtn, pf::SceneObject*)                                                          \
+    X(bigRock, pf::SceneObject*)                                                                \
+    X(bigRockTiles, pf::SceneObject*)                                                           \
+    X(circleColl, pf::SceneObject*)                                                             \
+    X(squareColl, pf::SceneObject*)                                                             \
+    X(hexagonColl, pf::SceneObject*)                                                            \
+    X(circleNormal, pf::SceneObject*)                                                           \
+    X(circleGold, pf::SceneObject*)                                                             \
+    X(hexagonNormal, pf::SceneObject*)                                                          \
+    X(hexagonGold, pf::SceneObject*)                                                            \
+    X(squareNormal, pf::SceneObject*)                                                           \
+    X(squareGold, pf::SceneObject*)                                                             \
+    X(potion_materialsWorthMore, pf::SceneObject*)                                              \
+    X(potion_xp, pf::SceneObject*)                                                              \
+    X(potion_pickaxeStats, pf::SceneObject*)                                                    \
+    X(potion_doubleMaterialAndXPChance, pf::SceneObject*)                                       \
+    /* The flower objects of the spring-season talent (17 are needed for the largest draw). */  \
+    X(flowers, std::vector<pf::SceneObject*>)                                                   \
+    X(originalFLowerParent, pf::SceneObject*)                                                   \
+    X(totalFlowersObject, pf::SceneObject*)                                                     \
+    X(totalFlowersText, pf::Text*)                                                              \
+    X(campfire, pf::SceneObject*)                                                               \
+    /* The artifact marker. */                                                                  \
+    X(allArtifactsParent, pf::SceneObject*)                                                     \
+    X(audioManager, AudioManager*)                                                              \
+    X(goldAndOreScript, GoldAndOreMechanics*)                                                   \
+    X(spawnProjectilesScript, SpawnProjectiles*)                                                \
+    X(spawnRocksScript, SpawnRocks*)                                                            \
+    /* The results frame, opened by the out-of-time banner. */                                  \
+    X(timeIsUpFrameScript, TimeIsUpFrame*)                                                      \
+    /* The shared music fade. */                                                                \
+    X(endingScript, TheEnding*)                                                                 \
+    /* The hub, whose tree screen the results frame's back button opens. */                     \
+    X(mainMenuScript, MainMenu*)                                                                \
+    /* The anvil, which recomputes the effective pickaxe stats at every run transition. */      \
+    X(anvilScript, TheAnvil*)                                                                   \
+    /* The artifacts, whose drop roll runs for every spawned rock. */                           \
+    X(artifactsScript, Artifacts*)
+
 class SetRockScreen : public pf::ComponentOf<SetRockScreen> {
 public:
 #define GS_OWNER_SetRockScreen GS_THIS_OWNER
@@ -33,87 +112,7 @@ public:
 #undef GS_OWNER_SetRockScreen
 
     // ================= scene references =================
-    // ---- field ----
-    /// The 14 tile rows, top row first; the tiles of row i are children of element i.
-    std::vector<pf::SceneObject*> tileRow;
-    /// One rock parent per row: new rocks, flowers and the campfire are placed in its space.
-    std::vector<pf::SceneObject*> rockParent;
-    /// The container of every rock on the field.
-    pf::SceneObject* originalRockParent = nullptr;
-    // ---- transition ----
-    pf::SceneObject* circleObject = nullptr;
-    pf::SceneObject* transitionBlock = nullptr;
-    pf::SceneObject* mainMenu = nullptr;
-    pf::SceneObject* backgroundDark = nullptr;
-    pf::SceneObject* dustParticleParent = nullptr;
-    pf::SceneObject* timeIsUpFrame = nullptr;
-    // ---- hand ----
-    pf::SceneObject* handCollider = nullptr;
-    /// The objects of the hand's three shape colliders (scaled to the reach every frame).
-    pf::SceneObject* handCollider_actualCollider = nullptr;
-    pf::SceneObject* hexagonCollider_actualCollider = nullptr;
-    pf::SceneObject* squareCollider_actualCollider = nullptr;
-    pf::SceneObject* normalCursorHand = nullptr;
-    pf::SceneObject* goldenHand = nullptr;
-    pf::Camera* mainCamera = nullptr;
-    // ---- run display ----
-    pf::Text* timerText = nullptr;
-    pf::Animation* textFrameAnim = nullptr;
-    /// The banner's text, shown with the banner's frame.
-    pf::Text* textFrameText = nullptr;
-    pf::SceneObject* copperOreFrame = nullptr;
-    pf::SceneObject* ironOreFrame = nullptr;
-    pf::SceneObject* cobaltOreFrame = nullptr;
-    pf::SceneObject* uraniumOre_frame = nullptr;
-    pf::SceneObject* ismiumOre_frame = nullptr;
-    pf::SceneObject* iridiumOre_frame = nullptr;
-    pf::SceneObject* painiteOre_frame = nullptr;
-    pf::SceneObject* tiles = nullptr;
-    pf::SceneObject* xpFrame = nullptr;
-    pf::SceneObject* timeFrame = nullptr;
-    pf::SceneObject* materialFrame = nullptr;
-    pf::SceneObject* potionsFrame = nullptr;
-    pf::SceneObject* endSessionBtn = nullptr;
-    // ---- finale ----
-    pf::SceneObject* bigRock = nullptr;
-    pf::SceneObject* bigRockTiles = nullptr;
-    // ---- between-run set-up ----
-    pf::SceneObject* circleColl = nullptr;
-    pf::SceneObject* squareColl = nullptr;
-    pf::SceneObject* hexagonColl = nullptr;
-    pf::SceneObject* circleNormal = nullptr;
-    pf::SceneObject* circleGold = nullptr;
-    pf::SceneObject* hexagonNormal = nullptr;
-    pf::SceneObject* hexagonGold = nullptr;
-    pf::SceneObject* squareNormal = nullptr;
-    pf::SceneObject* squareGold = nullptr;
-    pf::SceneObject* potion_materialsWorthMore = nullptr;
-    pf::SceneObject* potion_xp = nullptr;
-    pf::SceneObject* potion_pickaxeStats = nullptr;
-    pf::SceneObject* potion_doubleMaterialAndXPChance = nullptr;
-    /// The flower objects of the spring-season talent (17 are needed for the largest draw).
-    std::vector<pf::SceneObject*> flowers;
-    pf::SceneObject* originalFLowerParent = nullptr;
-    pf::SceneObject* totalFlowersObject = nullptr;
-    pf::Text* totalFlowersText = nullptr;
-    pf::SceneObject* campfire = nullptr;
-    /// The artifact marker.
-    pf::SceneObject* allArtifactsParent = nullptr;
-    // ---- services ----
-    AudioManager* audioManager = nullptr;
-    GoldAndOreMechanics* goldAndOreScript = nullptr;
-    SpawnProjectiles* spawnProjectilesScript = nullptr;
-    SpawnRocks* spawnRocksScript = nullptr;
-    /// The results frame, opened by the out-of-time banner.
-    TimeIsUpFrame* timeIsUpFrameScript = nullptr;
-    /// The shared music fade.
-    TheEnding* endingScript = nullptr;
-    /// The hub, whose tree screen the results frame's back button opens.
-    MainMenu* mainMenuScript = nullptr;
-    /// The anvil, which recomputes the effective pickaxe stats at every run transition.
-    TheAnvil* anvilScript = nullptr;
-    /// The artifacts, whose drop roll runs for every spawned rock.
-    Artifacts* artifactsScript = nullptr;
+    SETROCKSCREEN_SCENE_REFS(DELVMOOR_SCENE_REF_MEMBER)
 
     // ================= working fields =================
     pf::Vec2 startPos{1160.0f, 330.0f};

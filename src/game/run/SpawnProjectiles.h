@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "game/progression/ArtifactList.h"
+#include "game/state/SceneRefs.h"
 #include "platform/Component.h"
 #include "platform/Math.h"
 
@@ -20,6 +21,16 @@ namespace pf {
 class SceneObject;
 }
 class OverlappingSounds;
+
+/// The scene references of SpawnProjectiles, one row each: X(member, type). They declare
+/// its members and give the reference test its rows.
+#define SPAWNPROJECTILES_SCENE_REFS(X)                                                                         \
+    /* The artifact marker ("AllArtifacts") and its 14 icons in artifact order (horn, ancient device, bone, */ \
+    /* meteorite ore, book, gold stack, gold ring, purple ring, ancient dice, cheese, wolf claw, axe, rune, */ \
+    /* skull). */                                                                                              \
+    X(allArtifactsParent, pf::SceneObject*)                                                                    \
+    X(artifactIcons, std::array<pf::SceneObject*, kArtifactCount>)                                             \
+    X(overlappingScript, OverlappingSounds*)
 
 class SpawnProjectiles : public pf::ComponentOf<SpawnProjectiles> {
 public:
@@ -29,12 +40,7 @@ public:
 #include "game/Scripts/Saving/OwnerState.inc"
 #undef GS_OWNER_SpawnProjectiles
 
-    /// The artifact marker ("AllArtifacts") and its 14 icons in artifact order
-    /// (horn, ancient device, bone, meteorite ore, book, gold stack, gold ring,
-    /// purple ring, ancient dice, cheese, wolf claw, axe, rune, skull).
-    pf::SceneObject* allArtifactsParent = nullptr;
-    std::array<pf::SceneObject*, kArtifactCount> artifactIcons{};
-    OverlappingSounds* overlappingScript = nullptr;
+    SPAWNPROJECTILES_SCENE_REFS(DELVMOOR_SCENE_REF_MEMBER)
 
     /// Where the last plasma ball was placed.
     pf::Vec2 plazmaStartPos{};

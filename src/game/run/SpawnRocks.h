@@ -3,14 +3,20 @@
 // every SkillTree.spawnXRockEveryXSecond seconds) and the ancient dice (one
 // rock at its short interval, shortened by the artifact bonus). Outside a run
 // the timers keep ticking but add nothing.
+#include "game/state/SceneRefs.h"
 #include "platform/Component.h"
 
 class SetRockScreen;
 
+/// The scene references of SpawnRocks, one row each: X(member, type). They declare
+/// its members and give the reference test its rows.
+#define SPAWNROCKS_SCENE_REFS(X)                \
+    /* The run controller, set in the scene. */ \
+    X(setRockScreeScript, SetRockScreen*)
+
 class SpawnRocks : public pf::ComponentOf<SpawnRocks> {
 public:
-    /// The run controller, set in the scene.
-    SetRockScreen* setRockScreeScript = nullptr;
+    SPAWNROCKS_SCENE_REFS(DELVMOOR_SCENE_REF_MEMBER)
 #define GS_OWNER_SpawnRocks GS_THIS_OWNER
 #include "game/Scripts/Saving/OwnerState.inc"
 #undef GS_OWNER_SpawnRocks

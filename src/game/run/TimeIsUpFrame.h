@@ -8,6 +8,7 @@
 #include <array>
 
 #include "game/run/rules/OrePopUpTable.h"
+#include "game/state/SceneRefs.h"
 #include "platform/Component.h"
 
 namespace pf {
@@ -20,42 +21,43 @@ class Tutorial;
 class Artifacts;
 class AudioManager;
 
+/// The scene references of TimeIsUpFrame, one row each: X(member, type). They declare
+/// its members and give the reference test its rows.
+#define TIMEISUPFRAME_SCENE_REFS(X)                                                   \
+    X(timeIsUpFrame, pf::SceneObject*)                                                \
+    X(timeIsUpAnimFrame, pf::Animation*)                                              \
+    X(miningSessionDoneText, pf::SceneObject*)                                        \
+    X(upgradeButton, pf::SceneObject*)                                                \
+    X(keepMiningButton, pf::SceneObject*)                                             \
+    X(resourcesGatheredText, pf::SceneObject*)                                        \
+    X(resourcesCraftedText, pf::SceneObject*)                                         \
+    X(totalResourcesText, pf::SceneObject*)                                           \
+    X(resourcesGathered_parent, pf::SceneObject*)                                     \
+    X(resourcesCrafted_parent, pf::SceneObject*)                                      \
+    X(totalResources_parent, pf::SceneObject*)                                        \
+    /* Row texts per metal in material order: ore mined, bars crafted, bars owned. */ \
+    X(chunksMined, std::array<pf::Text*, kMetalCount>)                        \
+    X(barsCrafted, std::array<pf::Text*, kMetalCount>)                        \
+    X(barsOwned, std::array<pf::Text*, kMetalCount>)                          \
+    X(xpGathereredText, pf::SceneObject*)                                             \
+    X(xpParent, pf::SceneObject*)                                                     \
+    X(xpGainedThisRound_text, pf::Text*)                                              \
+    X(levelUpText, pf::SceneObject*)                                                  \
+    X(didLevelUpTalentPointsParent, pf::SceneObject*)                                 \
+    X(levelUpTalentPoints, pf::Text*)                                                 \
+    X(D100, pf::SceneObject*)                                                         \
+    X(D100text, pf::Text*)                                                            \
+    X(goldAndOreScript, GoldAndOreMechanics*)                                         \
+    /* Shows the ores-and-bars tutorial frame after the first results. */             \
+    X(tutorialScript, Tutorial*)                                                      \
+    X(audioManager, AudioManager*)                                                    \
+    /* Opens the found frame of the run's artifact. */                                \
+    X(artifactsScript, Artifacts*)
+
 class TimeIsUpFrame : public pf::ComponentOf<TimeIsUpFrame> {
 public:
-    // ---- the frame ----
-    pf::SceneObject* timeIsUpFrame = nullptr;
-    pf::Animation* timeIsUpAnimFrame = nullptr;
-    pf::SceneObject* miningSessionDoneText = nullptr;
-    pf::SceneObject* upgradeButton = nullptr;
-    pf::SceneObject* keepMiningButton = nullptr;
-    // ---- columns: headings and their containers ----
-    pf::SceneObject* resourcesGatheredText = nullptr;
-    pf::SceneObject* resourcesCraftedText = nullptr;
-    pf::SceneObject* totalResourcesText = nullptr;
-    pf::SceneObject* resourcesGathered_parent = nullptr;
-    pf::SceneObject* resourcesCrafted_parent = nullptr;
-    pf::SceneObject* totalResources_parent = nullptr;
-    /// Row texts per metal in material order: ore mined, bars crafted, bars owned.
-    std::array<pf::Text*, kMetalCount> chunksMined{};
-    std::array<pf::Text*, kMetalCount> barsCrafted{};
-    std::array<pf::Text*, kMetalCount> barsOwned{};
-    // ---- experience and level-up ----
-    pf::SceneObject* xpGathereredText = nullptr;
-    pf::SceneObject* xpParent = nullptr;
-    pf::Text* xpGainedThisRound_text = nullptr;
-    pf::SceneObject* levelUpText = nullptr;
-    pf::SceneObject* didLevelUpTalentPointsParent = nullptr;
-    pf::Text* levelUpTalentPoints = nullptr;
-    // ---- D100 ----
-    pf::SceneObject* D100 = nullptr;
-    pf::Text* D100text = nullptr;
-    // ---- services ----
-    GoldAndOreMechanics* goldAndOreScript = nullptr;
-    /// Shows the ores-and-bars tutorial frame after the first results.
-    Tutorial* tutorialScript = nullptr;
-    AudioManager* audioManager = nullptr;
-    /// Opens the found frame of the run's artifact.
-    Artifacts* artifactsScript = nullptr;
+    // ---- scene references ----
+    TIMEISUPFRAME_SCENE_REFS(DELVMOOR_SCENE_REF_MEMBER)
 
     /// Starts the frame's routine (the out-of-time banner calls this).
     void Open();

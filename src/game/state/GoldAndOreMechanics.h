@@ -3,11 +3,32 @@
 // are the saved currency. Metals in material order: gold, copper, iron, cobalt,
 // uranium, ismium, iridium, painite.
 #include "game/Scripts/Saving/IDataPersistence.h"
+#include "game/state/SceneRefs.h"
 #include "platform/Component.h"
 
 namespace pf {
 class Text;
 }
+
+/// The scene references of GoldAndOreMechanics, one row each: X(member, type). They declare
+/// its members and give the reference test its rows.
+#define GOLDANDOREMECHANICS_SCENE_REFS(X) \
+    X(goldText_MineScreen, pf::Text*)     \
+    X(goldBarText_mainMenu, pf::Text*)    \
+    X(copperText_MineScreen, pf::Text*)   \
+    X(copperBarText_mainMenu, pf::Text*)  \
+    X(ironText_MineScreen, pf::Text*)     \
+    X(ironBarText_mainMenu, pf::Text*)    \
+    X(cobaltText_MineScreen, pf::Text*)   \
+    X(cobaltBarText_mainMenu, pf::Text*)  \
+    X(uraniumText_MineScreen, pf::Text*)  \
+    X(uraniumBarText_mainMenu, pf::Text*) \
+    X(ismiumText_MineScreen, pf::Text*)   \
+    X(ismiumBarText_mainMenu, pf::Text*)  \
+    X(iridiumText_MineScreen, pf::Text*)  \
+    X(iridiumBarText_mainMenu, pf::Text*) \
+    X(painiteText_MineScreen, pf::Text*)  \
+    X(painiteBarText_mainMenu, pf::Text*)
 
 class GoldAndOreMechanics : public pf::ComponentOf<GoldAndOreMechanics>, public IDataPersistence {
 public:
@@ -22,22 +43,7 @@ public:
     static constexpr double kStartingBars = static_cast<double>(0.494f);
 
     // Run-screen ore counters and hub bar counters, set in the scene.
-    pf::Text* goldText_MineScreen = nullptr;
-    pf::Text* goldBarText_mainMenu = nullptr;
-    pf::Text* copperText_MineScreen = nullptr;
-    pf::Text* copperBarText_mainMenu = nullptr;
-    pf::Text* ironText_MineScreen = nullptr;
-    pf::Text* ironBarText_mainMenu = nullptr;
-    pf::Text* cobaltText_MineScreen = nullptr;
-    pf::Text* cobaltBarText_mainMenu = nullptr;
-    pf::Text* uraniumText_MineScreen = nullptr;
-    pf::Text* uraniumBarText_mainMenu = nullptr;
-    pf::Text* ismiumText_MineScreen = nullptr;
-    pf::Text* ismiumBarText_mainMenu = nullptr;
-    pf::Text* iridiumText_MineScreen = nullptr;
-    pf::Text* iridiumBarText_mainMenu = nullptr;
-    pf::Text* painiteText_MineScreen = nullptr;
-    pf::Text* painiteBarText_mainMenu = nullptr;
+    GOLDANDOREMECHANICS_SCENE_REFS(DELVMOOR_SCENE_REF_MEMBER)
 
     void onStart() override;
     void onFrame() override;

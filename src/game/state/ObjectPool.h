@@ -6,6 +6,7 @@
 #include <deque>
 #include <unordered_set>
 
+#include "game/state/SceneRefs.h"
 #include "platform/Component.h"
 #include "platform/Math.h"
 #include "platform/SceneObject.h"
@@ -20,6 +21,29 @@ public:
     StartsEmptyOnCopy& operator=(const StartsEmptyOnCopy&) = delete;
 };
 using PoolQueue = StartsEmptyOnCopy<std::deque<pf::SceneObject*>>;
+
+/// The scene references of ObjectPool, one row each: X(member, type). They declare
+/// its members and give the reference test its rows.
+#define OBJECTPOOL_SCENE_REFS(X)                \
+    X(pickaxeParent, pf::SceneObject*)          \
+    X(rockParent, pf::SceneObject*)             \
+    X(tileParent, pf::SceneObject*)             \
+    X(rockParticleParent, pf::SceneObject*)     \
+    X(textParent, pf::SceneObject*)             \
+    X(theMineMaterialParent, pf::SceneObject*)  \
+    X(circleParent, pf::SceneObject*)           \
+    X(projectileParent, pf::SceneObject*)       \
+    X(textTemplate, pf::SceneObject*)           \
+    X(pickaxeTemplate, pf::SceneObject*)        \
+    X(rockTemplate, pf::SceneObject*)           \
+    X(tileTemplate, pf::SceneObject*)           \
+    X(rockParticleTemplate, pf::SceneObject*)   \
+    X(beamOfLightTemplate, pf::SceneObject*)    \
+    X(plazmaBallTemplate, pf::SceneObject*)     \
+    X(mineMaterialTemplate, pf::SceneObject*)   \
+    X(circleColliderTemplate, pf::SceneObject*) \
+    X(electricityTemplate, pf::SceneObject*)    \
+    X(dynamiteTemplate, pf::SceneObject*)
 
 class ObjectPool : public pf::ComponentOf<ObjectPool> {
 public:
@@ -51,28 +75,8 @@ public:
 #undef OBJECT_POOL_KIND_NAME
     };
 
-    // ---- scene values: parents ----
-    pf::SceneObject* pickaxeParent = nullptr;
-    pf::SceneObject* rockParent = nullptr;
-    pf::SceneObject* tileParent = nullptr;
-    pf::SceneObject* rockParticleParent = nullptr;
-    pf::SceneObject* textParent = nullptr;
-    pf::SceneObject* theMineMaterialParent = nullptr;
-    pf::SceneObject* circleParent = nullptr;
-    pf::SceneObject* projectileParent = nullptr;
-
-    // ---- scene values: templates (made with Scene::createTemplate) ----
-    pf::SceneObject* textTemplate = nullptr;
-    pf::SceneObject* pickaxeTemplate = nullptr;
-    pf::SceneObject* rockTemplate = nullptr;
-    pf::SceneObject* tileTemplate = nullptr;
-    pf::SceneObject* rockParticleTemplate = nullptr;
-    pf::SceneObject* beamOfLightTemplate = nullptr;
-    pf::SceneObject* plazmaBallTemplate = nullptr;
-    pf::SceneObject* mineMaterialTemplate = nullptr;
-    pf::SceneObject* circleColliderTemplate = nullptr;
-    pf::SceneObject* electricityTemplate = nullptr;
-    pf::SceneObject* dynamiteTemplate = nullptr;
+    // ---- scene values: parents and templates ----
+    OBJECTPOOL_SCENE_REFS(DELVMOOR_SCENE_REF_MEMBER)
 
     // ---- scene values: how many objects of each kind are made at start ----
     int textPoolSize = 50;

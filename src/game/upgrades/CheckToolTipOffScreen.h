@@ -4,6 +4,7 @@
 // shortly after it is shown, and on desktops moves it beside or below the
 // hovered node when a corner leaves the visible area (the bottom edge is not
 // tested).
+#include "game/state/SceneRefs.h"
 #include "platform/Component.h"
 #include "platform/Routine.h"
 
@@ -14,10 +15,15 @@ class SceneObject;
 class Text;
 }  // namespace pf
 
+/// The scene references of CheckToolTipOffScreen, one row each: X(member, type). They declare
+/// its members and give the reference test its rows.
+#define CHECKTOOLTIPOFFSCREEN_SCENE_REFS(X)                                               \
+    /* Set in the scene: the camera that maps the frame's corners to the visible area. */ \
+    X(uiCamera, pf::Camera*)
+
 class CheckToolTipOffScreen : public pf::ComponentOf<CheckToolTipOffScreen> {
 public:
-    /// Set in the scene: the camera that maps the frame's corners to the visible area.
-    pf::Camera* uiCamera = nullptr;
+    CHECKTOOLTIPOFFSCREEN_SCENE_REFS(DELVMOOR_SCENE_REF_MEMBER)
 
     // Found when created.
     pf::RectArea* frameRect = nullptr;

@@ -8,6 +8,7 @@
 
 #include "game/Scripts/Saving/IDataPersistence.h"
 #include "game/state/Metals.h"
+#include "game/state/SceneRefs.h"
 #include "platform/Component.h"
 
 class AudioManager;
@@ -22,6 +23,46 @@ namespace pf {
 class Animation;
 class SceneObject;
 }  // namespace pf
+
+/// The scene references of SkillTree, one row each: X(member, type). They declare
+/// its members and give the reference test its rows.
+#define SKILLTREE_SCENE_REFS(X)                                                                                \
+    X(audioManager, AudioManager*)                                                                             \
+    X(theAnvilScript, TheAnvil*)                                                                               \
+    X(theMineScript, TheMine*)                                                                                 \
+    X(goldAndOreScript, GoldAndOreMechanics*)                                                                  \
+    X(tutorialScript, Tutorial*)                                                                               \
+    X(locScript, LocalizationScript*)                                                                          \
+    /* Per catalogue row (kUpgradeCatalogue order): the node `X` with its button, its overlay `X_LOCKED` */    \
+    /* and its affordability marker `X_plus`. */                                                               \
+    X(nodes, std::array<pf::SceneObject*, 146>)                                                                \
+    X(lockedOverlays, std::array<pf::SceneObject*, 146>)                                                       \
+    X(plusMarkers, std::array<pf::SceneObject*, 146>)                                                          \
+    /* The endless nodes' markers `endlessGold_pluss` .. `endlessPainite_pluss`, in material order. */         \
+    X(endlessMarkers, std::array<pf::SceneObject*, kMetalCount>)                                               \
+    /* The tree's connectors and the one to the final upgrade. */                                              \
+    X(lines, std::vector<pf::SceneObject*>)                                                                    \
+    X(finaLine, pf::SceneObject*)                                                                              \
+    /* Per metal in material order (gold's entry stays empty): the bar frame (`copperBarFrame` ..) and the */  \
+    /* falling-ore decorations of the tree (`fallingCopper_skillTree` ..) and of the hub */                    \
+    /* (`fallingCopper_MainMenu` ..). */                                                                       \
+    X(barFrames, std::array<pf::SceneObject*, kMetalCount>)                                                    \
+    X(fallingSkillTree, std::array<pf::SceneObject*, kMetalCount>)                                             \
+    X(fallingMainMenu, std::array<pf::SceneObject*, kMetalCount>)                                              \
+    X(particleSkillTree, pf::SceneObject*)                                                                     \
+    /* The group of the eight endless nodes. */                                                                \
+    X(endlessUpgradesParent, pf::SceneObject*)                                                                 \
+    /* The pop-up announcing them; its OK button calls PressOkEndless. */                                      \
+    X(endlessUpgradesPopUp, pf::SceneObject*)                                                                  \
+    /* Starts the finale. */                                                                                   \
+    X(endingButton, pf::SceneObject*)                                                                          \
+    /* The tree tooltip frame's animation, switched off on touch devices. */                                   \
+    X(skillTreeTooltipAnim, pf::Animation*)                                                                    \
+    /* The touch confirmation: the dark overlay, the tree tooltip frame and its purchase and close buttons. */ \
+    X(skillTreeDark, pf::SceneObject*)                                                                         \
+    X(skillTreeTooltip, pf::SceneObject*)                                                                      \
+    X(tooltipPurchase, pf::SceneObject*)                                                                       \
+    X(tooltipClose, pf::SceneObject*)
 
 class SkillTree : public pf::ComponentOf<SkillTree>, public IDataPersistence {
 public:
@@ -39,43 +80,7 @@ public:
 #undef GS_OWNER_SkillTree
 
     // ---- scene references ----
-    AudioManager* audioManager = nullptr;
-    TheAnvil* theAnvilScript = nullptr;
-    TheMine* theMineScript = nullptr;
-    GoldAndOreMechanics* goldAndOreScript = nullptr;
-    Tutorial* tutorialScript = nullptr;
-    LocalizationScript* locScript = nullptr;
-    /// Per catalogue row (kUpgradeCatalogue order): the node `X` with its button,
-    /// its overlay `X_LOCKED` and its affordability marker `X_plus`.
-    std::array<pf::SceneObject*, 146> nodes{};
-    std::array<pf::SceneObject*, 146> lockedOverlays{};
-    std::array<pf::SceneObject*, 146> plusMarkers{};
-    /// The endless nodes' markers `endlessGold_pluss` .. `endlessPainite_pluss`, in material order.
-    std::array<pf::SceneObject*, kMetalCount> endlessMarkers{};
-    /// The tree's connectors and the one to the final upgrade.
-    std::vector<pf::SceneObject*> lines;
-    pf::SceneObject* finaLine = nullptr;
-    /// Per metal in material order (gold's entry stays empty): the bar frame
-    /// (`copperBarFrame` ..) and the falling-ore decorations of the tree
-    /// (`fallingCopper_skillTree` ..) and of the hub (`fallingCopper_MainMenu` ..).
-    std::array<pf::SceneObject*, kMetalCount> barFrames{};
-    std::array<pf::SceneObject*, kMetalCount> fallingSkillTree{};
-    std::array<pf::SceneObject*, kMetalCount> fallingMainMenu{};
-    pf::SceneObject* particleSkillTree = nullptr;
-    /// The group of the eight endless nodes.
-    pf::SceneObject* endlessUpgradesParent = nullptr;
-    /// The pop-up announcing them; its OK button calls PressOkEndless.
-    pf::SceneObject* endlessUpgradesPopUp = nullptr;
-    /// Starts the finale.
-    pf::SceneObject* endingButton = nullptr;
-    /// The tree tooltip frame's animation, switched off on touch devices.
-    pf::Animation* skillTreeTooltipAnim = nullptr;
-    /// The touch confirmation: the dark overlay, the tree tooltip frame and its
-    /// purchase and close buttons.
-    pf::SceneObject* skillTreeDark = nullptr;
-    pf::SceneObject* skillTreeTooltip = nullptr;
-    pf::SceneObject* tooltipPurchase = nullptr;
-    pf::SceneObject* tooltipClose = nullptr;
+    SKILLTREE_SCENE_REFS(DELVMOOR_SCENE_REF_MEMBER)
 
     void onStart() override;
     /// While the tree is shown: the affordability markers and the coloured price line.

@@ -3,6 +3,7 @@
 // the slider on touch devices, publishes its scale for the tree tooltip, and
 // hides the tooltip while a press has become a drag. The view's panning is the
 // scene's scroll view; this component never moves the view.
+#include "game/state/SceneRefs.h"
 #include "platform/Component.h"
 #include "platform/Math.h"
 
@@ -10,6 +11,12 @@ namespace pf {
 class SceneObject;
 class Slider;
 }  // namespace pf
+
+/// The scene references of SkillTreeDrag, one row each: X(member, type). They declare
+/// its members and give the reference test its rows.
+#define SKILLTREEDRAG_SCENE_REFS(X)       \
+    X(skillTreeTooltip, pf::SceneObject*) \
+    X(zoomSliderMobile, pf::Slider*)
 
 class SkillTreeDrag : public pf::ComponentOf<SkillTreeDrag> {
 public:
@@ -21,8 +28,7 @@ public:
     float minZoom = 0.5f;
     float maxZoom = 1.5f;
     bool isDragging = false;
-    pf::SceneObject* skillTreeTooltip = nullptr;
-    pf::Slider* zoomSliderMobile = nullptr;
+    SKILLTREEDRAG_SCENE_REFS(DELVMOOR_SCENE_REF_MEMBER)
     pf::Vec3 mouseDownPosition{0, 0, 0};
     float dragThreshold = 10;
 

@@ -5,6 +5,7 @@
 // there; the purchase charges and applies them. Nothing clears them on exit.
 #include <string>
 
+#include "game/state/SceneRefs.h"
 #include "platform/Component.h"
 #include "platform/Math.h"
 
@@ -13,6 +14,37 @@ namespace pf {
 class SceneObject;
 class Text;
 }  // namespace pf
+
+/// The scene references of Tooltip, one row each: X(member, type). They declare
+/// its members and give the reference test its rows.
+#define TOOLTIP_SCENE_REFS(X)                                                                                  \
+    X(skillTreeTooltip, pf::SceneObject*)                                                                      \
+    X(theMineTimeTooltip, pf::SceneObject*)                                                                    \
+    X(theMineOreTooltip, pf::SceneObject*)                                                                     \
+    X(artifactTooltip, pf::SceneObject*)                                                                       \
+    X(potionTooltip, pf::SceneObject*)                                                                         \
+    X(talentTooltp, pf::SceneObject*)                                                                          \
+    X(talentLevelTooltip, pf::SceneObject*)                                                                    \
+    X(flowerTooltip, pf::SceneObject*)                                                                         \
+    X(infoTooltip, pf::SceneObject*)                                                                           \
+    X(flowerBuffText, pf::Text*)                                                                               \
+    X(locScript, LocalizationScript*)                                                                          \
+    /* The tree frame's currency icons, one per metal, and the mark of a metal whose rocks are not unlocked */ \
+    /* yet. */                                                                                                 \
+    X(goldIcon, pf::SceneObject*)                                                                              \
+    X(copperIcon, pf::SceneObject*)                                                                            \
+    X(ironIcon, pf::SceneObject*)                                                                              \
+    X(cobaltIcon, pf::SceneObject*)                                                                            \
+    X(uraniumIcon, pf::SceneObject*)                                                                           \
+    X(ismiumIcon, pf::SceneObject*)                                                                            \
+    X(iridiumIcon, pf::SceneObject*)                                                                           \
+    X(painiteIcon, pf::SceneObject*)                                                                           \
+    X(oreDarkIcon, pf::SceneObject*)                                                                           \
+    /* The potion frame's four pictures. */                                                                    \
+    X(potions1, pf::SceneObject*)                                                                              \
+    X(potions2, pf::SceneObject*)                                                                              \
+    X(potion3, pf::SceneObject*)                                                                               \
+    X(potion4, pf::SceneObject*)
 
 class Tooltip : public pf::ComponentOf<Tooltip> {
 public:
@@ -36,17 +68,7 @@ public:
     bool isTheMineInfo = false;
 
     // ---- set in the scene: the frames of each kind ----
-    pf::SceneObject* skillTreeTooltip = nullptr;
-    pf::SceneObject* theMineTimeTooltip = nullptr;
-    pf::SceneObject* theMineOreTooltip = nullptr;
-    pf::SceneObject* artifactTooltip = nullptr;
-    pf::SceneObject* potionTooltip = nullptr;
-    pf::SceneObject* talentTooltp = nullptr;
-    pf::SceneObject* talentLevelTooltip = nullptr;
-    pf::SceneObject* flowerTooltip = nullptr;
-    pf::SceneObject* infoTooltip = nullptr;
-    pf::Text* flowerBuffText = nullptr;
-    LocalizationScript* locScript = nullptr;
+    TOOLTIP_SCENE_REFS(DELVMOOR_SCENE_REF_MEMBER)
 
     // ---- set in the scene: a tree node's upgrade ----
     /// The upgrade type 1..22 of a tree node.
@@ -60,23 +82,7 @@ public:
     bool ismiumPrice = false;
     bool iridiumPrice = false;
     bool painitePrice = false;
-    // The tree frame's currency icons, one per metal, and the mark of a metal
-    // whose rocks are not unlocked yet.
-    pf::SceneObject* goldIcon = nullptr;
-    pf::SceneObject* copperIcon = nullptr;
-    pf::SceneObject* ironIcon = nullptr;
-    pf::SceneObject* cobaltIcon = nullptr;
-    pf::SceneObject* uraniumIcon = nullptr;
-    pf::SceneObject* ismiumIcon = nullptr;
-    pf::SceneObject* iridiumIcon = nullptr;
-    pf::SceneObject* painiteIcon = nullptr;
-    pf::SceneObject* oreDarkIcon = nullptr;
     bool isFinalUpgrade = false;
-    // The potion frame's four pictures.
-    pf::SceneObject* potions1 = nullptr;
-    pf::SceneObject* potions2 = nullptr;
-    pf::SceneObject* potion3 = nullptr;
-    pf::SceneObject* potion4 = nullptr;
     /// The tree frame's height above the node in the five zoom bands (every
     /// node hover sets them).
     float scale1 = 0, scale2 = 0, scale3 = 0, scale4 = 0, scale5 = 0;

@@ -45,7 +45,10 @@ std::unique_ptr<Atlas::Page> Atlas::makePage(int w, int h) {
         std::vector<std::uint32_t> clear(n, 0);
         SDL_UpdateTexture(page->texture, nullptr, clear.data(), w * 4);
     } else {
-        page->pixels.assign(n, 0);
+        // Pictures are written one after another and nothing reads past the
+        // last, so the page needs no clearing.
+        page->pixels.reset(new std::uint32_t[n]);
+        page->pixelCount = n;
     }
     return page;
 }
@@ -71,7 +74,7 @@ bool Atlas::place(Page& p, int w, int h, Slot& out) {
     if (w > p.width || h > p.height) return false;
     if (mode_ == Mode::Pixels) {
         const std::size_t need = static_cast<std::size_t>(w) * static_cast<std::size_t>(h);
-        if (p.used + need > p.pixels.size()) return false;
+        if (p.used + need > p.pixelCount) return false;
         out = {{0, 0, w, h}, p.used};
         p.used += need;
         return true;
@@ -88,7 +91,56 @@ bool Atlas::place(Page& p, int w, int h, Slot& out) {
     return true;
 }
 
-void Atlas::write(Page& p, const Slot& s, const std::uint32_t* argb, int pitchPixels, Alpha alpha) {
+void PictureSpans::compute(const std::uint32_t* px, int w, int h, int pitch) {
+    // Shorter than this, a clear gap or an opaque stretch is not worth a run of its own.
+    constexpr int kShortest = 8;
+    runs.clear();
+    rowStart.assign(1, 0);
+    for (int y = 0; y < std::max(h, 0); ++y) {
+        const std::uint32_t* row = px + static_cast<std::ptrdiff_t>(y) * pitch;
+        const std::size_t first = runs.size();
+        auto add = [&](int a, int b, bool opaque) {
+            if (a >= b) return;
+            // Runs of one kind that touch are one run.
+            if (runs.size() > first && runs.back().x1 == a && runs.back().opaque == opaque) {
+                runs.back().x1 = static_cast<std::uint16_t>(b);
+                return;
+            }
+            runs.push_back({static_cast<std::uint16_t>(a), static_cast<std::uint16_t>(b), opaque});
+        };
+        int x = 0;
+        int open = -1;  // start of the blended run being gathered, or -1
+        while (x < w) {
+            const std::uint32_t a = row[x] >> 24;
+            int e = x + 1;
+            if (a == 0) {
+                while (e < w && row[e] == 0) ++e;
+                if (row[x] == 0 && (e - x >= kShortest || open < 0 || e == w)) {
+                    if (open >= 0) add(open, x, false);
+                    open = -1;
+                    x = e;
+                    continue;
+                }
+            } else if (a == 255) {
+                while (e < w && (row[e] >> 24) == 255) ++e;
+                if (e - x >= kShortest) {
+                    if (open >= 0) add(open, x, false);
+                    open = -1;
+                    add(x, e, true);
+                    x = e;
+                    continue;
+                }
+            }
+            // A pixel of colour and no alpha (added light) is blended too.
+            if (open < 0) open = x;
+            x = e;
+        }
+        if (open >= 0) add(open, w, false);
+        rowStart.push_back(static_cast<std::uint32_t>(runs.size()));
+    }
+}
+
+void Atlas::write(Page& p, Slot& s, const std::uint32_t* argb, int pitchPixels, Alpha alpha) {
     const SDL_Rect& r = s.rect;
     if (mode_ == Mode::Texture) {
         // Renderers blend textures with straight alpha.
@@ -105,11 +157,15 @@ void Atlas::write(Page& p, const Slot& s, const std::uint32_t* argb, int pitchPi
     }
     for (int y = 0; y < r.h; ++y) {
         const std::uint32_t* src = argb + static_cast<std::ptrdiff_t>(y) * pitchPixels;
-        std::uint32_t* dst = p.pixels.data() + s.offset + static_cast<std::size_t>(y) * static_cast<std::size_t>(r.w);
+        std::uint32_t* dst = p.pixels.get() + s.offset + static_cast<std::size_t>(y) * static_cast<std::size_t>(r.w);
         if (alpha == Alpha::Premultiplied) std::copy_n(src, r.w, dst);
         else
             for (int x = 0; x < r.w; ++x) dst[x] = premultiply(src[x]);
     }
+    if (p.spansUsed == p.spans.size()) p.spans.emplace_back();
+    PictureSpans& spans = p.spans[p.spansUsed++];
+    spans.compute(p.pixels.get() + s.offset, r.w, r.h, r.w);
+    s.spans = &spans;
 }
 
 AtlasImage Atlas::imageOf(const Page& p, const Slot& s) const {
@@ -121,8 +177,9 @@ AtlasImage Atlas::imageOf(const Page& p, const Slot& s) const {
     if (mode_ == Mode::Texture) {
         img.pitch = p.width;
     } else {
-        img.pixels = p.pixels.empty() ? nullptr : p.pixels.data() + s.offset;
+        img.pixels = p.pixels ? p.pixels.get() + s.offset : nullptr;
         img.pitch = s.rect.w;
+        img.spans = s.spans;
     }
     return img;
 }
@@ -178,8 +235,10 @@ void Atlas::clear() {
     for (auto& p : pages_) {
         p->shelfY = p->shelfH = p->cursorX = 0;
         p->used = 0;
+        p->spansUsed = 0;
     }
-    // The white block keeps its place (its pixels are still there).
+    // The white block keeps its place (its pixels and spans are still there).
+    pages_.front()->spansUsed = 1;
     Slot r{};
     place(*pages_.front(), kWhiteSize, kWhiteSize, r);
 }

@@ -10,11 +10,32 @@
 #include <SDL.h>
 
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <vector>
 
 namespace pf::sdl {
+
+/// Where a picture in memory holds colour, row by row: runs of pixels that
+/// are wholly opaque (copied as they are) or partly clear (blended); what
+/// lies between the runs is clear (skipped). Made once, when the picture is
+/// placed.
+struct PictureSpans {
+    struct Run {
+        std::uint16_t x0 = 0, x1 = 0;  ///< pixels x0 .. x1 - 1 of the row
+        bool opaque = false;
+    };
+    std::vector<Run> runs;
+    /// Row y's runs are runs[rowStart[y]] .. runs[rowStart[y + 1]] - 1, left to right.
+    std::vector<std::uint32_t> rowStart;
+
+    /// The spans of w x h premultiplied ARGB pixels (pitch in pixels). Clear
+    /// gaps and opaque stretches shorter than a few pixels stay inside a
+    /// blended run: blending skips clear pixels and copies opaque ones anyway.
+    void compute(const std::uint32_t* pixels, int w, int h, int pitch);
+    int rows() const { return rowStart.empty() ? 0 : static_cast<int>(rowStart.size()) - 1; }
+};
 
 /// A picture in an atlas page: what a quad samples.
 struct AtlasImage {
@@ -23,6 +44,7 @@ struct AtlasImage {
     int pitch = 0;                    ///< pixels per page row
     int pageWidth = 1, pageHeight = 1;
     SDL_Rect rect{};                  ///< where the picture lies in the page
+    const PictureSpans* spans = nullptr;  ///< pixel mode: where it holds colour (rows of rect)
     explicit operator bool() const { return texture || pixels; }
 };
 
@@ -62,10 +84,17 @@ public:
 private:
     struct Page {
         SDL_Texture* texture = nullptr;
-        std::vector<std::uint32_t> pixels;
+        /// Pixel pages: left unwritten (and so out of memory) until pictures fill them.
+        std::unique_ptr<std::uint32_t[]> pixels;
+        std::size_t pixelCount = 0;
         int width = 0, height = 0;
         int shelfY = 0, shelfH = 0, cursorX = 0;  ///< texture pages: shelf by shelf
         std::size_t used = 0;  ///< pixel pages: pictures one after another
+        /// Pixel pages: the spans of each picture placed, in order. Kept when
+        /// the page is emptied and written over by the next pictures, so an
+        /// image looked up before stays safe to read (if out of date).
+        std::deque<PictureSpans> spans;
+        std::size_t spansUsed = 0;
         ~Page();
     };
     /// Where a picture lies: a rectangle of a texture page, or (pixel pages)
@@ -74,12 +103,13 @@ private:
     struct Slot {
         SDL_Rect rect{};
         std::size_t offset = 0;
+        const PictureSpans* spans = nullptr;
     };
     bool place(Page& p, int w, int h, Slot& out);
     std::unique_ptr<Page> makePage(int w, int h);
     Page* newPage();
     AtlasImage imageOf(const Page& p, const Slot& s) const;
-    void write(Page& p, const Slot& s, const std::uint32_t* argb, int pitchPixels, Alpha alpha);
+    void write(Page& p, Slot& s, const std::uint32_t* argb, int pitchPixels, Alpha alpha);
 
     SDL_Renderer* renderer_;
     Mode mode_;

@@ -10,10 +10,29 @@ namespace pf::sdl {
 AudioDevice::~AudioDevice() { close(); }
 
 bool AudioDevice::open(RenderFn render) {
+    openInBackground(std::move(render));
+    return finishOpen();
+}
+
+void AudioDevice::openInBackground(RenderFn render) {
     close();
     render_ = std::move(render);
+    openError_.clear();
+    opener_ = std::thread([this] { openDevice(openError_); });
+}
+
+bool AudioDevice::finishOpen() {
+    if (opener_.joinable()) {
+        opener_.join();
+        if (!openError_.empty()) Log::warning("No audio device (" + openError_ + "); playing without sound");
+        openError_.clear();
+    }
+    return isOpen();
+}
+
+bool AudioDevice::openDevice(std::string& error) {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        Log::warning(std::string("No audio device (") + SDL_GetError() + "); playing without sound");
+        error = SDL_GetError();
         return false;
     }
     initedSubsystem_ = true;
@@ -25,19 +44,21 @@ bool AudioDevice::open(RenderFn render) {
     want.callback = &AudioDevice::callback;
     want.userdata = this;
     SDL_AudioSpec have{};
-    device_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE);
-    if (device_ == 0) {
-        Log::warning(std::string("No audio device (") + SDL_GetError() + "); playing without sound");
+    const SDL_AudioDeviceID device = SDL_OpenAudioDevice(nullptr, 0, &want, &have, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE);
+    if (device == 0) {
+        error = SDL_GetError();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         initedSubsystem_ = false;
         return false;
     }
     rate_ = have.freq;
+    device_ = device;
     SDL_PauseAudioDevice(device_, 0);
     return true;
 }
 
 void AudioDevice::close() {
+    finishOpen();
     if (device_ != 0) {
         SDL_CloseAudioDevice(device_);  // waits for a running callback
         device_ = 0;

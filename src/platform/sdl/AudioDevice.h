@@ -7,6 +7,8 @@
 #include <atomic>
 #include <functional>
 #include <mutex>
+#include <string>
+#include <thread>
 
 namespace pf::sdl {
 
@@ -24,6 +26,13 @@ public:
     /// Opens the default device and starts it. False (and one warning) when
     /// there is none; the game then plays silent.
     bool open(RenderFn render);
+    /// The same on a thread of its own: finding out that there is no sound
+    /// card takes a tenth of a second or more, which the window's first
+    /// frame need not wait for. finishOpen() waits for it and logs.
+    void openInBackground(RenderFn render);
+    /// Waits for an open started in the background (if any) and logs its
+    /// warning; returns whether the device is open.
+    bool finishOpen();
     void close();
     bool isOpen() const { return device_ != 0; }
     int sampleRate() const { return rate_; }
@@ -32,6 +41,11 @@ public:
 
 private:
     static void callback(void* self, Uint8* stream, int len);
+    /// Opens and starts the device; on failure `error` says why.
+    bool openDevice(std::string& error);
+
+    std::thread opener_;
+    std::string openError_;
 
     SDL_AudioDeviceID device_ = 0;
     int rate_ = 0;

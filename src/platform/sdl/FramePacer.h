@@ -35,6 +35,13 @@ public:
     /// up to a few milliseconds late on a busy machine (a frame missed at
     /// 60 fps), so it sleeps to shortly before and yields the rest.
     static void waitUntil(Clock::time_point due);
+    /// Gives the calling thread a somewhat higher priority than ordinary
+    /// programs' where the system allows it (a frame's threads then keep
+    /// their beat when other programs keep every core busy). Whether it did.
+    static bool raiseThisThread();
+    /// The longest any wait lasts, whatever its deadline (a frame at the
+    /// slowest rate, 1 fps, and a little).
+    static constexpr std::chrono::milliseconds kLongestWait{1100};
     /// How long before the deadline the sleep ends.
     static constexpr std::chrono::microseconds kSpinMargin{1000};
     /// Room left over the longest recent frame's work (and over a sleep that wakes late).

@@ -141,7 +141,7 @@ void Painter::image(const AtlasImage& pic, SDL_FPoint tl, SDL_FPoint tr, SDL_FPo
     if (pixelMode_ && pic.pixels) {
         syncPixels();
         ++pixelBlits_;
-        const PixelSource src{pic.pixels, pic.pitch, pic.rect};
+        const PixelSource src{pic.pixels, pic.pitch, pic.rect, useSpans_ ? pic.spans : nullptr};
         tl = toOutput(tl);
         tr = toOutput(tr);
         bl = toOutput(bl);

@@ -101,6 +101,9 @@ public:
     /// machine's default, for frames with much to blend). The picture is the
     /// same either way.
     void setPixelThreads(int threads) { pixelThreads_ = std::max(0, threads); }
+    /// Blends pictures pixel by pixel instead of by their opaque and clear
+    /// runs (false; for checks and measurements). The picture is the same.
+    void setUseSpans(bool use) { useSpans_ = use; }
     /// Once per frame, before drawing: picks up the output's size and scale.
     void beginFrame();
     /// Drawing pixels: copies the whole output as drawn so far, or puts such
@@ -178,6 +181,7 @@ private:
     std::vector<PixelJob> jobs_;
     long long jobArea_ = 0;  ///< pixels the queued jobs cover, about
     int pixelThreads_ = 0;  ///< 0: the shared workers
+    bool useSpans_ = true;
     std::unique_ptr<PixelWorkers> localWorkers_;
 };
 

@@ -138,13 +138,38 @@ void blendCopy(const PixelTarget& target, const PixelSource& source, int x, int 
     if (x0 >= x1 || y0 >= y1) return;
     const bool tinted = !tint.white();
     const __m128i tl = tintLanes(tint);
+    auto blend = [&](std::uint32_t* out, const std::uint32_t* from, int n, bool mirrored) {
+        if (kHaveAvx2) blendRowAvx2(out, from, n, mirrored, tl, tinted, tint.a == 255);
+        else blendRow(out, from, n, mirrored, tl, tinted, tint.a == 255);
+    };
+    const PictureSpans* spans = source.spans && source.spans->rows() == h ? source.spans : nullptr;
     for (int py = y0; py < y1; ++py) {
         const int sy = flipY ? h - 1 - (py - y) : py - y;
         const std::uint32_t* row = source.pixels + static_cast<std::ptrdiff_t>(source.rect.y + sy) * source.pitch + source.rect.x;
-        const int sx = flipX ? w - 1 - (x0 - x) : x0 - x;
-        std::uint32_t* out = target.pixels + static_cast<std::ptrdiff_t>(py) * target.pitch + x0;
-        if (kHaveAvx2) blendRowAvx2(out, row + sx, x1 - x0, flipX, tl, tinted, tint.a == 255);
-        else blendRow(out, row + sx, x1 - x0, flipX, tl, tinted, tint.a == 255);
+        std::uint32_t* out = target.pixels + static_cast<std::ptrdiff_t>(py) * target.pitch;
+        if (!spans) {
+            const int sx = flipX ? w - 1 - (x0 - x) : x0 - x;
+            blend(out + x0, row + sx, x1 - x0, flipX);
+            continue;
+        }
+        // The source columns the clip leaves, then the row's runs within them.
+        const int s0 = flipX ? w - (x1 - x) : x0 - x, s1 = flipX ? w - (x0 - x) : x1 - x;
+        const std::uint32_t end = spans->rowStart[static_cast<std::size_t>(sy) + 1];
+        for (std::uint32_t k = spans->rowStart[static_cast<std::size_t>(sy)]; k < end; ++k) {
+            const PictureSpans::Run& run = spans->runs[k];
+            const int a = std::max<int>(run.x0, s0), b = std::min<int>(run.x1, s1);
+            if (a >= b) continue;
+            const int n = b - a;
+            if (!flipX) {
+                if (run.opaque && !tinted) std::copy_n(row + a, n, out + x + a);
+                else blend(out + x + a, row + a, n, false);
+            } else {
+                // Source column c lands on x + w - 1 - c.
+                std::uint32_t* to = out + x + w - b;
+                if (run.opaque && !tinted) std::reverse_copy(row + a, row + b, to);
+                else blend(to, row + b - 1, n, true);
+            }
+        }
     }
 }
 

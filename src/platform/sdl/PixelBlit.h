@@ -8,6 +8,8 @@
 
 #include <cstdint>
 
+#include "platform/sdl/Atlas.h"
+
 namespace pf::sdl {
 
 /// Where to blend: ARGB8888 or XRGB8888 rows, and the rectangle that may change.
@@ -23,6 +25,9 @@ struct PixelSource {
     const std::uint32_t* pixels = nullptr;  ///< premultiplied ARGB
     int pitch = 0;
     SDL_Rect rect{};
+    /// Where the picture holds colour (rows and columns of rect), when known:
+    /// clear margins are then skipped and opaque runs copied.
+    const PictureSpans* spans = nullptr;
 };
 
 /// Tint as straight 0..255 channels (white and opaque leaves the picture as it is).

@@ -147,6 +147,76 @@ void SceneDrawer::plan(Engine& engine, const ScreenMap& layout, const ScreenMap&
         if (masked_) pushClip(nullptr);
         masked_ = false;
     }
+    resolvePictures(output);
+}
+
+void SceneDrawer::resolvePictures(const ScreenMap& screen) {
+    // Which commands draw under a clip (what they cover is then only part of the output).
+    clippedAt_.assign(commands_.size(), false);
+    bool clipped = false;
+    for (std::size_t i = 0; i < commands_.size(); ++i) {
+        const Command& c = commands_[i];
+        if (c.kind == Command::Kind::Clip) clipped = true;
+        else if (c.kind == Command::Kind::Unclip) clipped = false;
+        clippedAt_[i] = clipped;
+    }
+    // From the top down, so a picture under one that covers the output is
+    // never made: the first frame of a screen under a cover costs only the cover.
+    bool hidden = false;
+    for (std::size_t i = commands_.size(); i-- > 0;) {
+        Command& c = commands_[i];
+        if (c.kind == Command::Kind::Picture && c.pending) {
+            c.pending = false;
+            if (hidden) continue;  // stays without an image: drawn as nothing
+            const Affine& a = c.art;
+            const Color tint = c.tint;
+            // A stand-in for changing large art may serve for good where its edges are off the output.
+            auto hidesEdges = [&](const SpriteCache::Entry& e) {
+                return tint.a >= 1 && e.hasOpaque() && coversOutput(e.opaqueMin, e.opaqueMax, a, screen);
+            };
+            if (const SpriteCache::Entry* e = cache_.get(*c.id, c.size.x, c.size.y, hidesEdges)) {
+                placePicture(c, e->image, e->artMin, e->artMax);
+                c.covers = tint.a >= 1 && axisAligned(a) &&
+                           ((e->hasOpaque() && coversOutput(e->opaqueMin, e->opaqueMax, a, screen)) ||
+                            opaqueOverOutput(c, screen));
+                ++stats_.cached;
+            }
+        }
+        if (c.covers && !clippedAt_[i]) hidden = true;
+    }
+}
+
+bool SceneDrawer::opaqueOverOutput(const Command& c, const ScreenMap& screen) const {
+    // Rows of the picture's opaque runs (known for pictures in memory) over
+    // the whole output: round art covers it too (a disc larger than the screen).
+    const PictureSpans* spans = c.image.spans;
+    if (!spans || spans->rows() != c.image.rect.h) return false;
+    const float w = static_cast<float>(c.image.rect.w), h = static_cast<float>(c.image.rect.h);
+    const float dw = c.tr.x - c.tl.x, dh = c.bl.y - c.tl.y;
+    if (std::fabs(c.tr.y - c.tl.y) > 0.01f || std::fabs(c.bl.x - c.tl.x) > 0.01f || std::fabs(dw) < 1 || std::fabs(dh) < 1)
+        return false;
+    // Output pixels (with a spare pixel or two for filtering) in picture pixels.
+    constexpr float kSpare = 2;
+    auto toPicture = [](float p, float origin, float d, float size) { return (p - origin) / d * size; };
+    float u0 = toPicture(-kSpare, c.tl.x, dw, w), u1 = toPicture(static_cast<float>(screen.screenWidth) + kSpare, c.tl.x, dw, w);
+    float v0 = toPicture(-kSpare, c.tl.y, dh, h), v1 = toPicture(static_cast<float>(screen.screenHeight) + kSpare, c.tl.y, dh, h);
+    if (u0 > u1) std::swap(u0, u1);
+    if (v0 > v1) std::swap(v0, v1);
+    const int x0 = static_cast<int>(std::floor(u0)) - 1, x1 = static_cast<int>(std::ceil(u1)) + 1;
+    const int y0 = static_cast<int>(std::floor(v0)) - 1, y1 = static_cast<int>(std::ceil(v1)) + 1;
+    if (x0 < 0 || y0 < 0 || x1 > c.image.rect.w || y1 > c.image.rect.h) return false;
+    for (int y = y0; y < y1; ++y) {
+        bool row = false;
+        for (std::uint32_t k = spans->rowStart[static_cast<std::size_t>(y)]; k < spans->rowStart[static_cast<std::size_t>(y) + 1]; ++k) {
+            const PictureSpans::Run& r = spans->runs[k];
+            if (r.opaque && r.x0 <= x0 && r.x1 >= x1) {
+                row = true;
+                break;
+            }
+        }
+        if (!row) return false;
+    }
+    return true;
 }
 
 void SceneDrawer::pushClip(const SDL_Rect* clip) {
@@ -357,16 +427,15 @@ void SceneDrawer::drawArt(const std::string& id, const Affine& a, Color tint, co
     }
     float w = std::sqrt(a.a * a.a + a.c * a.c), h = std::sqrt(a.b * a.b + a.d * a.d);
     if (std::max(w, h) <= maxPicturePixels_) {
-        // A stand-in for changing large art may serve for good where its edges are off the output.
-        auto hidesEdges = [&](const SpriteCache::Entry& e) {
-            return tint.a >= 1 && e.hasOpaque() && coversOutput(e.opaqueMin, e.opaqueMax, a, screen);
-        };
-        if (const SpriteCache::Entry* e = cache_.get(id, w, h, hidesEdges)) {
-            drawPicture(e->image, e->artMin, e->artMax, a, tint);
-            commands_.back().covers = tint.a >= 1 && e->hasOpaque() && axisAligned(a) &&
-                                      coversOutput(e->opaqueMin, e->opaqueMax, a, screen);
-            ++stats_.cached;
-        }
+        // Looked up (and made, the first time) once the whole frame is
+        // planned, and only if nothing drawn after it hides it.
+        Command c(Command::Kind::Picture);
+        c.pending = true;
+        c.id = &id;
+        c.art = a;
+        c.tint = tint;
+        c.size = {w, h};
+        commands_.push_back(c);
         return;
     }
     Command c(Command::Kind::Art);
@@ -398,15 +467,21 @@ bool SceneDrawer::coversOutput(Vec2 lo, Vec2 hi, const Affine& a, const ScreenMa
            std::max(p0.y, p1.y) >= static_cast<float>(screen.screenHeight) + kSpare;
 }
 
-void SceneDrawer::drawPicture(const AtlasImage& pic, Vec2 artMin, Vec2 artMax, const Affine& a, Color tint) {
+void SceneDrawer::placePicture(Command& c, const AtlasImage& pic, Vec2 artMin, Vec2 artMax) {
     // The picture's rows run top down: its top-left is the art box's top-left.
+    const Affine& a = c.art;
     const Vec2 tl = a.apply({artMin.x, artMax.y}), tr = a.apply(artMax), bl = a.apply(artMin);
-    Command c(Command::Kind::Picture);
     c.image = pic;
     c.tl = {tl.x, tl.y};
     c.tr = {tr.x, tr.y};
     c.bl = {bl.x, bl.y};
+}
+
+void SceneDrawer::drawPicture(const AtlasImage& pic, Vec2 artMin, Vec2 artMax, const Affine& a, Color tint) {
+    Command c(Command::Kind::Picture);
+    c.art = a;
     c.tint = tint;
+    placePicture(c, pic, artMin, artMax);
     commands_.push_back(c);
 }
 

@@ -69,7 +69,16 @@ private:
         const std::string* id = nullptr;
         Affine art;
         bool covers = false;  ///< opaque over the whole output: what came before is hidden
+        bool pending = false;  ///< a sprite's picture still to be looked up (id, art, size)
+        Vec2 size;             ///< pending: the picture's size in pixels
     };
+    /// Looks up the pictures of the planned sprites from the top down,
+    /// leaving out those under a later picture that covers the output.
+    void resolvePictures(const ScreenMap& output);
+    /// Whether a picture's opaque runs cover the whole output.
+    bool opaqueOverOutput(const Command& c, const ScreenMap& output) const;
+    void placePicture(Command& c, const AtlasImage& picture, Vec2 artMin, Vec2 artMax);
+    std::vector<bool> clippedAt_;
     /// One frame; `layout` is the game's screen, `output` the same in the
     /// output's pixels.
     void drawFrame(Engine& engine, const ScreenMap& layout, const ScreenMap& output);

@@ -14,6 +14,7 @@ constexpr int kPageSize = 2048;
 constexpr int kMaxPages = 4;
 // Every large picture gets a page of its own; past this many the large atlas starts over.
 constexpr int kLargePageSize = 16;
+constexpr long long kKeptCanvasPixels = 1024 * 1024;
 }  // namespace
 
 SpriteCache::SpriteCache(SDL_Renderer* renderer, Atlas::Mode mode)
@@ -107,6 +108,14 @@ const SpriteCache::Entry* SpriteCache::get(std::string_view id, float w, float h
     Sized made{sw, sh, {}, false};
     bool emptied = false;
     made.shows = make(id, tw, th, large ? large_ : atlas_, made.entry, emptied);
+    if (canvas_ && static_cast<long long>(canvas_->w) * canvas_->h > kKeptCanvasPixels) {
+        // A canvas for a picture of the whole screen is as large as the
+        // picture: not kept for the rare next one.
+        if (canvasRenderer_) SDL_DestroyRenderer(canvasRenderer_);
+        SDL_FreeSurface(canvas_);
+        canvasRenderer_ = nullptr;
+        canvas_ = nullptr;
+    }
     if (emptied) {
         // An atlas forgot its pictures to make room: so do we, of that atlas.
         for (auto& [key, sizes] : entries_)

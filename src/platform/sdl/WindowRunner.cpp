@@ -5,9 +5,12 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <filesystem>
 #include <vector>
 #include <optional>
 #include <string>
+
+#include <unistd.h>
 
 #include "platform/Application.h"
 #include "platform/Engine.h"
@@ -74,28 +77,45 @@ bool openGlOnTheProcessor(SDL_Renderer* r) {
 
 }  // namespace
 
-SDL_Renderer* createWindowRenderer(SDL_Window* w) {
-    std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
-    const char* wanted = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
-    const bool chosen = wanted && *wanted;
-    auto softwareWindow = [] {
-        // Software drawing goes to the window directly; presenting it through an
-        // OpenGL texture costs more than the drawing when OpenGL is emulated.
-        SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
-    };
-    if (chosen && std::string(wanted) == "software") softwareWindow();
+bool hasGraphicsDevice(const std::string& devices) {
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator(devices + "/dri", ec)) {
+        const std::string name = entry.path().filename().string();
+        if (name.rfind("renderD", 0) == 0 || name.rfind("card", 0) == 0) return true;
+    }
+    // A vendor's own driver makes its device nodes beside them.
+    return std::filesystem::exists(devices + "/nvidia0", ec) || std::filesystem::exists(devices + "/nvidiactl", ec);
+}
+
+RendererStart chooseRendererStart(const std::string& videoDriver, const std::string& asked, bool graphicsDevice) {
+    if (asked == "software") return RendererStart::Software;
     // Without a display only the software renderer exists; asking for more fails.
-    if (driver != "dummy" && driver != "offscreen")
+    if (videoDriver == "dummy" || videoDriver == "offscreen") return RendererStart::Software;
+    if (!asked.empty()) return RendererStart::Asked;
+    // No graphics device: OpenGL could only be emulated on the processor, and
+    // loading its driver to find that out costs a quarter of a second, tens
+    // of megabytes and a few dozen threads.
+    return graphicsDevice ? RendererStart::SystemFirst : RendererStart::Software;
+}
+
+SDL_Renderer* createWindowRenderer(SDL_Window* w) {
+    const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    const char* wanted = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+    const std::string asked = wanted ? wanted : "";
+    const RendererStart start = chooseRendererStart(driver, asked, hasGraphicsDevice("/dev"));
+    if (start != RendererStart::Software)
         if (SDL_Renderer* r = SDL_CreateRenderer(w, -1, 0)) {
-            // OpenGL emulated on the processor (no graphics card, a virtual
-            // machine) rasterises our pictures several times slower than we
-            // blend them ourselves: such a machine draws with the software
-            // renderer. A renderer asked for by name is kept.
-            if (chosen || !openGlOnTheProcessor(r)) return r;
+            // OpenGL emulated on the processor (a virtual machine, a graphics
+            // card without its driver) rasterises our pictures several times
+            // slower than we blend them ourselves: such a machine draws with
+            // the software renderer. A renderer asked for by name is kept.
+            if (start == RendererStart::Asked || !openGlOnTheProcessor(r)) return r;
             Log::info("OpenGL runs on the processor here; drawing with the software renderer");
             SDL_DestroyRenderer(r);
         }
-    softwareWindow();
+    // Software drawing goes to the window directly; presenting it through an
+    // OpenGL texture costs more than the drawing when OpenGL is emulated.
+    SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
     return SDL_CreateRenderer(w, -1, SDL_RENDERER_SOFTWARE);
 }
 
@@ -140,6 +160,16 @@ bool saveScreenshot(SDL_Renderer* r, const std::string& path) {
     return true;
 }
 
+/// The process's resident size in MiB (0 where it cannot be read).
+double residentMiB() {
+    std::FILE* f = std::fopen("/proc/self/statm", "r");
+    if (!f) return 0;
+    long long total = 0, resident = 0;
+    const bool read = std::fscanf(f, "%lld %lld", &total, &resident) == 2;
+    std::fclose(f);
+    return read ? static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0) : 0;
+}
+
 double percentile(std::vector<double>& sorted, double q) {
     if (sorted.empty()) return 0;
     std::size_t i = static_cast<std::size_t>(q * static_cast<double>(sorted.size() - 1) + 0.5);
@@ -171,6 +201,8 @@ int runWindow(Engine& engine, const WindowOptions& options) {
         return 1;
     }
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
+    // The frame's own thread keeps its beat ahead of ordinary programs where allowed.
+    FramePacer::raiseThisThread();
     // The first click into the window counts (a run is played with clicks).
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     // The game plays in its touch layout: a held left button is also a finger,
@@ -190,6 +222,11 @@ int runWindow(Engine& engine, const WindowOptions& options) {
 
     int exitCode = 0;
     {
+        // The mixer lives in the engine's audio module; the device thread only
+        // renders it. The device opens while the window does.
+        AudioMixer& mixer = AudioModule::install(engine).mixer();
+        AudioDevice audio;
+        audio.openInBackground([&mixer](float* out, int frames, int rate) { mixer.render(out, frames, rate); });
         Window win;
         Uint32 flags = SDL_WINDOW_RESIZABLE | (full ? static_cast<Uint32>(SDL_WINDOW_FULLSCREEN_DESKTOP) : 0u);
         // A full-screen window is made at the display's size from the start: some
@@ -200,10 +237,11 @@ int runWindow(Engine& engine, const WindowOptions& options) {
         if (win.window) win.renderer = createWindowRenderer(win.window);
         if (!win.window || !win.renderer) {
             std::fprintf(stderr, "delvmoor: cannot open a window (%s); try --headless --seconds N\n", SDL_GetError());
+            audio.close();
             SDL_Quit();
             return 1;
         }
-        SDL_RenderSetLogicalSize(win.renderer, res.width, res.height);
+            SDL_RenderSetLogicalSize(win.renderer, res.width, res.height);
         SDL_SetWindowMinimumSize(win.window, 320, 200);
         SDL_RendererInfo info{};
         if (SDL_GetRendererInfo(win.renderer, &info) == 0)
@@ -217,12 +255,8 @@ int runWindow(Engine& engine, const WindowOptions& options) {
             if (!followingWindow) pending = PendingMode{r, f};
         });
 
-        // The mixer lives in the engine's audio module; the device thread only renders it.
-        AudioMixer& mixer = AudioModule::install(engine).mixer();
-        AudioDevice audio;
-        audio.open([&mixer](float* out, int frames, int rate) { mixer.render(out, frames, rate); });
 
-        Painter painter(win.renderer);
+            Painter painter(win.renderer);
         // The software renderer's tinted copies are slow: blend pictures ourselves.
         painter.drawIntoPixels(win.window);
         SceneDrawer drawer(painter);
@@ -294,6 +328,12 @@ int runWindow(Engine& engine, const WindowOptions& options) {
                 drawTimes.push_back(std::chrono::duration<double, std::milli>((drawn - drawStart) + (presented - presentStart)).count());
                 if (lastPresent)
                     presentIntervals.push_back(std::chrono::duration<double, std::milli>(presented - *lastPresent).count());
+            }
+            if (!lastPresent) {
+                char line[96];
+                std::snprintf(line, sizeof line, "First frame shown; resident size %.1f MiB", residentMiB());
+                Log::info(line);
+                audio.finishOpen();
             }
             lastPresent = presented;
             if (timeUp) break;

@@ -33,9 +33,22 @@ struct WindowOptions {
     bool quitWhenDone = true;
 };
 
+/// How the window's renderer is chosen before any is made.
+enum class RendererStart {
+    Software,     ///< straight away the software renderer (no OpenGL is loaded)
+    SystemFirst,  ///< the system's first (usually OpenGL), unless it turns out emulated
+    Asked,        ///< the one SDL_RENDER_DRIVER names, kept whatever it is
+};
+/// From the video driver, the renderer asked for by name (empty: none) and
+/// whether the machine has a graphics device at all.
+RendererStart chooseRendererStart(const std::string& videoDriver, const std::string& asked, bool graphicsDevice);
+/// Whether the device folder (/dev) holds a graphics device OpenGL could run on.
+bool hasGraphicsDevice(const std::string& devices);
+
 /// The renderer the game draws a window with: the system's first (usually
 /// OpenGL) unless SDL_RENDER_DRIVER names another; the software renderer
-/// where nothing else exists or where OpenGL is emulated on the processor.
+/// where nothing else exists or where OpenGL is emulated on the processor
+/// (known without loading OpenGL when the machine has no graphics device).
 SDL_Renderer* createWindowRenderer(SDL_Window* window);
 
 /// Opens the window, runs frames until the player closes it (or the game

@@ -1,8 +1,12 @@
 // The hub's screens: the tab switch with its one flag, backgrounds, counters
 // and marks, the Mine's pop-ups going back to the pool, and the tree's zoom preset.
 #include "FrontFixture.h"
+#include "game/state/GoldAndOreMechanics.h"
 #include "game/state/ObjectPool.h"
 #include "game/upgrades/SkillTreeDrag.h"
+#include "platform/render/Animation.h"
+#include "platform/text/NumberFormat.h"
+#include "platform/text/Text.h"
 #include "platform/ui/Image.h"
 
 namespace {
@@ -146,6 +150,75 @@ TEST_F(HubScreensTest, ZoomPresetFollowsTheTreePurchases) {
     EXPECT_EQ(content.localPosition(), (pf::Vec3{0, 0, 0}));
     SkillTree::totalSkillTreeUpgradesPurchased = 0;
     menu->skillTreeDrag = menu->skillTreeContent = nullptr;
+}
+
+// The Mine's chances follow the tree's rock chances on every switch, whichever
+// tab it opens: the texts are right when the Mine is next shown, and shown on
+// its screen only.
+TEST_F(HubScreensTest, EveryTabSwitchBringsTheMinesChancesUpToDate) {
+    TheMine* mine = Find("TheMine")->getComponent<TheMine>();
+    ASSERT_NE(mine, nullptr);
+    pf::Text* copperText = mine->chanceTexts[1];
+    ASSERT_NE(copperText, nullptr);
+    SkillTree::spawnCopper_purchased = true;
+    struct Case {
+        const char* tab;
+        float copperChunks;
+        bool textsShown;
+    };
+    const Case cases[] = {
+        {"TalentsBtn", 12.9f, false}, {"TheAnvilBtn", 7.0f, false}, {"TheMineBtn", 9.8f, true},
+        {"Artifacts_Btn", 3.3f, false}, {"Upgrades", 21.4f, false}, {"NoSuchTab", 4.4f, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.tab);
+        SkillTree::copperRockChance = c.copperChunks;
+        menu->SelectScreen(c.tab);
+        const float expected = c.copperChunks + SkillTree::fullCopperRockChance;
+        EXPECT_FLOAT_EQ(TheMine::copperChance, expected);
+        EXPECT_EQ(copperText->text(), pf::NumberFormat::fixed(expected, 1) + "%");
+        EXPECT_FLOAT_EQ(TheMine::goldChance, 100.0f - expected);
+        EXPECT_EQ(copperText->object().activeSelf(), c.textsShown);
+    }
+}
+
+// A tree purchase that raises a rock chance is the Mine's new chance at once.
+TEST_F(HubScreensTest, ATreePurchaseOfARockChanceReachesTheMine) {
+    SkillTree* tree = Find("SkillTree")->getComponent<SkillTree>();
+    ASSERT_NE(tree, nullptr);
+    MobileAndTesting::isMobile = false;  // buys at the click, without the touch confirmation
+    SkillTree::spawnCopper_purchased = true;
+    menu->SelectScreen("TheMineBtn");
+    const float before = TheMine::copperChance;
+    *GoldAndOreMechanics::BarCounter(2) = 1e9;  // copper bars
+    tree->PurchaseUpgrade("copperChunk_1");
+    ASSERT_EQ(SkillTree::copperChunk_1_purchaseCount, 1);
+    EXPECT_GT(TheMine::copperChance, before);
+    EXPECT_FLOAT_EQ(TheMine::copperChance, SkillTree::copperRockChance + SkillTree::fullCopperRockChance);
+}
+
+// A cover stopped halfway through lifting, moved or hidden, is whole again
+// after a switch, unless a paid hand waits under the covers for its choice.
+TEST_F(HubScreensTest, TheCardCoversComeBackWholeUnlessAHandAwaitsAChoice) {
+    SceneObject* covers[] = {menu->lockedTalent1, menu->lockedTalent2, menu->lockedTalent3};
+    for (SceneObject* cover : covers) ASSERT_NE(cover, nullptr);
+    for (bool handWaits : {false, true}) {
+        SCOPED_TRACE(handWaits ? "a hand waits" : "covered hand");
+        menu->SelectScreen("TalentsBtn");
+        covers[0]->getComponent<pf::Animation>()->playFromStart("RemoveBlockedCard");
+        covers[1]->setLocalPosition({30, -12, 0});
+        covers[2]->setActive(false);
+        driver.runSeconds(0.1);
+        ASSERT_LT(covers[0]->localScale().x, 0.9f) << "stopped halfway";
+        LevelMechanics::isInChoose1 = handWaits;
+        menu->SelectScreen("Upgrades");
+        driver.runSeconds(0.3);
+        EXPECT_EQ(covers[0]->localScale().x == 1.0f, !handWaits);
+        EXPECT_EQ(covers[1]->localPosition().x == 0.0f && covers[1]->localPosition().y == 0.0f, !handWaits);
+        EXPECT_EQ(covers[2]->activeSelf(), !handWaits);
+        for (SceneObject* cover : covers) cover->setActive(true);
+    }
+    LevelMechanics::isInChoose1 = false;
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "FrontFixture.h"
+#include "support/AutoPlayer.h"
 #include "game/run/TimeIsUpFrame.h"
 #include "platform/Input.h"
 
@@ -189,6 +190,26 @@ TEST_F(HubTransitionsTest, StatisticsCreditsAndResetFramesToggleAndResetTheCurso
     menu->ResetBtn(false);
     EXPECT_FALSE(menu->resetFrame->activeSelf());
 }
+
+class StatsIntoARunTest : public HubTransitionsTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(StatsIntoARunTest, TheRunButtonPressedBesideTheStatisticsClosesThem) {
+    const bool desktop = GetParam();
+    Build(desktop);
+    FirstRunDone();
+    EnterHub();
+    autoplay::AutoPlayer player{engine, driver, desktop};
+    ASSERT_TRUE(player.TapNamed("HubStatsBtn"));
+    ASSERT_TRUE(AllStats::isInStats);
+    // However the run starts (the frame's panel now stands over the run button).
+    menu->DelvmoorBtn();
+    ASSERT_TRUE(driver.runUntil([] { return SetRockScreen::isInMiningSession; }, 5));
+    EXPECT_FALSE(menu->statsFrame->activeSelf());
+    EXPECT_FALSE(AllStats::isInStats);
+}
+
+INSTANTIATE_TEST_SUITE_P(BothConfigurations, StatsIntoARunTest, ::testing::Values(false, true),
+                         [](const ::testing::TestParamInfo<bool>& info) { return info.param ? "Desktop" : "Touch"; });
 
 TEST_F(HubTransitionsTest, ExitGameQuitsAndTheQuitSaves) {
     Build();

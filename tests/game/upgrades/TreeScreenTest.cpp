@@ -2,6 +2,7 @@
 // reveal of nodes, connectors and frames row by row, maxed nodes on both
 // configurations, the finale button, the touch confirmation and the frame's
 // affordability markers and price line.
+#include <algorithm>
 #include <cmath>
 #include <set>
 #include <string>
@@ -68,6 +69,20 @@ TEST(TreeLayoutTable, ConnectorsJoinTwoNodesOfTheirOwnRow) {
     }
     for (std::size_t never : {108u, 109u, 121u}) EXPECT_EQ(drawn.count(never), 0u);
     EXPECT_EQ(drawn.size(), kTreeLineCount - 3);
+}
+
+TEST(TreeLayoutTable, EveryNodeAConnectorRowNamesEndsAConnector) {
+    // A node named by a connector's row is meant to be joined to the tree; the
+    // others (no row names them) stand on their own.
+    const TreeRevealTables& t = TreeReveal();
+    std::set<int> named;
+    for (const auto& row : t.lines)
+        for (const RevealTerm& term : row) named.insert({term.first, term.second});
+    named.erase(-1);
+    std::set<int> ends;
+    for (const TreeLink& l : kTreeLinks)
+        for (std::string_view stem : {l.from, l.to}) ends.insert(static_cast<int>(CatalogueIndex(*FindUpgradeByStem(stem))));
+    for (int row : named) EXPECT_TRUE(ends.count(row)) << kUpgradeCatalogue[static_cast<std::size_t>(row)].stem;
 }
 
 TEST(TreeRevealTable, CountsAndMaximumLevelsMatchTheCatalogue) {
@@ -247,6 +262,48 @@ TEST_F(TreeScreenTest, AFrameRingsOnlyTheNodesTheTreeShows) {
     Node(unreached->stem)->setActive(true);
     driver.step();
     EXPECT_TRUE(ringShown(*unreached));
+}
+
+TEST_F(TreeScreenTest, AConnectorIsDrawnOnlyWhileBothItsNodesShow) {
+    SetAllBars(1e15);
+    scene().findAny("Hub")->setActive(true);
+    auto drawn = [](const pf::SceneObject* line) {
+        const pf::Image* image = line->getComponent<pf::Image>();
+        return line->activeInHierarchy() && image && image->isEnabled();
+    };
+    auto check = [&] {
+        int count = 0;
+        for (const TreeLink& l : kTreeLinks) {
+            const pf::SceneObject* line = tree->lines[l.index];
+            if (!drawn(line)) continue;
+            ++count;
+            EXPECT_TRUE(Shown(Node(l.from)) && Shown(Node(l.to)))
+                << "connector " << l.index << " from " << l.from << " to " << l.to << " ends in empty space";
+        }
+        return count;
+    };
+    // The tree bought in its catalogue's order, a level at a time, as far as the reveal allows.
+    int most = 0;
+    for (int pass = 0; pass < 4; ++pass)
+        for (const UpgradeEntry& e : kUpgradeCatalogue) {
+            if (!Shown(Node(e.stem)) || *e.purchased) continue;
+            Buy(e.stem);
+            driver.step();
+            most = std::max(most, check());
+        }
+    EXPECT_GT(most, 150);
+    // A connector the reveal shows before one of its nodes comes with that node.
+    tree->ResetSkillTree();
+    tree->CheckUpgrades();
+    const TreeLink& link = kTreeLinks[20];
+    tree->lines[link.index]->setActive(true);
+    Node(link.from)->setActive(true);
+    Node(link.to)->setActive(false);
+    driver.step();
+    EXPECT_FALSE(drawn(tree->lines[link.index]));
+    Node(link.to)->setActive(true);
+    driver.step();
+    EXPECT_TRUE(drawn(tree->lines[link.index]));
 }
 
 // The tree pans and zooms under the tab bar and over the bar counters: a node

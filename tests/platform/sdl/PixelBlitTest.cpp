@@ -178,4 +178,87 @@ TEST(PixelBlitTest, CopiesPlaceEveryTexelOnOnePixel) {
     }
 }
 
+// A picture's spans say where it holds colour: the runs of each row lie in
+// order inside the row, opaque runs are wholly opaque, and what lies between
+// runs is clear. Blending by the spans gives exactly the pixels blending every
+// pixel does, under any mirroring, tint and clip.
+TEST(PixelBlitTest, BlendingByTheSpansGivesTheSamePixels) {
+    // Pictures the way sprites come out: wide clear margins, an opaque middle,
+    // soft edges; thin opaque stripes and short clear gaps; added light (colour
+    // without alpha); nothing at all; opaque all over.
+    struct Art {
+        const char* name;
+        std::uint32_t (*at)(int x, int y);
+    } arts[] = {
+        {"a soft disc in clear margins",
+         [](int x, int y) -> std::uint32_t {
+             const float dx = (x - 20.0f) / 12.0f, dy = (y - 14.0f) / 10.0f;
+             const int a = static_cast<int>(std::clamp(1.5f - std::sqrt(dx * dx + dy * dy), 0.0f, 1.0f) * 255);
+             return (static_cast<std::uint32_t>(a) << 24) | (static_cast<std::uint32_t>(a * (x * 5 % 256) / 255) << 16) |
+                    static_cast<std::uint32_t>(a * 120 / 255);
+         }},
+        {"stripes and short gaps",
+         [](int x, int y) -> std::uint32_t {
+             const int k = (x + y / 3) % 13;
+             return k < 3 ? 0u : k < 5 ? 0x80402010u : k < 12 ? 0xff000000u | static_cast<std::uint32_t>(x * 6) : 0xff112233u;
+         }},
+        {"added light", [](int x, int y) -> std::uint32_t { return (x + y) % 4 ? 0x00302010u : 0u; }},
+        {"nothing", [](int, int) -> std::uint32_t { return 0; }},
+        {"opaque all over", [](int x, int y) -> std::uint32_t { return 0xff000000u | static_cast<std::uint32_t>(x * 3 + y); }},
+    };
+    struct Placing {
+        const char* name;
+        int x, y;
+        bool flipX, flipY;
+        Tint tint;
+        SDL_Rect clip;
+    } placings[] = {
+        {"as it is", 10, 12, false, false, {}, {0, 0, 120, 100}},
+        {"mirrored across", 40, 30, true, false, {}, {0, 0, 120, 100}},
+        {"mirrored both ways, tinted", 40, 30, true, true, {90, 200, 255, 255}, {0, 0, 120, 100}},
+        {"half through", 70, 50, false, true, {255, 255, 255, 128}, {0, 0, 120, 100}},
+        {"over the left edge, mirrored", -17, 60, true, false, {}, {0, 0, 120, 100}},
+        {"over the right edge", 100, 5, false, false, {}, {0, 0, 120, 100}},
+        {"clipped to a box, mirrored", 20, 20, true, false, {}, {31, 27, 13, 9}},
+    };
+    constexpr int kW = 41, kH = 29, kPitch = 50;
+    for (const Art& art : arts) {
+        SCOPED_TRACE(art.name);
+        std::vector<std::uint32_t> page(kPitch * (kH + 3), 0xdeadbeefu);  // around the picture: not to be read
+        for (int y = 0; y < kH; ++y)
+            for (int x = 0; x < kW; ++x) page[(1 + y) * kPitch + 2 + x] = art.at(x, y);
+        const std::uint32_t* first = page.data() + kPitch + 2;
+        pf::sdl::PictureSpans spans;
+        spans.compute(first, kW, kH, kPitch);
+        ASSERT_EQ(spans.rows(), kH);
+        for (int y = 0; y < kH; ++y) {
+            int covered = 0;
+            for (std::uint32_t k = spans.rowStart[y]; k < spans.rowStart[y + 1]; ++k) {
+                const auto& r = spans.runs[k];
+                ASSERT_LE(covered, r.x0) << "in order, apart, row " << y;
+                ASSERT_LT(r.x0, r.x1);
+                ASSERT_LE(r.x1, kW);
+                for (int x = covered; x < r.x0; ++x) ASSERT_EQ(first[y * kPitch + x], 0u) << "clear between runs";
+                if (r.opaque) {
+                    for (int x = r.x0; x < r.x1; ++x) ASSERT_EQ(first[y * kPitch + x] >> 24, 255u) << "opaque run";
+                }
+                covered = r.x1;
+            }
+            for (int x = covered; x < kW; ++x) ASSERT_EQ(first[y * kPitch + x], 0u) << "clear after the last run";
+        }
+        const PixelSource plain{page.data(), kPitch, {2, 1, kW, kH}};
+        PixelSource bySpans = plain;
+        bySpans.spans = &spans;
+        for (const Placing& p : placings) {
+            SCOPED_TRACE(p.name);
+            Screen want, got;
+            pf::sdl::blendCopy(want.target(p.clip), plain, p.x, p.y, p.flipX, p.flipY, p.tint);
+            pf::sdl::blendCopy(got.target(p.clip), bySpans, p.x, p.y, p.flipX, p.flipY, p.tint);
+            int differing = 0;
+            for (std::size_t i = 0; i < want.pixels.size(); ++i) differing += want.pixels[i] != got.pixels[i];
+            EXPECT_EQ(differing, 0);
+        }
+    }
+}
+
 }  // namespace

@@ -292,6 +292,7 @@ TEST_P(SceneDrawerTest, WhatAnOpaqueCoverHidesIsLeftOut) {
         const char* id;
         float alpha, turn, width;
         bool hides, shows;  // whether it is left out; whether any of it shows
+        bool pixelsOnly = false;  // known to hide only from the picture's opaque runs in memory
     } cases[] = {
         {"a plain backdrop over everything", "hub/backdrop", 1, 0, 18, true, false},
         {"a plain rectangle over everything", "ui/white", 1, 0, 18, true, false},
@@ -299,6 +300,8 @@ TEST_P(SceneDrawerTest, WhatAnOpaqueCoverHidesIsLeftOut) {
         {"short of the left and right edges", "hub/backdrop", 1, 0, 15.8f, false, true},
         {"turned", "hub/backdrop", 1, 2, 30, false, false},
         {"rounded corners on the screen", "ui/panel", 1, 0, 16.1f, false, true},
+        {"a disc larger than the screen", "ui/circle", 1, 0, 34, true, false, true},
+        {"a disc whose rim crosses the corners", "ui/circle", 1, 0, 19, false, true},
     };
     std::vector<pf::SpriteRenderer*> under;
     for (int i = 0; i < 5; ++i) under.push_back(&sprite("rock/gold/full", {-6.0f + 3.0f * static_cast<float>(i), 0, 0}, i));
@@ -318,7 +321,7 @@ TEST_P(SceneDrawerTest, WhatAnOpaqueCoverHidesIsLeftOut) {
         for (auto* s : under) s->setEnabled(true);
         driver.step();
         const auto shown = drawFrame();
-        EXPECT_EQ(stats.hidden, c.hides ? 6 : 0);
+        EXPECT_EQ(stats.hidden, c.hides && (!c.pixelsOnly || GetParam() == Output::Pixels) ? 6 : 0);
         for (auto* s : under) s->setEnabled(false);
         driver.step();
         const auto without = drawFrame();
@@ -420,6 +423,77 @@ TEST_P(SceneDrawerTest, BlendingOnSeveralThreadsGivesTheSameFrame) {
         int differing = 0;
         for (std::size_t i = 0; i < one.pixels.size(); ++i) differing += one.pixels[i] != many.pixels[i];
         EXPECT_EQ(differing, 0);
+    }
+}
+
+// Blending pictures by their opaque and clear runs, and leaving out what a
+// cover hides without ever making its pictures, give the frame blending every
+// pixel of everything gives: a busy field with turned, mirrored, tinted and
+// see-through pictures, and the same under a disc that covers the screen
+// (the opening of a screen's circle).
+TEST_P(SceneDrawerTest, PicturesByTheirSpansGiveTheSameFrame) {
+    if (GetParam() != Output::Pixels) GTEST_SKIP() << "only pictures in memory have spans";
+    sdltest::buildBusyField(scene());
+    int n = 0;
+    for (pf::SceneObject* o : scene().objects()) {
+        auto* s = o->getComponent<pf::SpriteRenderer>();
+        if (!s) continue;
+        ++n;
+        if (n % 3 == 0) o->setLocalRotation(static_cast<float>(n * 17 % 360));
+        if (n % 5 == 0) s->flipX = true;
+        if (n % 6 == 0) s->flipY = true;
+        if (n % 7 == 0) s->color.a = 0.6f;
+        if (n % 11 == 0) s->color = {0.4f, 0.9f, 0.5f, 1};
+    }
+    auto& disc = sprite("ui/circle", {0, 0, 0}, 5000);
+    disc.color = {0.06f, 0.06f, 0.09f, 1};
+    struct Scene {
+        const char* name;
+        float disc;  // the disc's width in units (0: none)
+        bool hides;
+    } scenes[] = {
+        {"the field", 0, false},
+        {"under a disc over part of it", 6, false},
+        {"under a disc over all of it", 26, true},
+    };
+    for (const Scene& sc : scenes) {
+        SCOPED_TRACE(sc.name);
+        disc.setEnabled(sc.disc > 0);
+        const pf::Vec2 unit = pf::sdl::SpriteArt::worldSize("ui/circle");
+        disc.object().setLocalScale({sc.disc / unit.x, sc.disc / unit.y, 1});
+        driver.step();
+        auto frameBy = [&](bool spans) {
+            canvas.clear();
+            pf::sdl::Painter painter(canvas.renderer());
+            EXPECT_TRUE(painter.drawIntoPixels(canvas.surface()));
+            painter.setUseSpans(spans);
+            SceneDrawer drawer(painter);
+            drawer.draw(engine, map);
+            painter.flush();
+            stats = drawer.lastStats();
+            return canvas.image();
+        };
+        const auto plain = frameBy(false);
+        const auto bySpans = frameBy(true);
+        if (sc.hides) {
+            EXPECT_GT(stats.hidden, 100);
+            EXPECT_LE(stats.picturesMade, 2) << "only the disc's picture is made";
+        } else {
+            EXPECT_EQ(stats.hidden, 0);
+        }
+        int differing = 0;
+        for (std::size_t i = 0; i < plain.pixels.size(); ++i) differing += plain.pixels[i] != bySpans.pixels[i];
+        EXPECT_EQ(differing, 0);
+        if (sc.hides) {
+            // Everything under the disc left out: the frame is the disc alone.
+            for (pf::SceneObject* o : scene().objects())
+                if (auto* s = o->getComponent<pf::SpriteRenderer>(); s && s != &disc) s->setEnabled(false);
+            driver.step();
+            const auto alone = frameBy(true);
+            differing = 0;
+            for (std::size_t i = 0; i < plain.pixels.size(); ++i) differing += plain.pixels[i] != alone.pixels[i];
+            EXPECT_EQ(differing, 0);
+        }
     }
 }
 

@@ -5,12 +5,15 @@
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <thread>
 #include <vector>
 
 #include "platform/Log.h"
 #include "platform/sdl/AudioDevice.h"
 #include "platform/sdl/FramePacer.h"
+#include "platform/sdl/WindowRunner.h"
 
 namespace {
 
@@ -28,6 +31,14 @@ TEST(FramePacerTest, EngineDeltaIsClampedAfterStalls) {
     EXPECT_FLOAT_EQ(FramePacer::engineDelta(1.0 / 60), static_cast<float>(1.0 / 60));
     EXPECT_FLOAT_EQ(FramePacer::engineDelta(-0.5), 0.0f);
     EXPECT_FLOAT_EQ(FramePacer::engineDelta(3.0), 0.1f);
+}
+
+// A deadline far off (a clock read wrong, a beat reckoned from garbage) never
+// stops the window: the wait ends after at most a slow frame's period.
+TEST(FramePacerTest, AWaitForAFarDeadlineStillEnds) {
+    const auto now = std::chrono::steady_clock::now();
+    FramePacer::waitUntil(now + std::chrono::hours(1));
+    EXPECT_LT(std::chrono::steady_clock::now(), now + std::chrono::minutes(1));
 }
 
 TEST(FramePacerTest, WaitsForTheNextFrame) {
@@ -133,6 +144,102 @@ TEST_F(AudioDeviceTest, MissingDeviceMeansSilenceAndOneWarning) {
         if (e.level == pf::LogLevel::Warning) ++warnings;
     EXPECT_EQ(warnings, 1);
     EXPECT_TRUE(pf::Log::contains("without sound", pf::LogLevel::Warning));
+}
+
+// Opened in the background (while the window opens), the device ends as an
+// open does: open with its callback running, or closed with one warning,
+// logged when the opening is waited for; closing without waiting is safe.
+TEST_F(AudioDeviceTest, OpeningInTheBackgroundEndsAsAnOpenDoes) {
+    struct Case {
+        const char* driver;
+        bool waits;  // finishOpen() before close()
+        bool opens;
+    } cases[] = {
+        {"dummy", true, true},
+        {"no-such-driver", true, false},
+        {"dummy", false, true},
+        {"no-such-driver", false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.driver) + (c.waits ? ", waited for" : ", closed at once"));
+        pf::Log::clear();
+        useDriver(c.driver);
+        pf::sdl::AudioDevice dev;
+        std::atomic<int> calls{0};
+        dev.openInBackground([&](float*, int, int) { ++calls; });
+        if (c.waits) {
+            EXPECT_EQ(dev.finishOpen(), c.opens);
+            if (c.opens)
+                for (int i = 0; i < 200 && calls.load() < 1; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        dev.close();
+        EXPECT_FALSE(dev.isOpen());
+        if (c.opens && c.waits) {
+            EXPECT_GE(calls.load(), 1);
+        }
+        int warnings = 0;
+        for (const auto& e : pf::Log::entries())
+            if (e.level == pf::LogLevel::Warning) ++warnings;
+        EXPECT_EQ(warnings, c.opens ? 0 : 1);
+    }
+}
+
+// The renderer is chosen before any is made: straight away the software one
+// where OpenGL could only be emulated (no graphics device) or where nothing
+// else exists, the system's first where a graphics device is, and the one
+// asked for by name in any case.
+TEST(RendererStartTest, ChosenFromTheDriverTheAskAndTheDevice) {
+    using pf::sdl::RendererStart;
+    struct Case {
+        const char* video;
+        const char* asked;
+        bool device;
+        RendererStart want;
+    } cases[] = {
+        {"x11", "", false, RendererStart::Software},
+        {"x11", "", true, RendererStart::SystemFirst},
+        {"wayland", "", true, RendererStart::SystemFirst},
+        {"x11", "opengl", false, RendererStart::Asked},
+        {"x11", "software", true, RendererStart::Software},
+        {"dummy", "", true, RendererStart::Software},
+        {"offscreen", "opengl", true, RendererStart::Software},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.video) + " asked '" + c.asked + "' device " + (c.device ? "yes" : "no"));
+        EXPECT_EQ(pf::sdl::chooseRendererStart(c.video, c.asked, c.device), c.want);
+    }
+}
+
+TEST(RendererStartTest, AGraphicsDeviceIsARenderNodeACardOrAVendorsDevice) {
+    struct Case {
+        const char* name;
+        std::vector<const char*> files;
+        bool device;
+    } cases[] = {
+        {"no dri folder", {}, false},
+        {"an empty dri folder", {"dri/"}, false},
+        {"something else in it", {"dri/by-path/"}, false},
+        {"a render node", {"dri/renderD128"}, true},
+        {"a card", {"dri/card0"}, true},
+        {"a vendor's device", {"nvidia0"}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        char tmpl[] = "/tmp/delvmoor-dev-XXXXXX";
+        ASSERT_NE(mkdtemp(tmpl), nullptr);
+        const std::filesystem::path root = tmpl;
+        for (const char* f : c.files) {
+            const std::filesystem::path p = root / f;
+            if (std::string(f).back() == '/') {
+                std::filesystem::create_directories(p);
+            } else {
+                std::filesystem::create_directories(p.parent_path());
+                std::ofstream(p).put('\n');
+            }
+        }
+        EXPECT_EQ(pf::sdl::hasGraphicsDevice(root.string()), c.device);
+        std::filesystem::remove_all(root);
+    }
 }
 
 }  // namespace

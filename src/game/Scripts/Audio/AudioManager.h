@@ -5,11 +5,20 @@
 #include <vector>
 
 #include "game/Scripts/Audio/Sounds.h"
+#include "game/state/SceneRefs.h"
 #include "platform/Component.h"
 
 namespace pf {
 class AudioMixerGroup;
 }
+
+/// The scene references of AudioManager, one row each: X(member, type). They declare
+/// its members and give the reference test its rows.
+#define AUDIOMANAGER_SCENE_REFS(X)                         \
+    /* Music group; its mixer exposes "Music Volume". */   \
+    X(musicEffectGroup, pf::AudioMixerGroup*)              \
+    /* Effects group; its mixer exposes "Audio Volume". */ \
+    X(soundEffectsGroup, pf::AudioMixerGroup*)
 
 class AudioManager : public pf::ComponentOf<AudioManager> {
 public:
@@ -17,10 +26,7 @@ public:
 #include "game/Scripts/Saving/OwnerState.inc"
 #undef GS_OWNER_AudioManager
 
-    /// Music group; its mixer exposes "Music Volume".
-    pf::AudioMixerGroup* musicEffectGroup = nullptr;
-    /// Effects group; its mixer exposes "Audio Volume".
-    pf::AudioMixerGroup* soundEffectsGroup = nullptr;
+    AUDIOMANAGER_SCENE_REFS(DELVMOOR_SCENE_REF_MEMBER)
     /// The sound table. The first row with a name wins.
     std::vector<Sounds> sounds;
 

@@ -1,11 +1,19 @@
 #pragma once
 // The two volume sliders of the settings frame. Their values are kept in the
 // stored settings (not the save file) and set the mixer groups in decibels.
+#include "game/state/SceneRefs.h"
 #include "platform/Component.h"
 
 namespace pf {
 class Slider;
 }
+
+/// The scene references of AudioOptionsManager, one row each: X(member, type). They declare
+/// its members and give the reference test its rows.
+#define AUDIOOPTIONSMANAGER_SCENE_REFS(X)                          \
+    /* Both with the range kSliderMinimum..1, set in the scene. */ \
+    X(audioSlider, pf::Slider*)                                    \
+    X(musicSlider, pf::Slider*)
 
 class AudioOptionsManager : public pf::ComponentOf<AudioOptionsManager> {
 public:
@@ -18,9 +26,7 @@ public:
 #include "game/Scripts/Saving/OwnerState.inc"
 #undef GS_OWNER_AudioOptionsManager
 
-    /// Both with the range kSliderMinimum..1, set in the scene.
-    pf::Slider* audioSlider = nullptr;
-    pf::Slider* musicSlider = nullptr;
+    AUDIOOPTIONSMANAGER_SCENE_REFS(DELVMOOR_SCENE_REF_MEMBER)
 
     void onStart() override;
     void remapReferences(const pf::CloneMap& map) override;

@@ -3,6 +3,7 @@
 // breaks, ore pops, beams) overlapping on its own sources. Hits and breaks
 // share a cap of sounds playing at once; every operation plays at most once
 // per frame.
+#include "game/state/SceneRefs.h"
 #include "platform/Component.h"
 #include "platform/audio/AudioClip.h"
 
@@ -10,19 +11,24 @@ namespace pf {
 class AudioSource;
 }
 
+/// The scene references of OverlappingSounds, one row each: X(member, type). They declare
+/// its members and give the reference test its rows.
+#define OVERLAPPINGSOUNDS_SCENE_REFS(X)         \
+    X(pickaxeHitSource, pf::AudioSource*)       \
+    /* Rock breaks and chest hits play here. */ \
+    X(rockBreakSource, pf::AudioSource*)        \
+    X(popSource, pf::AudioSource*)              \
+    X(beamSource, pf::AudioSource*)
+
 class OverlappingSounds : public pf::ComponentOf<OverlappingSounds> {
 public:
-    pf::AudioSource* pickaxeHitSource = nullptr;
+    OVERLAPPINGSOUNDS_SCENE_REFS(DELVMOOR_SCENE_REF_MEMBER)
     pf::AudioClipRef pickaxeHitSound1;
     pf::AudioClipRef pickaxeHitSound2;
     pf::AudioClipRef pickaxeHitSound3;
-    /// Rock breaks and chest hits play here.
-    pf::AudioSource* rockBreakSource = nullptr;
     pf::AudioClipRef rockBreakSound1;
     pf::AudioClipRef chestHitSound;
-    pf::AudioSource* popSource = nullptr;
     pf::AudioClipRef popSound1;
-    pf::AudioSource* beamSource = nullptr;
     pf::AudioClipRef beamSound1;
 
     /// Capped sounds allowed at once; set when the component is created.

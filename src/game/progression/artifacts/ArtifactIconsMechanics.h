@@ -6,6 +6,7 @@
 #include <array>
 
 #include "game/progression/ArtifactList.h"
+#include "game/state/SceneRefs.h"
 #include "platform/Component.h"
 #include "platform/Routine.h"
 
@@ -13,15 +14,20 @@ namespace pf {
 class SceneObject;
 }
 
+/// The scene references of ArtifactIconsMechanics, one row each: X(member, type). They declare
+/// its members and give the reference test its rows.
+#define ARTIFACTICONSMECHANICS_SCENE_REFS(X)                                                \
+    /* Where the icon flies to. */                                                          \
+    X(moveToHere, pf::SceneObject*)                                                         \
+    /* Per artifact, in artifact order: the icon that flies and the picture on the rock. */ \
+    X(icons, std::array<pf::SceneObject*, kArtifactCount>)                                  \
+    X(stuck, std::array<pf::SceneObject*, kArtifactCount>)
+
 class ArtifactIconsMechanics : public pf::ComponentOf<ArtifactIconsMechanics> {
 public:
     /// The flight of this run has started.
     bool startMoving = false;
-    /// Where the icon flies to.
-    pf::SceneObject* moveToHere = nullptr;
-    /// Per artifact, in artifact order: the icon that flies and the picture on the rock.
-    std::array<pf::SceneObject*, kArtifactCount> icons{};
-    std::array<pf::SceneObject*, kArtifactCount> stuck{};
+    ARTIFACTICONSMECHANICS_SCENE_REFS(DELVMOOR_SCENE_REF_MEMBER)
 
     void onEnable() override;
     void onFrame() override;

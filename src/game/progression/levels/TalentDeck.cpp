@@ -166,7 +166,10 @@ void LevelMechanics::onFrame() {
 }
 
 void LevelMechanics::UnlockTalents() {
-    if (totalTalentPoints < newTalentsPrice || isInChoose1) {
+    // A deal that found no eligible talent left the hand empty: revealing it
+    // would charge for a choice that can never be made.
+    const bool emptyHand = card1Number == 0 && card2Number == 0 && card3Number == 0;
+    if (totalTalentPoints < newTalentsPrice || isInChoose1 || emptyHand) {
         play("CantAfford");
         return;
     }

@@ -162,8 +162,9 @@ pf::Routine LevelMechanics::ChangeSignBuff() {
 }
 
 void LevelMechanics::SetSignText() {
-    const int lang = LocalizationScript::languageChosen;
-    if (!signBuffText || lang < 1) return;
+    // The language whose flag is set; with none the sentence stays as it is.
+    const int lang = LocalizationScript::SetFlagLanguage();
+    if (!signBuffText || lang == 0) return;
     auto t = [lang](const char* key) { return texts::get(key, lang); };
     if (isSignFasterMine)
         signBuffText->setText(pf::NumberFormat::composite(t("sign.faster"), {signFasterMineAmount * 100.0f}));

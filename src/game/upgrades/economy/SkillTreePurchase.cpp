@@ -7,6 +7,7 @@
 #include "game/front/Tutorial.h"
 #include "game/localization/LocalizationScript.h"
 #include "game/progression/TheAnvil.h"
+#include "game/progression/TheMine.h"
 #include "game/progression/achievements/Achievements.h"
 #include "game/state/GoldAndOreMechanics.h"
 #include "game/state/MobileAndTesting.h"
@@ -218,7 +219,8 @@ void SkillTree::ClosePurchase() {
                                                    TheAnvil::equipped2XChance, TheAnvil::equippedMiningArea);
     CheckUpgrades();
     UpdateTooltipText();
-    // -> TheMine::UpdateChances() goes here, before the bar texts.
+    // A rock chance bought here is also the Mine's chance of that metal.
+    if (theMineScript) theMineScript->UpdateChances();
     if (goldAndOreScript) goldAndOreScript->SetTotalResourcesText();
     totalSkillTreeUpgradesPurchased += 1;
     Achievements::CheckAch();

@@ -319,6 +319,43 @@ TEST_F(LevelsRestartTest, ARevealedHandComesBackAsItWasSaved) {
     EXPECT_FALSE(lm->unlockParent->activeSelf());
 }
 
+// A save can count more cards left than talents it can still deal: the deal
+// then ends with no hand, and the reveal refuses as it does without points,
+// instead of charging for a choice that cannot come.
+struct EmptyHandSave {
+    const char* name;
+    int cardsLeft;
+    std::set<int> unchosen;
+};
+class EmptyHandRevealTest : public LevelsRestartTest, public ::testing::WithParamInterface<EmptyHandSave> {};
+
+TEST_P(EmptyHandRevealTest, TheRevealNeitherChargesNorWaits) {
+    const EmptyHandSave& save = GetParam();
+    boot([&save] {
+        for (int n = 1; n <= kTalentCount; ++n) chosen(n) = !save.unchosen.count(n);
+        LevelMechanics::cardsLeft = save.cardsLeft;
+        LevelMechanics::totalTalentPoints = 5;
+    });
+    ASSERT_TRUE(hand().empty());
+    const int price = LevelMechanics::newTalentsPrice;
+    lm->UnlockTalents();
+    driver.runSeconds(1.0);
+    EXPECT_EQ(LevelMechanics::totalTalentPoints, 5);
+    EXPECT_EQ(LevelMechanics::newTalentsPrice, price);
+    EXPECT_FALSE(LevelMechanics::isInChoose1);
+    EXPECT_FALSE(LevelMechanics::isBlockFrameActive);
+    EXPECT_TRUE(lm->unlockParent->activeSelf());
+    EXPECT_FALSE(lm->choose1Parent->activeSelf());
+    EXPECT_FALSE(lm->blockFrame->activeSelf());
+    for (pf::Animation* cover : lm->lockedTalents) EXPECT_EQ(cover->object().localScale().x, 1.0f);
+}
+
+// Talents 5, 6 and 7 wait for the Mine and the anvil while eight or more are left.
+INSTANTIATE_TEST_SUITE_P(Saves, EmptyHandRevealTest,
+                         ::testing::Values(EmptyHandSave{"EveryTalentChosen", 3, {}},
+                                           EmptyHandSave{"OnlyHeldBackTalentsLeft", 9, {5, 6, 7}}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(LevelsRestartTest, ACoveredHandIsDealtAnew) {
     boot([] {
         LevelMechanics::talentCard1Picked = 3;

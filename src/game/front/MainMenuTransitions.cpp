@@ -143,7 +143,7 @@ void MainMenu::DelvmoorBtn() {
     pressedDelvmoor = true;
     // The statistics frame is the hub's: it would stand over the field for the whole run.
     if (Shown(statsFrame)) {
-        SetShown(statsFrame, false);
+        pf::setShown(statsFrame, false);
         AllStats::isInStats = false;
     }
     if (rockScreenScript) rockScreenScript->SetUiStuff();

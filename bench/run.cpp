@@ -129,7 +129,7 @@ struct PeakField {
     void topUp() {
         while (MineMaterialMechanics::totalTextsOnScreen < MineMaterialMechanics::kPopUpCap) {
             pf::SceneObject* p = pool->GetTextFromPool();
-            const float code = popups::kMetals[static_cast<std::size_t>(popUpCode++ % 3)].scaleCode;
+            const float code = metalSheet()[static_cast<std::size_t>(popUpCode++ % 3)].popUpScale;
             p->setLocalScale({code, code, 0});
             p->setWorldPosition(someRock()->worldPosition());
         }

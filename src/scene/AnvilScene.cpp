@@ -22,7 +22,7 @@
 #include "platform/ui/RectArea.h"
 #include "platform/ui/UiCanvas.h"
 #include "scene/BuildParts.h"
-#include "scene/ObjectNames.h"
+#include "game/ObjectNames.h"
 #include "scene/SceneParts.h"
 
 namespace scene {
@@ -202,32 +202,17 @@ TheAnvil& buildAnvilScreen(pf::Scene& s, SceneObject& screen) {
     a.craftingText = &text(s, "craftingText", &overlay, {0, -120}, {500, 70}, 44, kGold);
     SceneObject& burstObject = rect(s, "craftedParticle", &overlay, {0, 90}, {10, 10});
     auto& burst = burstObject.addComponent<pf::ParticleEffect>();
-    burst.burst = 60;
-    burst.rate = 0;
-    burst.duration = 0.1f;
-    burst.lifetimeMin = 0.6f;
-    burst.lifetimeMax = 1.2f;
-    burst.speedMin = 150;
-    burst.speedMax = 420;
-    burst.sizeMin = 10;
-    burst.sizeMax = 22;
-    burst.startColor = kGold;
-    burst.endColor = Color{1, 0.5f, 0.1f, 0};
-    burst.sprites = {"particle/spark"};
-    burst.sortingOrder = 40;
+    burst.configure({.duration = 0.1f, .burst = 60, .rate = 0, .speedMin = 150, .speedMax = 420,
+                     .lifetimeMin = 0.6f, .lifetimeMax = 1.2f, .sizeMin = 10, .sizeMax = 22,
+                     .startColor = kGold, .endColor = Color{1, 0.5f, 0.1f, 0}, .sprites = {"particle/spark"},
+                     .sortingOrder = 40});
     a.craftedParticle = &burst;
     SceneObject& pickaxeBurstObject = rect(s, "pickaxeParticle", &overlay, {0, 90}, {10, 10});
     auto& pickaxeBurst = pickaxeBurstObject.addComponent<pf::ParticleEffect>();
-    pickaxeBurst.burst = 1;
-    pickaxeBurst.rate = 0;
-    pickaxeBurst.duration = 0.1f;
-    pickaxeBurst.lifetimeMin = pickaxeBurst.lifetimeMax = 2.3f;
-    pickaxeBurst.speedMin = pickaxeBurst.speedMax = 0;
-    pickaxeBurst.sizeMin = pickaxeBurst.sizeMax = 240;
-    pickaxeBurst.startColor = Color::white();
-    pickaxeBurst.endColor = Color{1, 1, 1, 0.6f};
-    pickaxeBurst.sprites = {"pickaxe/2"};
-    pickaxeBurst.sortingOrder = 41;
+    pickaxeBurst.configure({.duration = 0.1f, .burst = 1, .rate = 0, .speedMin = 0, .speedMax = 0,
+                            .lifetimeMin = 2.3f, .lifetimeMax = 2.3f, .sizeMin = 240, .sizeMax = 240,
+                            .startColor = Color::white(), .endColor = Color{1, 1, 1, 0.6f},
+                            .sprites = {"pickaxe/2"}, .sortingOrder = 41});
     a.pickaxeParticle = &pickaxeBurst;
     for (int k = 2; k <= 13; ++k) a.pickaxeSprites[static_cast<std::size_t>(k - 2)] = "pickaxe_" + std::to_string(k);
     overlay.setActive(false);

@@ -28,7 +28,7 @@
 #include "platform/ui/RectArea.h"
 #include "platform/ui/UiCanvas.h"
 #include "scene/BuildParts.h"
-#include "scene/ObjectNames.h"
+#include "game/ObjectNames.h"
 #include "scene/SceneParts.h"
 
 namespace scene {
@@ -120,16 +120,9 @@ void buildFoundFrame(pf::Scene& s, Artifacts& a) {
     // Opaque: the results frame's counts must not show through the find.
     panel.addComponent<pf::Image>("ui/panel", Color{0.15f, 0.13f, 0.17f, 1}).raycastTarget = false;
     auto& particle = panel.addComponent<pf::ParticleEffect>();
-    particle.lifetimeMin = 0.6f;
-    particle.lifetimeMax = 0.9f;
-    particle.speedMin = 2.0f;
-    particle.speedMax = 3.0f;
-    particle.sizeMin = 0.08f;
-    particle.sizeMax = 0.16f;
-    particle.startColor = kGold;
-    particle.endColor = Color{1, 1, 1, 0};
-    particle.sortingOrder = 95;
-    particle.setSprite(0, "particle/star");
+    particle.configure({.speedMin = 2.0f, .speedMax = 3.0f, .lifetimeMin = 0.6f, .lifetimeMax = 0.9f,
+                        .sizeMin = 0.08f, .sizeMax = 0.16f, .startColor = kGold, .endColor = Color{1, 1, 1, 0},
+                        .sprites = {"particle/star"}, .sortingOrder = 95});
     a.artifactParticle = &particle;
     for (int n = 1; n <= kArtifactCount; ++n) {
         const std::string stem = kStems[static_cast<std::size_t>(n - 1)];

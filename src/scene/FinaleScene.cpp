@@ -22,7 +22,7 @@
 #include "platform/text/Text.h"
 #include "platform/ui/Image.h"
 #include "scene/FrontScreens.h"
-#include "scene/ObjectNames.h"
+#include "game/ObjectNames.h"
 #include "scene/SceneParts.h"
 #include "scene/UiParts.h"
 
@@ -144,19 +144,10 @@ TheEnding& buildFinale(pf::Scene& s, MainMenu& hub) {
     e.craftingText->object().setActive(false);
     SceneObject& sparkle = Box(s, "CraftedParticle", &stuff, {0, 90}, {10, 10});
     auto& particle = sparkle.addComponent<pf::ParticleEffect>();
-    particle.burst = 70;
-    particle.rate = 0;
-    particle.duration = 0.1f;
-    particle.lifetimeMin = 0.7f;
-    particle.lifetimeMax = 1.4f;
-    particle.speedMin = 150;
-    particle.speedMax = 460;
-    particle.sizeMin = 10;
-    particle.sizeMax = 24;
-    particle.startColor = Color{0.75f, 0.95f, 1, 1};
-    particle.endColor = Color{1, 1, 1, 0};
-    particle.sprites = {"particle/star"};
-    particle.sortingOrder = 95;
+    particle.configure({.duration = 0.1f, .burst = 70, .rate = 0, .speedMin = 150, .speedMax = 460,
+                        .lifetimeMin = 0.7f, .lifetimeMax = 1.4f, .sizeMin = 10, .sizeMax = 24,
+                        .startColor = Color{0.75f, 0.95f, 1, 1}, .endColor = Color{1, 1, 1, 0},
+                        .sprites = {"particle/star"}, .sortingOrder = 95});
     e.craftedParticle = &particle;
     sparkle.setActive(false);
 

@@ -1,5 +1,7 @@
 #include "scene/GameScene.h"
 
+#include "scene/art/ArtShapes.h"
+
 #include "game/front/MainMenu.h"
 #include "game/progression/LevelMechanics.h"
 #include "game/state/MobileAndTesting.h"
@@ -7,12 +9,13 @@
 #include "platform/ui/UiModule.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/SceneObject.h"
-#include "scene/ObjectNames.h"
+#include "game/ObjectNames.h"
 #include "scene/SceneParts.h"
 
 namespace scene {
 
 void buildGameScene(pf::Engine& engine, const SceneOptions& options) {
+    art::registerGameArt();
     pf::AudioModule::install(engine);
     engine.addModule<pf::UiModule>();
     if (!engine.module<pf::PhysicsWorld>()) engine.addModule<pf::PhysicsWorld>();

@@ -30,7 +30,7 @@
 #include "platform/ui/UiCanvas.h"
 #include "scene/FrontScreens.h"
 #include "scene/BuildParts.h"
-#include "scene/ObjectNames.h"
+#include "game/ObjectNames.h"
 #include "scene/SceneParts.h"
 #include "scene/UiParts.h"
 

@@ -25,7 +25,7 @@
 #include "platform/ui/Slider.h"
 #include "platform/ui/UiCanvas.h"
 #include "scene/BuildParts.h"
-#include "scene/ObjectNames.h"
+#include "game/ObjectNames.h"
 #include "scene/SceneParts.h"
 
 namespace scene {
@@ -57,7 +57,7 @@ void buildBarPopUpTemplate(pf::Scene& s, ObjectPool& pool) {
     bar.addComponent<pf::RectArea>(Vec2{1, 1});
     bar.setTag("MinePopUp");
     for (int i = 0; i < 8; ++i) {
-        pf::Image& icon = image(s, std::string(popups::kMetals[static_cast<std::size_t>(i)].barIcon), &bar, {0, 0},
+        pf::Image& icon = image(s, std::string(metalSheet()[static_cast<std::size_t>(i)].barIcon), &bar, {0, 0},
                                 {110, 110}, std::string("icon/") + kMetalNames[i]);
         icon.object().setActive(false);
     }

@@ -3,7 +3,7 @@
 // that own each kind replace them by setting the pool's template fields to
 // their real templates before the scene starts.
 #include "game/state/ObjectPool.h"
-#include "scene/ObjectNames.h"
+#include "game/ObjectNames.h"
 #include "scene/SceneParts.h"
 
 namespace scene {

@@ -13,7 +13,7 @@
 #include "platform/Camera.h"
 #include "platform/SceneObject.h"
 #include "platform/text/Text.h"
-#include "scene/ObjectNames.h"
+#include "game/ObjectNames.h"
 #include "scene/SceneParts.h"
 #include "scene/run/RunParts.h"
 
@@ -34,18 +34,12 @@ constexpr float kFieldScale = 0.008f;
 void attachCounterFrames(pf::Scene& s, SetRockScreen* controller) {
     if (controller && controller->materialFrame) {
         controller->ShowRunOreCounters();
-        SceneObject* const homes[] = {controller->materialFrame,  controller->copperOreFrame,
-                                      controller->ironOreFrame,   controller->cobaltOreFrame,
-                                      controller->uraniumOre_frame, controller->ismiumOre_frame,
-                                      controller->iridiumOre_frame, controller->painiteOre_frame};
-        static_assert(std::size(homes) == popups::kMetalCount);
         GoldAndOreMechanics* ledger = controller->goldAndOreScript;
-        for (int type = 1; type <= popups::kMetalCount; ++type) {
-            SceneObject* home = homes[type - 1];
+        for (const MetalRow& m : metalSheet()) {
+            SceneObject* home = controller->*m.runOreFrame;
             if (!home) continue;
-            if (SceneObject* icon = s.findAny(popups::kMetals[static_cast<std::size_t>(type - 1)].oreFrame))
-                icon->setParent(home, true);
-            if (pf::Text* text = ledger ? ledger->OreText(type) : nullptr) text->object().setParent(home, true);
+            if (SceneObject* icon = s.findAny(m.oreFrame)) icon->setParent(home, true);
+            if (pf::Text* text = ledger ? ledger->OreText(m.code()) : nullptr) text->object().setParent(home, true);
         }
     }
     SceneObject* totals = s.findAny(object_names::kBarTotalFrames);

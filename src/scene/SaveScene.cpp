@@ -8,7 +8,7 @@
 #include "game/state/AllStats.h"
 #include "game/state/GoldAndOreMechanics.h"
 #include "game/upgrades/SkillTree.h"
-#include "scene/ObjectNames.h"
+#include "game/ObjectNames.h"
 #include "scene/SceneParts.h"
 
 namespace scene {

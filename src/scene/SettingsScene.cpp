@@ -15,7 +15,7 @@
 #include "platform/ui/RectArea.h"
 #include "platform/ui/Slider.h"
 #include "scene/FrontScreens.h"
-#include "scene/ObjectNames.h"
+#include "game/ObjectNames.h"
 #include "scene/SceneParts.h"
 #include "scene/UiParts.h"
 

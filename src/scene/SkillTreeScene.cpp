@@ -20,7 +20,7 @@
 #include "platform/ui/RectArea.h"
 #include "platform/ui/UiCanvas.h"
 #include "scene/BuildParts.h"
-#include "scene/ObjectNames.h"
+#include "game/ObjectNames.h"
 #include "scene/SceneParts.h"
 
 namespace scene {

@@ -14,7 +14,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectArea.h"
 #include "platform/ui/Slider.h"
-#include "scene/ObjectNames.h"
+#include "game/ObjectNames.h"
 #include "scene/SceneParts.h"
 
 namespace scene {

@@ -12,7 +12,7 @@
 #include "platform/text/Text.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectArea.h"
-#include "scene/ObjectNames.h"
+#include "game/ObjectNames.h"
 #include "scene/SceneParts.h"
 
 namespace scene {

@@ -18,7 +18,7 @@
 #include "platform/ui/UiCanvas.h"
 #include "scene/FrontScreens.h"
 #include "scene/BuildParts.h"
-#include "scene/ObjectNames.h"
+#include "game/ObjectNames.h"
 #include "scene/SceneParts.h"
 
 namespace scene {
@@ -97,16 +97,8 @@ Tooltip& addTreeNodeTooltip(pf::Scene& s, SceneObject& node, int upgradeType, Me
     t.isSkillTreeBtn = true;
     t.upgradeTypeSet = upgradeType;
     t.isFinalUpgrade = isFinalUpgrade;
-    bool Tooltip::*flags[kMetalCount] = {&Tooltip::goldPrice,    &Tooltip::copperPrice, &Tooltip::ironPrice,
-                                         &Tooltip::cobaltPrice,  &Tooltip::uraniumPrice, &Tooltip::ismiumPrice,
-                                         &Tooltip::iridiumPrice, &Tooltip::painitePrice};
-    pf::SceneObject* Tooltip::*icons[kMetalCount] = {&Tooltip::goldIcon,    &Tooltip::copperIcon,
-                                                     &Tooltip::ironIcon,    &Tooltip::cobaltIcon,
-                                                     &Tooltip::uraniumIcon, &Tooltip::ismiumIcon,
-                                                     &Tooltip::iridiumIcon, &Tooltip::painiteIcon};
-    const int code = MaterialCode(metal);
-    if (code >= 1 && code <= kMetalCount) t.*flags[code - 1] = true;
-    for (int m = 0; m < kMetalCount; ++m) t.*icons[m] = s.findAny(iconName(m));
+    if (const MetalRow* row = metalByCode(MaterialCode(metal))) t.*row->nodePrice = true;
+    for (int m = 0; m < kMetalCount; ++m) t.*metalSheet()[static_cast<std::size_t>(m)].tooltipIcon = s.findAny(iconName(m));
     t.oreDarkIcon = s.findAny("oreDarkIcon");
     t.skillTreeTooltip = s.findAny(object_names::kSkillTreeTooltip);
     if (SceneObject* o = s.findAny(object_names::kLocalizationScript)) t.locScript = o->getComponent<LocalizationScript>();

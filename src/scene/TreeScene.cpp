@@ -33,7 +33,7 @@
 #include "platform/ui/Slider.h"
 #include "scene/BuildParts.h"
 #include "scene/FrontScreens.h"
-#include "scene/ObjectNames.h"
+#include "game/ObjectNames.h"
 #include "scene/SceneParts.h"
 #include "scene/UiParts.h"
 
@@ -87,7 +87,7 @@ void buildNodes(pf::Scene& s, SkillTree& tree, SceneObject& content) {
     for (Metal m : kMetals) {
         const int code = MaterialCode(m);
         if (code == 1) continue;
-        SceneObject& frame = Box(s, std::string(kBarFrameNames[code - 1]), &frames, {0, 0}, {0, 0});
+        SceneObject& frame = Box(s, std::string(metal(m).barFrame), &frames, {0, 0}, {0, 0});
         for (const UpgradeEntry& e : kUpgradeCatalogue) {
             if (e.metal != m) continue;
             pf::Image& ring = Picture(s, std::string(e.stem) + "_frameRing", &frame, PlaceOf(e.stem),

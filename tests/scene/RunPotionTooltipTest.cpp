@@ -18,7 +18,7 @@
 #include "platform/ui/RectArea.h"
 #include "platform/text/Text.h"
 #include "scene/GameScene.h"
-#include "scene/ObjectNames.h"
+#include "game/ObjectNames.h"
 #include "support/AutoPlayer.h"
 #include "support/TestEnv.h"
 

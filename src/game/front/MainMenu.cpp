@@ -11,18 +11,17 @@
 #include "game/progression/TheAnvil.h"
 #include "game/progression/TheMine.h"
 #include "game/run/SetRockScreen.h"
-#include "game/run/ShowHide.h"
 #include "game/state/MobileAndTesting.h"
 #include "game/state/ObjectPool.h"
 #include "game/upgrades/SkillTree.h"
 #include "game/upgrades/SkillTreeDrag.h"
+#include "platform/NullSafe.h"
 #include "platform/Scene.h"
 #include "platform/SceneObject.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Slider.h"
 
 using pf::SceneObject;
-using run::SetShown;
 
 namespace {
 
@@ -80,9 +79,9 @@ void MainMenu::CheckBackgroundsToFade(int screen) {
         {artifactsBackground, artifactsBackground_tImage},
     };
     for (auto& pair : pairs)
-        for (SceneObject* o : pair) SetShown(o, false);
+        for (SceneObject* o : pair) pf::setShown(o, false);
     if (screen >= 1 && screen <= 5)
-        for (SceneObject* o : pairs[screen - 1]) SetShown(o, true);
+        for (SceneObject* o : pairs[screen - 1]) pf::setShown(o, true);
 }
 
 void MainMenu::SelectScreen(std::string_view name) {
@@ -91,23 +90,23 @@ void MainMenu::SelectScreen(std::string_view name) {
         if (t.name == name) tab = &t;
     if (tab && currentScreen == tab->screen) return;
 
-    SetShown(theMineInfoHover, false);
+    pf::setShown(theMineInfoHover, false);
     UIClickSound();
     // Before any flag changes: a pop-up leaving with the Mine screen still sees isInTheMine.
     CheckMinePopUps();
     for (SceneObject* o : {unlockTalentsBtn, totalTalentPointsFrame, totalMaterialFramesParent, unlockedTalentsParet,
                            unlockTheMineBtn, theMineProgressBar, theMineMiningSpeedUpgrade, theMineOreUpgrade,
                            allTalentCardsChosenBlockBtn})
-        SetShown(o, false);
+        pf::setShown(o, false);
     for (const Tab& t : Tabs()) {
-        SetShown(this->*t.screenObject, false);
+        pf::setShown(this->*t.screenObject, false);
         *t.flag = false;
         SetSprite(this->*t.image, notSelectedSprite);
     }
-    SetShown(zoomSliderMobile, false);
+    pf::setShown(zoomSliderMobile, false);
     if (MobileAndTesting::isMobile) {
-        SetShown(theMineTooltip1, false);
-        SetShown(theMineTooltip2, false);
+        pf::setShown(theMineTooltip1, false);
+        pf::setShown(theMineTooltip2, false);
     }
 
     if (tab) {
@@ -115,25 +114,25 @@ void MainMenu::SelectScreen(std::string_view name) {
         // The tab's leading work, before its screen shows.
         switch (n) {
             case 1:
-                if (MobileAndTesting::isMobile) SetShown(zoomSliderMobile, true);
-                SetShown(blockRevealTalent, false);
-                SetShown(dustParticleParent, true);
+                if (MobileAndTesting::isMobile) pf::setShown(zoomSliderMobile, true);
+                pf::setShown(blockRevealTalent, false);
+                pf::setShown(dustParticleParent, true);
                 break;
             case 2:
                 SetRockScreen::potionPickaxeStats_increase = 0.0f;
                 if (levelScript) levelScript->SetTalentTexts();
-                if (!Tutorial::pressedOkTalent && LevelMechanics::level >= 1) SetShown(talentTurotialFrame, true);
-                SetShown(talentBtnExcl, false);
-                SetShown(blockRevealTalent, LevelMechanics::isBlockFrameActive);
-                if (LevelMechanics::cardsLeft == 0) SetShown(allTalentCardsChosenBlockBtn, true);
+                if (!Tutorial::pressedOkTalent && LevelMechanics::level >= 1) pf::setShown(talentTurotialFrame, true);
+                pf::setShown(talentBtnExcl, false);
+                pf::setShown(blockRevealTalent, LevelMechanics::isBlockFrameActive);
+                if (LevelMechanics::cardsLeft == 0) pf::setShown(allTalentCardsChosenBlockBtn, true);
                 break;
             case 3:
                 if (!Tutorial::pressedOkAnvil &&
                     (SkillTree::improvedPickaxe_1_purchased || SkillTree::spawnMoreRocks_3_purchased))
-                    SetShown(theAnvilTutorialFrame, true);
+                    pf::setShown(theAnvilTutorialFrame, true);
                 TheAnvil::isTheAnvilUnlocked = true;
-                SetShown(anvilBtnExcl, false);
-                SetShown(blockRevealTalent, false);
+                pf::setShown(anvilBtnExcl, false);
+                pf::setShown(blockRevealTalent, false);
                 // The stats are recomputed with this run's potion still in them; then it is spent.
                 if (anvilScript)
                     anvilScript->DisplayEquippedAndSetStats(TheAnvil::equippedMineTime, TheAnvil::equippedMinePower,
@@ -142,15 +141,15 @@ void MainMenu::SelectScreen(std::string_view name) {
                 if (anvilScript) anvilScript->CheckPickaxes();
                 break;
             case 4:
-                if (!Tutorial::pressedOkMine && SkillTree::spawnCopper_purchased) SetShown(theMineTutorialFrame, true);
-                SetShown(theMineInfoHover, true);
-                SetShown(mineBtnExcl, false);
-                SetShown(blockRevealTalent, false);
+                if (!Tutorial::pressedOkMine && SkillTree::spawnCopper_purchased) pf::setShown(theMineTutorialFrame, true);
+                pf::setShown(theMineInfoHover, true);
+                pf::setShown(mineBtnExcl, false);
+                pf::setShown(blockRevealTalent, false);
                 break;
             case 5:
-                if (!Tutorial::pressedOkArtifact && Artifacts::artifactsFound >= 1) SetShown(artifactTutorialFrame, true);
-                SetShown(artifactBtnExcl, false);
-                SetShown(blockRevealTalent, false);
+                if (!Tutorial::pressedOkArtifact && Artifacts::artifactsFound >= 1) pf::setShown(artifactTutorialFrame, true);
+                pf::setShown(artifactBtnExcl, false);
+                pf::setShown(blockRevealTalent, false);
                 break;
             default: break;
         }
@@ -159,28 +158,28 @@ void MainMenu::SelectScreen(std::string_view name) {
         // The tab's other objects.
         switch (n) {
             case 1:
-            case 3: SetShown(totalMaterialFramesParent, true); break;
+            case 3: pf::setShown(totalMaterialFramesParent, true); break;
             case 2:
-                for (SceneObject* o : {unlockTalentsBtn, totalTalentPointsFrame, unlockedTalentsParet}) SetShown(o, true);
+                for (SceneObject* o : {unlockTalentsBtn, totalTalentPointsFrame, unlockedTalentsParet}) pf::setShown(o, true);
                 break;
             case 4:
-                SetShown(theMineInfoHover, true);
+                pf::setShown(theMineInfoHover, true);
                 if (TheMine::isTheMineUnlocked) {
                     for (SceneObject* o : {theMineProgressBar, theMineMiningSpeedUpgrade, theMineOreUpgrade})
-                        SetShown(o, true);
+                        pf::setShown(o, true);
                     if (MobileAndTesting::isMobile) {
-                        SetShown(theMineTooltip1, true);
-                        SetShown(theMineTooltip2, true);
+                        pf::setShown(theMineTooltip1, true);
+                        pf::setShown(theMineTooltip2, true);
                     }
                 } else {
-                    SetShown(unlockTheMineBtn, true);
+                    pf::setShown(unlockTheMineBtn, true);
                 }
-                SetShown(totalMaterialFramesParent, true);
+                pf::setShown(totalMaterialFramesParent, true);
                 break;
             default: break;
         }
         SetSprite(this->*tab->image, selectedYellowBtn);
-        SetShown(this->*tab->screenObject, true);
+        pf::setShown(this->*tab->screenObject, true);
         *tab->flag = true;
     }
 

@@ -5,15 +5,16 @@
 #include <algorithm>
 
 #include "game/front/MainMenu.h"
+#include "game/front/effects/CircleTransition.h"
 #include "game/front/Tutorial.h"
 #include "game/progression/TheEnding.h"
 #include "game/run/SetRockScreen.h"
-#include "game/run/ShowHide.h"
 #include "game/state/AllStats.h"
 #include "game/state/MobileAndTesting.h"
 #include "game/upgrades/SkillTree.h"
 #include "platform/Application.h"
 #include "platform/Input.h"
+#include "platform/NullSafe.h"
 #include "platform/SceneObject.h"
 #include "platform/Time.h"
 #include "platform/ui/Cursor.h"
@@ -21,11 +22,8 @@
 
 using pf::SceneObject;
 using pf::Vec3;
-using run::SetShown;
 
 namespace {
-constexpr float kCircleTime = 0.4f;
-constexpr float kCircleCovering = 26.0f;
 constexpr float kHubHold = 0.5f;
 constexpr float kResetHold = 0.7f;
 constexpr float kMusicDip = 0.3f;
@@ -48,26 +46,16 @@ void MainMenu::onFrame() {
 // ============================ circles ============================
 
 pf::Routine MainMenu::AnimateCircle(bool scaleUp) {
-    SetShown(circleObject, true);
-    SetShown(transitionBlock, true);
+    pf::setShown(circleObject, true);
+    pf::setShown(transitionBlock, true);
     PlaySound("Transition");
-    const float from = scaleUp ? 0.0f : kCircleCovering;
-    const float to = scaleUp ? kCircleCovering : 0.0f;
-    if (circleObject) circleObject->setLocalScale({from, from, from});
-    float elapsed = 0.0f;
-    while (elapsed < kCircleTime) {
-        elapsed += pf::Time::deltaTime();
-        const float s = from + (to - from) * std::clamp(elapsed / kCircleTime, 0.0f, 1.0f);
-        if (circleObject) circleObject->setLocalScale({s, s, s});
-        co_await pf::NextFrame{};
-    }
-    if (circleObject) circleObject->setLocalScale({to, to, to});
+    co_await ScaleCircle(circleObject, scaleUp ? 0.0f : kCircleFull, scaleUp ? kCircleFull : 0.0f);
 }
 
 void MainMenu::ShowTreeScreen() {
-    SetShown(totalMaterialFramesParent, true);
+    pf::setShown(totalMaterialFramesParent, true);
     if (upgradesBtn) upgradesBtn->sprite = selectedYellowBtn;
-    SetShown(skillTreeScreen, true);
+    pf::setShown(skillTreeScreen, true);
     isInUpgrades = true;
 }
 
@@ -83,37 +71,37 @@ pf::Routine MainMenu::ScaleCircleCoroutine(bool scaleUp, bool startGame) {
     }
     if (!scaleUp) {
         isInTransition = false;
-        SetShown(circleObject, false);
-        SetShown(transitionBlock, false);
+        pf::setShown(circleObject, false);
+        pf::setShown(transitionBlock, false);
         co_return;
     }
     if (startGame) {
         if (!MobileAndTesting::isMobile && flags) flags->setLocalPosition(kFlagsOnHub);
-        SetShown(backToMainMenuBtn, true);
-        SetShown(startScreenCanvas, false);
-        SetShown(startScreenBackground, false);
+        pf::setShown(backToMainMenuBtn, true);
+        pf::setShown(startScreenCanvas, false);
+        pf::setShown(startScreenBackground, false);
         co_await pf::Wait{kHubHold};
         // Before the first run the hub stays hidden: the circle opens on the first-run frame.
         if (Tutorial::pressedOkMiningSession) {
             for (SceneObject* o : {mainManuBackgrounds, theMainMenu, dustParticleParent, skillTreeBackground_tImage})
-                SetShown(o, true);
+                pf::setShown(o, true);
             CheckBackgroundsToFade(1);
             currentScreen = 0;
             SelectScreen("Upgrades");
             ShowTreeScreen();
         }
     } else {
-        SetShown(skillTreeScreen, true);
+        pf::setShown(skillTreeScreen, true);
         isInUpgrades = true;
-        for (SceneObject* o : {levelUpScreen, anvilScreen, mineScreen, artifactScreen}) SetShown(o, false);
+        for (SceneObject* o : {levelUpScreen, anvilScreen, mineScreen, artifactScreen}) pf::setShown(o, false);
         isInTalents = isInTheAnvil = isInTheMine = isInArtifacts = false;
         for (SceneObject* o : {unlockTheMineBtn, theMineProgressBar, theMineMiningSpeedUpgrade, theMineOreUpgrade,
                                unlockTalentsBtn, totalTalentPointsFrame, unlockedTalentsParet, settingsFrame})
-            SetShown(o, false);
+            pf::setShown(o, false);
         if (!MobileAndTesting::isMobile && flags) flags->setLocalPosition(kFlagsOnStartScreen);
-        SetShown(backToMainMenuBtn, false);
-        SetShown(startScreenCanvas, true);
-        SetShown(startScreenBackground, true);
+        pf::setShown(backToMainMenuBtn, false);
+        pf::setShown(startScreenCanvas, true);
+        pf::setShown(startScreenBackground, true);
         co_await pf::Wait{kHubHold};
     }
     // The opening circle starts from the covering size this one leaves.
@@ -124,19 +112,19 @@ pf::Routine MainMenu::ResetTransition(bool scaleUp) {
     // This circle neither blocks the settings nor touches the music.
     co_await AnimateCircle(scaleUp);
     if (!scaleUp) {
-        SetShown(circleObject, false);
-        SetShown(transitionBlock, false);
+        pf::setShown(circleObject, false);
+        pf::setShown(transitionBlock, false);
         co_return;
     }
-    SetShown(resetFrame, false);
-    SetShown(theMineInfoHover, false);
+    pf::setShown(resetFrame, false);
+    pf::setShown(theMineInfoHover, false);
     ResetOwners();
-    for (SceneObject* o : {hexagonColl, squareColl, totalFlowersObject}) SetShown(o, false);
+    for (SceneObject* o : {hexagonColl, squareColl, totalFlowersObject}) pf::setShown(o, false);
     TheEnding::isEndingCompleted = false;
-    for (SceneObject* o : {levelUpScreen, anvilScreen, mineScreen, artifactScreen, settingsFrame}) SetShown(o, false);
+    for (SceneObject* o : {levelUpScreen, anvilScreen, mineScreen, artifactScreen, settingsFrame}) pf::setShown(o, false);
     for (SceneObject* o : {skillTreeScreen, skillTreeBackground, skillTreeBackground_tImage, startScreenBackground,
                            startScreenCanvas})
-        SetShown(o, true);
+        pf::setShown(o, true);
     isInUpgrades = isInTalents = isInTheAnvil = isInTheMine = isInArtifacts = false;
     co_await pf::Wait{kResetHold};
     startRoutine(ResetTransition(false));
@@ -155,7 +143,7 @@ void MainMenu::DelvmoorBtn() {
     pressedDelvmoor = true;
     // The statistics frame is the hub's: it would stand over the field for the whole run.
     if (Shown(statsFrame)) {
-        SetShown(statsFrame, false);
+        pf::setShown(statsFrame, false);
         AllStats::isInStats = false;
     }
     if (rockScreenScript) rockScreenScript->SetUiStuff();
@@ -176,22 +164,22 @@ void MainMenu::OpenSettings() {
     }
     UIClickSound();
     if (Shown(settingsFrame)) {
-        SetShown(settingsFrame, false);
+        pf::setShown(settingsFrame, false);
         pf::Cursor::setDefault();
     } else {
-        SetShown(settingsFrame, true);
+        pf::setShown(settingsFrame, true);
     }
 }
 
 void MainMenu::OpenStats() {
     UIClickSound();
     if (Shown(statsFrame)) {
-        SetShown(statsFrame, false);
+        pf::setShown(statsFrame, false);
         AllStats::isInStats = false;
         pf::Cursor::setDefault();
     } else {
         if (statsScript) statsScript->CheckQuestionMarkText();
-        SetShown(statsFrame, true);
+        pf::setShown(statsFrame, true);
         AllStats::isInStats = true;
     }
 }
@@ -199,10 +187,10 @@ void MainMenu::OpenStats() {
 void MainMenu::OpenCredits() {
     UIClickSound();
     if (Shown(creditsFrame)) {
-        SetShown(creditsFrame, false);
+        pf::setShown(creditsFrame, false);
         pf::Cursor::setDefault();
     } else {
-        SetShown(creditsFrame, true);
+        pf::setShown(creditsFrame, true);
     }
 }
 
@@ -211,9 +199,9 @@ void MainMenu::ResetBtn(bool open) {
     for (SceneObject* o : {resetYesBtn, resetNoBtn})
         if (o) o->setLocalScale({1, 1, 0});
     if (open) {
-        SetShown(resetFrame, true);
+        pf::setShown(resetFrame, true);
     } else {
-        SetShown(resetFrame, false);
+        pf::setShown(resetFrame, false);
         pf::Cursor::setDefault();
     }
 }

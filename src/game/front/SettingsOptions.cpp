@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "game/Scripts/Audio/AudioManager.h"
-#include "game/run/ShowHide.h"
 #include "game/state/MobileAndTesting.h"
 #include "platform/Log.h"
+#include "platform/NullSafe.h"
 #include "platform/SceneObject.h"
 #include "platform/Settings.h"
 #include "platform/ui/Dropdown.h"
@@ -14,7 +14,6 @@ using pf::Application;
 using pf::FullScreenMode;
 using pf::Resolution;
 using pf::Settings;
-using run::SetShown;
 
 int SettingsOptions::DetectRow(Resolution size) {
     int index = 0;
@@ -41,7 +40,7 @@ void SettingsOptions::onCreate() {
     if (MobileAndTesting::isMobile) {
         Application::setFullScreenMode(FullScreenMode::ExclusiveFullScreen);
     } else {
-        SetShown(fullScreenCheckMark, saveFullsScreen != 1);
+        pf::setShown(fullScreenCheckMark, saveFullsScreen != 1);
         const FullScreenMode mode = saveFullsScreen == 1 ? FullScreenMode::Windowed : FullScreenMode::FullScreenWindow;
         Application::setFullScreenMode(mode);
         if (Settings::hasKey("ScreenWidth"))
@@ -117,8 +116,8 @@ pf::Routine SettingsOptions::Wait() {
             mainMenuBTN->setLocalPosition({0, -233, 0});
             mainMenuBTN->setLocalScale({0.8f, 0.8f, 0});
         }
-        if (resolutionDropdown) SetShown(&resolutionDropdown->object(), false);
-        SetShown(fullscreenBtn, false);
+        if (resolutionDropdown) pf::setShown(&resolutionDropdown->object(), false);
+        pf::setShown(fullscreenBtn, false);
     }
     triggerResolution = false;
 }
@@ -139,13 +138,13 @@ void SettingsOptions::SetResolution(int i) {
 void SettingsOptions::SetFullSCreen() {
     if (audioManager) audioManager->Play("UI_Click1");
     if (saveFullsScreen != 0) {
-        SetShown(fullScreenCheckMark, true);
+        pf::setShown(fullScreenCheckMark, true);
         Application::setFullScreenMode(FullScreenMode::FullScreenWindow);
         const Resolution row = kResolutionRows[static_cast<std::size_t>(resolutionIndexSave)];
         Application::setResolution(row.width, row.height, FullScreenMode::FullScreenWindow);
         saveFullsScreen = 0;
     } else {
-        SetShown(fullScreenCheckMark, false);
+        pf::setShown(fullScreenCheckMark, false);
         Application::setFullScreenMode(FullScreenMode::Windowed);
         saveFullsScreen = 1;
     }
@@ -153,9 +152,9 @@ void SettingsOptions::SetFullSCreen() {
 }
 
 void SettingsOptions::ShowLinkButtons() {
-    SetShown(videoLinkBtn, !Settings::getString(kLinkVideoKey).empty());
-    SetShown(communityLinkBtn, !Settings::getString(kLinkCommunityKey).empty());
-    SetShown(storeLinkBtn, !Settings::getString(kLinkStoreKey).empty());
+    pf::setShown(videoLinkBtn, !Settings::getString(kLinkVideoKey).empty());
+    pf::setShown(communityLinkBtn, !Settings::getString(kLinkCommunityKey).empty());
+    pf::setShown(storeLinkBtn, !Settings::getString(kLinkStoreKey).empty());
 }
 
 void SettingsOptions::OpenStoredAddress(const char* key) {

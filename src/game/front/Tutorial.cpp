@@ -5,18 +5,17 @@
 #include "game/Scripts/Saving/OwnerRecord.h"
 #include "game/progression/LevelMechanics.h"
 #include "game/run/SetRockScreen.h"
-#include "game/run/ShowHide.h"
 #include "game/state/MobileAndTesting.h"
 #include "game/upgrades/SkillTree.h"
+#include "platform/NullSafe.h"
 #include "platform/SceneObject.h"
 #include "platform/ui/Cursor.h"
 
 using pf::SceneObject;
-using run::SetShown;
 
 void Tutorial::onCreate() {
-    SetShown(startScreen, true);
-    SetShown(startScreenBackground, true);
+    pf::setShown(startScreen, true);
+    pf::setShown(startScreenBackground, true);
 }
 
 void Tutorial::onStart() { startRoutine(Wait()); }
@@ -24,28 +23,28 @@ void Tutorial::onStart() { startRoutine(Wait()); }
 pf::Routine Tutorial::Wait() {
     // By now the save manager has handed out the loaded record.
     co_await pf::Wait{0.1f};
-    for (SceneObject* b : {talentButton, theAnvilButton, theMineButton, arifactButton}) SetShown(b, false);
+    for (SceneObject* b : {talentButton, theAnvilButton, theMineButton, arifactButton}) pf::setShown(b, false);
     if (MobileAndTesting::isTesting) {
-        for (SceneObject* b : {talentButton, theAnvilButton, theMineButton, arifactButton}) SetShown(b, true);
+        for (SceneObject* b : {talentButton, theAnvilButton, theMineButton, arifactButton}) pf::setShown(b, true);
     } else if (pressedOkMiningSession) {
-        SetShown(miningSessionTutorialFrame, false);
-        SetShown(mainMenu, true);
-        SetShown(mainMenuDark, true);
+        pf::setShown(miningSessionTutorialFrame, false);
+        pf::setShown(mainMenu, true);
+        pf::setShown(mainMenuDark, true);
     } else {
-        SetShown(miningSessionTutorialFrame, true);
-        SetShown(mainMenu, false);
-        SetShown(mainMenuDark, false);
+        pf::setShown(miningSessionTutorialFrame, true);
+        pf::setShown(mainMenu, false);
+        pf::setShown(mainMenuDark, false);
     }
-    if (pressedOkTalent) SetShown(talentButton, true);
-    if (pressedOkAnvil) SetShown(theAnvilButton, true);
-    if (pressedOkMine) SetShown(theMineButton, true);
-    if (pressedOkArtifact) SetShown(arifactButton, true);
+    if (pressedOkTalent) pf::setShown(talentButton, true);
+    if (pressedOkAnvil) pf::setShown(theAnvilButton, true);
+    if (pressedOkMine) pf::setShown(theMineButton, true);
+    if (pressedOkArtifact) pf::setShown(arifactButton, true);
     // Tabs already earned before their frame was confirmed (the artifacts tab has no such rule).
-    if (LevelMechanics::level >= 2) SetShown(talentButton, true);
+    if (LevelMechanics::level >= 2) pf::setShown(talentButton, true);
     if (SkillTree::spawnMoreRocks_3_purchased || SkillTree::fullGold_1_purchased ||
         SkillTree::improvedPickaxe_1_purchased)
-        SetShown(theAnvilButton, true);
-    if (SkillTree::spawnCopper_purchased) SetShown(theMineButton, true);
+        pf::setShown(theAnvilButton, true);
+    if (SkillTree::spawnCopper_purchased) pf::setShown(theMineButton, true);
 }
 
 void Tutorial::SetTutorial(int tutorialNumber) {
@@ -61,11 +60,11 @@ void Tutorial::SetTutorial(int tutorialNumber) {
         {&Tutorial::arifactExcl, &Tutorial::arifactButton},
     };
     if (tutorialNumber == 1) {
-        SetShown(oreAndCraftingTurotialFrame, true);
+        pf::setShown(oreAndCraftingTurotialFrame, true);
     } else if (tutorialNumber >= 2 && tutorialNumber <= 5) {
         const Reveal& r = kReveals[tutorialNumber - 2];
-        SetShown(this->*r.mark, true);
-        SetShown(this->*r.button, true);
+        pf::setShown(this->*r.mark, true);
+        pf::setShown(this->*r.button, true);
     }
 }
 
@@ -87,7 +86,7 @@ void Tutorial::TurotialOkBtn(int tutorialNumber) {
     };
     if (tutorialNumber < 0 || tutorialNumber > 5) return;
     const Frame& f = kFrames[tutorialNumber];
-    SetShown(this->*f.frame, false);
+    pf::setShown(this->*f.frame, false);
     *f.flag = true;
     if (tutorialNumber == 0 && setRockScreenScript) setRockScreenScript->StartWaveTutorialBtn();
 }

@@ -9,6 +9,7 @@
 #include "game/run/SpawnProjectiles.h"
 #include "game/state/MobileAndTesting.h"
 #include "game/upgrades/SkillTree.h"
+#include "platform/NullSafe.h"
 #include "platform/Random.h"
 #include "platform/SceneObject.h"
 #include "platform/render/Animation.h"
@@ -17,6 +18,8 @@
 #include "platform/ui/Cursor.h"
 
 namespace {
+
+using pf::setShown;
 
 /// One artifact's statics, its base chance per spawned rock (a fraction of 1),
 /// the same times 1.4 as the X-marks-the-spot talent stores it, and its name text.
@@ -69,10 +72,6 @@ const ArtifactRow* row(int artifactNumber) {
     return &kArtifacts[static_cast<std::size_t>(artifactNumber - 1)];
 }
 
-void show(pf::SceneObject* o, bool on) {
-    if (o) o->setActive(on);
-}
-
 }  // namespace
 
 bool* Artifacts::Found(int n) { return row(n) ? row(n)->found : nullptr; }
@@ -112,8 +111,8 @@ pf::Routine Artifacts::Wait() {
     if (MobileAndTesting::isMobile && artifactTooltipAnim) artifactTooltipAnim->setEnabled(false);
     for (int n = 1; n <= kArtifactCount; ++n) {
         if (!*Found(n)) continue;
-        show(stageIcons[static_cast<std::size_t>(n - 1)], true);
-        show(shadows[static_cast<std::size_t>(n - 1)], true);
+        setShown(stageIcons[static_cast<std::size_t>(n - 1)], true);
+        setShown(shadows[static_cast<std::size_t>(n - 1)], true);
         if (n == kRuneNumber) runeImproveAll = 0.05f;
     }
     SetArtifactChances();
@@ -146,24 +145,24 @@ void Artifacts::ArtifactDropChances() {
 
 void Artifacts::CheckFoundArtifacts() {
     for (int n = 1; n <= kArtifactCount; ++n)
-        if (*Found(n)) show(stageIcons[static_cast<std::size_t>(n - 1)], true);
+        if (*Found(n)) setShown(stageIcons[static_cast<std::size_t>(n - 1)], true);
     artifactsFound = CountFound();
 }
 
 void Artifacts::SetArtifactFrame(int artifactNumber) {
     if (!Tutorial::pressedOkArtifact && tutorialScript) tutorialScript->SetTutorial(5);
-    show(artifactBtnExcl, true);
-    for (pf::SceneObject* icon : frameIcons) show(icon, false);
+    setShown(artifactBtnExcl, true);
+    for (pf::SceneObject* icon : frameIcons) setShown(icon, false);
     artifactFound = "<wave>" + LocalizationScript::artifactFound + "\n";
-    show(artifactOkBtn, true);
-    show(artifactFoundFrame, true);
+    setShown(artifactOkBtn, true);
+    setShown(artifactFoundFrame, true);
     if (artifactParticle) artifactParticle->play();
     if (const ArtifactRow* a = row(artifactNumber)) {
         const auto i = static_cast<std::size_t>(artifactNumber - 1);
-        show(frameIcons[i], true);
+        setShown(frameIcons[i], true);
         artifactName = *a->name + "</wave>";
-        show(shadows[i], true);
-        show(excls[i], true);
+        setShown(shadows[i], true);
+        setShown(excls[i], true);
         if (artifactNumber == kRuneNumber) runeImproveAll = 0.05f;
     }
     if (artifactFoundText) artifactFoundText->setText(artifactFound + artifactName);
@@ -172,8 +171,8 @@ void Artifacts::SetArtifactFrame(int artifactNumber) {
 void Artifacts::PressOkArtifact() {
     PlaySound("UI_Click1");
     pf::Cursor::setDefault();
-    show(artifactOkBtn, false);
-    show(artifactFoundFrame, false);
+    setShown(artifactOkBtn, false);
+    setShown(artifactFoundFrame, false);
 }
 
 void Artifacts::OpenArtifactTooltip() {
@@ -183,25 +182,25 @@ void Artifacts::OpenArtifactTooltip() {
         artifactTooltip->setLocalScale({2.1f, 2.1f, 0});
         artifactTooltip->setLocalPosition({0, 45, 0});
     }
-    show(artifactDARK, true);
-    show(artifactTooltip, true);
-    show(closeArtifactBtn, true);
+    setShown(artifactDARK, true);
+    setShown(artifactTooltip, true);
+    setShown(closeArtifactBtn, true);
 }
 
 void Artifacts::CloseArtifactTooltip() {
     PlaySound("UI_Click1");
-    show(artifactTooltip, false);
-    show(closeArtifactBtn, false);
+    setShown(artifactTooltip, false);
+    setShown(closeArtifactBtn, false);
     // The dark layer goes with its tooltip; left on, it would cover the screen.
-    show(artifactDARK, false);
+    setShown(artifactDARK, false);
 }
 
 void Artifacts::ResetArtifacts() {
     for (const ArtifactRow& a : kArtifacts) *a.found = false;
     artifactsFound = 0;
     runeImproveAll = 0.0f;
-    for (pf::SceneObject* o : stageIcons) show(o, false);
-    for (pf::SceneObject* o : shadows) show(o, false);
+    for (pf::SceneObject* o : stageIcons) setShown(o, false);
+    for (pf::SceneObject* o : shadows) setShown(o, false);
     SetArtifactChances();
 }
 

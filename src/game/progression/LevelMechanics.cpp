@@ -4,14 +4,13 @@
 #include "game/Scripts/Saving/GameData.h"
 #include "game/Scripts/Saving/OwnerRecord.h"
 #include "game/state/MobileAndTesting.h"
+#include "platform/NullSafe.h"
 #include "platform/SceneObject.h"
 #include "platform/render/Animation.h"
 
 namespace {
 
-void show(pf::SceneObject* o, bool on) {
-    if (o) o->setActive(on);
-}
+using pf::setShown;
 
 // The instance fields of the save record, by their place in a record.
 struct MemberRow {
@@ -81,22 +80,22 @@ pf::Routine LevelMechanics::Wait() {
     if (touch)
         for (pf::Animation* a : {potionTooltipAnim, talentTooltipAnim, talentLevelAnim})
             if (a) a->setEnabled(false);
-    show(goldenCursorCard, !touch);
-    show(goldenCursorLeft, !touch);
-    show(goldenCircleCard, touch);
-    show(goldenCircleLeft, touch);
+    setShown(goldenCursorCard, !touch);
+    setShown(goldenCursorLeft, !touch);
+    setShown(goldenCircleCard, touch);
+    setShown(goldenCircleLeft, touch);
 
     for (int n = 1; n <= kTalentCount; ++n) {
         if (!IsChosen(n)) continue;
-        show(badges[static_cast<std::size_t>(n - 1)], true);
+        setShown(badges[static_cast<std::size_t>(n - 1)], true);
         ApplyTalent(n, false);
     }
 
     bool restored = false;
     if (isInChoose1) {
-        show(unlockParent, false);
-        show(blockBtn, true);
-        show(choose1Parent, true);
+        setShown(unlockParent, false);
+        setShown(blockBtn, true);
+        setShown(choose1Parent, true);
         for (pf::Animation* cover : lockedTalents)
             if (cover) cover->playFromStart("RemoveBlockedCard");
         if (talentCard1Picked != 0 && talentCard2Picked != 0 && talentCard3Picked != 0) {

@@ -20,6 +20,7 @@
 #include "game/upgrades/SkillTree.h"
 #include "platform/Input.h"
 #include "platform/Log.h"
+#include "platform/NullSafe.h"
 #include "platform/SceneObject.h"
 #include "platform/Time.h"
 #include "platform/render/ParticleEffect.h"
@@ -28,6 +29,9 @@
 #include "platform/ui/Image.h"
 
 namespace {
+
+using pf::setShown;
+using pf::setText;
 
 using pf::SceneObject;
 
@@ -77,28 +81,14 @@ const std::string* const kPickaxeNames[] = {
 };
 static_assert(std::size(kPickaxeNames) == kPickaxes);
 
-// Material codes copper..painite and the tree upgrade that unlocks each.
-const bool* const kMetalUnlocks[] = {
-    &SkillTree::spawnCopper_purchased,   &SkillTree::spawnIron_purchased,    &SkillTree::cobaltSpawn_purchased,
-    &SkillTree::uraniumSpawn_purchased,  &SkillTree::ismiumSpawn_purchased,  &SkillTree::iridiumSpawn_purchased,
-    &SkillTree::painiteSpawn_purchased,
-};
-
 const PickaxeStatics& statics(int k) { return kStatics[k - 1]; }
 
-void show(SceneObject* o, bool on) {
-    if (o) o->setActive(on);
-}
-void show(pf::Text* t, bool on) {
+void setShown(pf::Text* t, bool on) {
     if (t) t->object().setActive(on);
 }
-void show(pf::Image* i, bool on) {
+void setShown(pf::Image* i, bool on) {
     if (i) i->object().setActive(on);
 }
-void setText(pf::Text* t, std::string s) {
-    if (t) t->setText(std::move(s));
-}
-
 // The stat factors that every display of a pickaxe's stats applies.
 struct StatFactors {
     float r, s, m, p, c, h;
@@ -196,9 +186,9 @@ void TheAnvil::SaveData(GameData& data) {
 void TheAnvil::onCreate() {
     skinsEnabled = true;
     craftingTime = 2.4f;
-    show(skinLeftBTN, true);
-    show(skinRightBTN, true);
-    show(skinText, true);
+    setShown(skinLeftBTN, true);
+    setShown(skinRightBTN, true);
+    setShown(skinText, true);
     if (allSkinsFrame) allSkinsFrame->setLocalPosition({0, -7, 0});
 }
 
@@ -209,13 +199,13 @@ pf::Routine TheAnvil::Wait() {
     // A save that breaks the anvil's rules is mended here, before anything is equipped from it.
     RepairLoadedState();
     if (MobileAndTesting::isMobile) {
-        show(pcCursorImage, false);
-        show(mobileCircleBtn, true);
+        setShown(pcCursorImage, false);
+        setShown(mobileCircleBtn, true);
         skinsEnabled = false;
         SetSkinsOff(true);
     } else {
-        show(pcCursorImage, true);
-        show(mobileCircleBtn, false);
+        setShown(pcCursorImage, true);
+        setShown(mobileCircleBtn, false);
     }
     for (std::size_t i = 0; i < std::size(anvil::kPriceRows); ++i) *kCostFields[i] = anvil::kPriceRows[i].bars;
     collTime = 0.04f;
@@ -267,13 +257,13 @@ void TheAnvil::onFrame() {
             craftingCompleted = false;
             dotTimer = 0;
             dotCount = 0;
-            show(craftingFrame, true);
+            setShown(craftingFrame, true);
         }
         if (!craftingCompleted) {
             currentTime += dt;
-            show(outLineCircle, true);
-            show(craftingText, true);
-            show(craftingCircle, true);
+            setShown(outLineCircle, true);
+            setShown(craftingText, true);
+            setShown(craftingCircle, true);
             const float fill = std::clamp(currentTime / craftingTime, 0.0f, 1.0f);
             if (craftingCircle) craftingCircle->setFillAmount(fill);
             // Frame times add up in single precision: 144 frames of 1/60 s are "2.4 s".
@@ -293,7 +283,7 @@ void TheAnvil::onFrame() {
         if (isCrafting && !isInCraftingDone) {
             stop("Crafting...");
             isCrafting = false;
-            show(craftingFrame, false);
+            setShown(craftingFrame, false);
             if (craftingCircle) craftingCircle->setFillAmount(0);
         }
     }
@@ -363,7 +353,7 @@ void TheAnvil::EquipPickaxe(int number) {
     if (playSound) play("Equip");
     for (int k = 1; k <= kPickaxes; ++k) {
         *statics(k).equipped = false;
-        show(pickaxeFrameIcons[k - 1], false);
+        setShown(pickaxeFrameIcons[k - 1], false);
     }
     const int k = number + 1;
     *statics(k).equipped = true;
@@ -371,14 +361,14 @@ void TheAnvil::EquipPickaxe(int number) {
     equippedMinePower = *statics(k).minePower;
     equipped2XChance = *statics(k).twoXChance;
     equippedMiningArea = *statics(k).miningAreaSize;
-    show(pickaxeFrameIcons[k - 1], true);
+    setShown(pickaxeFrameIcons[k - 1], true);
     if (skinsEnabled) CheckSkin();
     DisplayEquippedAndSetStats(equippedMineTime, equippedMinePower, equipped2XChance, equippedMiningArea);
     CheckPickaxes();
     const bool diamond = k == kPickaxes;
-    show(skinLeftBTN, !diamond);
-    show(skinRightBTN, !diamond);
-    show(skinText, !diamond);
+    setShown(skinLeftBTN, !diamond);
+    setShown(skinRightBTN, !diamond);
+    setShown(skinText, !diamond);
     if (allSkinsFrame) allSkinsFrame->setLocalPosition({0, diamond ? 0.0f : -7.0f, 0});
     if (!skinsEnabled) SetSkinsOff(false);
     Achievements::CheckAch();
@@ -401,9 +391,9 @@ void TheAnvil::OnCraftingComplete() {
     }
     if (goldAndOreScript) goldAndOreScript->SetTotalResourcesText();
     CheckPickaxes();
-    show(craftingCircle, false);
-    show(outLineCircle, false);
-    show(craftingText, false);
+    setShown(craftingCircle, false);
+    setShown(outLineCircle, false);
+    setShown(craftingText, false);
     isInCraftingDone = true;
     popUp_ = startRoutine(SetFinishedCraftingPopUp(k));
 }
@@ -414,14 +404,14 @@ pf::Routine TheAnvil::SetFinishedCraftingPopUp(int crafted) {
     if (craftedParticle) craftedParticle->play();
     co_await pf::Wait{2.35f};
     if (crafted > EquippedNumber()) EquipPickaxe(crafted - 1);
-    show(craftingFrame, false);
+    setShown(craftingFrame, false);
     isInCraftingDone = false;
 }
 
 void TheAnvil::ResetAnvil() {
     totalPickaxesCrafted = 0;
     for (auto& skins : pickaxeSkins)
-        for (SceneObject* o : skins) show(o, false);
+        for (SceneObject* o : skins) setShown(o, false);
     isTheAnvilUnlocked = false;
     for (int* choice : kSkinChoices) *choice = 0;
     for (int k = 1; k <= kPickaxes; ++k) {
@@ -437,7 +427,7 @@ void TheAnvil::ResetAnvil() {
     isCrafting = false;
     craftingCompleted = false;
     currentTime = 0;
-    show(craftingFrame, false);
+    setShown(craftingFrame, false);
     if (craftingCircle) craftingCircle->setFillAmount(0);
     stop("Crafting...");
     EquipPickaxe(0);
@@ -462,32 +452,32 @@ void TheAnvil::showCarouselPicture(int n, float scale, SceneObject* place) {
 }
 
 void TheAnvil::PickaxeSlection(bool moveRight) {
-    show(diamondPickaxeQuestionMark, false);
+    setShown(diamondPickaxeQuestionMark, false);
     if (playSound) play("UI_Click1");
-    for (SceneObject* p : pickaxes) show(p, false);
+    for (SceneObject* p : pickaxes) setShown(p, false);
     pickaxeNumber = std::clamp(pickaxeNumber + (moveRight ? 1 : -1), 0, kPickaxes - 1);
     const int n = pickaxeNumber;
     showCarouselPicture(n, 1.25f, middlePickaxePos);
     if (n <= 12) showCarouselPicture(n + 1, 0.75f, rightPickaxePos);
     if (n >= 1) showCarouselPicture(n - 1, 0.75f, leftPickaxePos);
-    for (pf::Image* img : craftImages) show(img, false);
-    show(craftImages[static_cast<std::size_t>(n)], true);
+    for (pf::Image* img : craftImages) setShown(img, false);
+    setShown(craftImages[static_cast<std::size_t>(n)], true);
     if (n == 13) {
         if (pickaxe14_equipped) {
-            show(skinLeftBTN, false);
-            show(skinRightBTN, false);
-            show(skinText, false);
+            setShown(skinLeftBTN, false);
+            setShown(skinRightBTN, false);
+            setShown(skinText, false);
             if (allSkinsFrame) allSkinsFrame->setLocalPosition({0, 0, 0});
         }
-        show(diamondPickaxeQuestionMark, true);
+        setShown(diamondPickaxeQuestionMark, true);
         if (pickaxe14_crafted) {
             SetDiamondPickaxeWhite();
-            show(diamondPickaxeQuestionMark, false);
+            setShown(diamondPickaxeQuestionMark, false);
         }
     } else if (!pickaxe14_equipped) {
-        show(skinLeftBTN, true);
-        show(skinRightBTN, true);
-        show(skinText, true);
+        setShown(skinLeftBTN, true);
+        setShown(skinRightBTN, true);
+        setShown(skinText, true);
         if (allSkinsFrame) allSkinsFrame->setLocalPosition({0, -7, 0});
     }
     CheckPickaxes();
@@ -495,8 +485,8 @@ void TheAnvil::PickaxeSlection(bool moveRight) {
 }
 
 void TheAnvil::CheckPickaxes() {
-    show(pickaxeStatsParent, false);
-    show(pickaxePriceParent, false);
+    setShown(pickaxeStatsParent, false);
+    setShown(pickaxePriceParent, false);
     const int n = std::clamp(pickaxeNumber, 0, kPickaxes - 1);
     const int k = n + 1;
     const PickaxeStatics& st = statics(k);
@@ -510,18 +500,18 @@ void TheAnvil::CheckPickaxes() {
     // it already shows.
     setText(currentMineTime_text, secondsText(currentMineTime));
     if (equipped) {
-        show(darkPickaxeParent, false);
-        show(pickaxeStatsParent, true);
-        show(pickaxePriceParent, false);
+        setShown(darkPickaxeParent, false);
+        setShown(pickaxeStatsParent, true);
+        setShown(pickaxePriceParent, false);
     } else if (crafted) {
-        show(darkPickaxeParent, true);
+        setShown(darkPickaxeParent, true);
         setText(holdToCraftText, LocalizationScript::clickToEquip);
-        show(pickaxeStatsParent, true);
-        show(pickaxePriceParent, false);
+        setShown(pickaxeStatsParent, true);
+        setShown(pickaxePriceParent, false);
     } else {
-        show(darkPickaxeParent, true);
+        setShown(darkPickaxeParent, true);
         // The price rows of this pickaxe, top to bottom, scaled and placed by their number.
-        for (SceneObject* row : craftPriceRows) show(row, false);
+        for (SceneObject* row : craftPriceRows) setShown(row, false);
         std::vector<int> metals;
         for (const anvil::PriceRow& r : anvil::kPriceRows)
             if (r.pickaxe == k) metals.push_back(r.metal);
@@ -537,20 +527,21 @@ void TheAnvil::CheckPickaxes() {
             row->setLocalPosition({kPlaces[count][i].x, kPlaces[count][i].y, 0});
         }
         setText(holdToCraftText, LocalizationScript::holdToCraft);
-        show(pickaxeStatsParent, false);
-        show(pickaxePriceParent, true);
+        setShown(pickaxeStatsParent, false);
+        setShown(pickaxePriceParent, true);
     }
-    for (std::size_t i = 0; i < std::size(kMetalUnlocks); ++i) {
-        const bool unlocked = *kMetalUnlocks[i];
-        show(metalBars[i], unlocked);
-        show(metalQuestionmarks[i], !unlocked);
+    // The bars and question marks stand for copper..painite.
+    for (std::size_t i = 0; i + 1 < kMetals.size(); ++i) {
+        const bool unlocked = metalSheet()[i + 1].unlocked();
+        setShown(metalBars[i], unlocked);
+        setShown(metalQuestionmarks[i], !unlocked);
     }
 }
 
 void TheAnvil::ComparePickaxeStats(int number, float mineTime, float minePower, float doubleChance,
                                    float miningErea) {
     for (auto* markers : {&red, &green, &white})
-        for (SceneObject* o : *markers) show(o, false);
+        for (SceneObject* o : *markers) setShown(o, false);
     const StatFactors f = currentFactors();
     setText(mineTime_displayText, secondsText(mineTime / ((f.r + 1.0f) + f.p)));
     setText(minePower_displayText, pf::NumberFormat::fixed((f.c + f.s + f.p) * minePower, 2));
@@ -558,12 +549,12 @@ void TheAnvil::ComparePickaxeStats(int number, float mineTime, float minePower, 
     setText(miningArea_displayText, pf::NumberFormat::fixed(((f.s + f.p) + f.h) * miningErea * f.m, 2));
     const int k = number + 1;
     if (IsEquipped(k)) {
-        for (SceneObject* o : white) show(o, true);
+        for (SceneObject* o : white) setShown(o, true);
         return;
     }
     // -1 worse (red), 0 equal (white), 1 better (green); a shorter mine time is better.
     const auto mark = [&](int stat, int verdict) {
-        show(verdict > 0 ? green[stat] : verdict < 0 ? red[stat] : white[stat], true);
+        setShown(verdict > 0 ? green[stat] : verdict < 0 ? red[stat] : white[stat], true);
     };
     const auto larger = [](float a, float b) { return a > b ? 1 : a < b ? -1 : 0; };
     mark(0, -larger(mineTime, equippedMineTime));
@@ -609,10 +600,10 @@ void TheAnvil::SetDiamondPickaxeWhite() {
 
 void TheAnvil::SetSkinsOff(bool all) {
     for (auto& skins : pickaxeSkins)
-        for (int s = all ? 0 : 1; s < 3; ++s) show(skins[static_cast<std::size_t>(s)], false);
-    show(skinLeftBTN, false);
-    show(skinRightBTN, false);
-    show(skinText, false);
+        for (int s = all ? 0 : 1; s < 3; ++s) setShown(skins[static_cast<std::size_t>(s)], false);
+    setShown(skinLeftBTN, false);
+    setShown(skinRightBTN, false);
+    setShown(skinText, false);
     if (allSkinsFrame) allSkinsFrame->setLocalPosition({0, 0, 0});
 }
 
@@ -633,11 +624,11 @@ void TheAnvil::SelectSkins(bool right) {
 
 void TheAnvil::CheckSkin() {
     for (auto& skins : pickaxeSkins)
-        for (SceneObject* o : skins) show(o, false);
+        for (SceneObject* o : skins) setShown(o, false);
     for (int k = 1; k <= kSkinned; ++k) {
         if (!*statics(k).equipped) continue;
         const int choice = std::clamp(*kSkinChoices[k - 1], 0, 2);
-        show(pickaxeSkins[static_cast<std::size_t>(k - 1)][static_cast<std::size_t>(choice)], true);
+        setShown(pickaxeSkins[static_cast<std::size_t>(k - 1)][static_cast<std::size_t>(choice)], true);
         setText(skinText, LocalizationScript::skin + std::to_string(choice + 1));
     }
 }

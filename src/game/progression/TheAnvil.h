@@ -116,8 +116,8 @@ inline constexpr std::array<PickaxeCatalogueEntry, anvil::kPickaxeCount> kPickax
     X(craftPriceRows, std::array<pf::SceneObject*, kMetalCount>)                      \
     X(priceTexts, std::array<pf::Text*, kMetalCount>)                                 \
     /* Icons and question marks of copper..painite, index material code - 2. */       \
-    X(metalBars, std::array<pf::SceneObject*, 7>)                                     \
-    X(metalQuestionmarks, std::array<pf::SceneObject*, 7>)                            \
+    X(metalBars, std::array<pf::SceneObject*, kMetalCount - 1>)                       \
+    X(metalQuestionmarks, std::array<pf::SceneObject*, kMetalCount - 1>)              \
     X(skinLeftBTN, pf::SceneObject*)                                                  \
     X(skinRightBTN, pf::SceneObject*)                                                 \
     X(skinText, pf::Text*)                                                            \

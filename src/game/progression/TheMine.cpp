@@ -20,6 +20,7 @@
 #include "game/state/MobileAndTesting.h"
 #include "game/state/ObjectPool.h"
 #include "game/upgrades/SkillTree.h"
+#include "platform/NullSafe.h"
 #include "platform/Random.h"
 #include "platform/SceneObject.h"
 #include "platform/Time.h"
@@ -30,33 +31,8 @@
 
 namespace {
 
-/// One metal as the Mine sees it: its chance and the tree's two rock chances it follows.
-struct MineMetal {
-    float* chance;
-    float* rockChance;
-    float* fullRockChance;
-};
-const MineMetal kMineMetals[] = {
-    {&TheMine::goldChance, &SkillTree::goldRockChance, &SkillTree::fullGoldRockChance},
-    {&TheMine::copperChance, &SkillTree::copperRockChance, &SkillTree::fullCopperRockChance},
-    {&TheMine::ironChance, &SkillTree::ironRockChance, &SkillTree::fullIronRockChance},
-    {&TheMine::cobaltChance, &SkillTree::cobaltRockChance, &SkillTree::fullCobaltRockChance},
-    {&TheMine::uraniumChance, &SkillTree::uraniumRockChance, &SkillTree::fullUraniumRockChance},
-    {&TheMine::ismiumChance, &SkillTree::ismiumRockChance, &SkillTree::fullIsmiumRockChance},
-    {&TheMine::iridiumChance, &SkillTree::iridiumRockChance, &SkillTree::fullIridiumRockChance},
-    {&TheMine::painiteChance, &SkillTree::painiteRockChance, &SkillTree::fullPainiteRockChance},
-};
-static_assert(std::size(kMineMetals) == kMetalCount);
-
-const MineMetal& metalRow(int materialType) { return kMineMetals[static_cast<std::size_t>(materialType - 1)]; }
-
-void show(pf::SceneObject* o, bool on) {
-    if (o) o->setActive(on);
-}
-
-void setText(pf::Text* t, const std::string& s) {
-    if (t) t->setText(s);
-}
+using pf::setShown;
+using pf::setText;
 
 /// The single-precision factors of the two upgrade prices, widened to double.
 constexpr double kTimePriceGrowth = static_cast<double>(1.42f);
@@ -65,8 +41,8 @@ constexpr double kBarsPriceGrowth = static_cast<double>(1.9f);
 }  // namespace
 
 float* TheMine::ChanceOf(int materialType) {
-    if (materialType < 1 || materialType > kMetalCount) return nullptr;
-    return metalRow(materialType).chance;
+    const MetalRow* row = metalByCode(materialType);
+    return row ? row->mineChance : nullptr;
 }
 
 // ---------------------------------------------------------------- start-up
@@ -145,19 +121,19 @@ void TheMine::PurchaseTheMine() {
         return;
     }
     if (MobileAndTesting::isMobile) {
-        show(tooltipSpeed, true);
-        show(tooltipBars, true);
+        setShown(tooltipSpeed, true);
+        setShown(tooltipBars, true);
     }
     GoldAndOreMechanics::totalGoldBars -= theMinePrice;
     if (goldScript) goldScript->SetTotalResourcesText();
     PlaySound("Click_1");
     isTheMineUnlocked = true;
     Achievements::CheckAch();
-    show(mineProgressBar, true);
-    show(mineSpeedBtn, true);
-    show(mineOreBtn, true);
-    show(lockedMine, false);
-    show(purchaseMineBtn, false);
+    setShown(mineProgressBar, true);
+    setShown(mineSpeedBtn, true);
+    setShown(mineOreBtn, true);
+    setShown(lockedMine, false);
+    setShown(purchaseMineBtn, false);
     StartMining();
 }
 
@@ -196,22 +172,22 @@ void TheMine::OpenTooltip() {
         infoTooltip->setLocalScale({2.1f, 2.1f, 0});
         infoTooltip->setLocalPosition({0, 45, 0});
     }
-    show(infoTooltip, true);
-    show(closeInfoTooltip, true);
-    show(infoTooltipDark, true);
+    setShown(infoTooltip, true);
+    setShown(closeInfoTooltip, true);
+    setShown(infoTooltipDark, true);
 }
 
 void TheMine::CloseTooltip() {
     PlaySound("UI_Click1");
-    show(infoTooltip, false);
-    show(closeInfoTooltip, false);
-    show(infoTooltipDark, false);
+    setShown(infoTooltip, false);
+    setShown(closeInfoTooltip, false);
+    setShown(infoTooltipDark, false);
 }
 
 void TheMine::ResetTheMine() {
     for (pf::SceneObject* o : {tooltipBars, tooltipSpeed, mineProgressBar, mineSpeedBtn, mineOreBtn, purchaseMineBtn})
-        show(o, false);
-    show(lockedMine, true);
+        setShown(o, false);
+    setShown(lockedMine, true);
     theMinePrice = 500;
     miningTime = 15;
     mineTimePrice = 300;
@@ -236,11 +212,11 @@ void TheMine::UpdateChances() {
     }
     float remainder = 100.0f;
     for (int type = 2; type <= kMetalCount; ++type) {
-        if (!popups::IsMetalUnlocked(type)) continue;
-        const MineMetal& m = metalRow(type);
-        *m.chance = *m.rockChance + *m.fullRockChance;
-        setText(chanceTexts[static_cast<std::size_t>(type - 1)], chanceText(*m.chance));
-        remainder -= *m.chance;
+        if (!IsMetalUnlocked(type)) continue;
+        const MetalRow& m = metalSheet()[static_cast<std::size_t>(type - 1)];
+        *m.mineChance = *m.chunkChance + *m.fullChance;
+        setText(chanceTexts[static_cast<std::size_t>(type - 1)], chanceText(*m.mineChance));
+        remainder -= *m.mineChance;
     }
     goldChance = remainder;
     setText(goldText, chanceText(goldChance));
@@ -315,8 +291,8 @@ int TheMine::RollMetal() {
     float bound = 100.0f;
     int hit = 0;
     for (int type = kMetalCount; type >= 2; --type) {
-        if (!popups::IsMetalUnlocked(type)) continue;
-        const float chance = *metalRow(type).chance;
+        if (!IsMetalUnlocked(type)) continue;
+        const float chance = *metalSheet()[static_cast<std::size_t>(type - 1)].mineChance;
         if (pf::Random::range(0.0f, bound) < chance && hit == 0) hit = type;
         bound -= chance;
     }
@@ -327,7 +303,7 @@ void TheMine::MinedMaterials() {
     const int bars = BatchSize();
     if (mineMinedAnim) mineMinedAnim->play();
     const int metal = RollMetal();
-    const float scale = popups::kMetals[static_cast<std::size_t>(metal - 1)].scaleCode;
+    const float scale = metalSheet()[static_cast<std::size_t>(metal - 1)].popUpScale;
     for (int i = 0; i < bars; ++i) {
         if (MainMenu::isInTheMine && ObjectPool::instance) {
             pf::SceneObject* popUp = ObjectPool::instance->GetTheMineMaterialFromPool();

@@ -11,7 +11,7 @@
 #include "platform/SceneLookup.h"
 #include "platform/SceneObject.h"
 #include "platform/Time.h"
-#include "scene/ObjectNames.h"
+#include "game/ObjectNames.h"
 
 using pf::SceneObject;
 
@@ -24,8 +24,8 @@ float clamp01(float t) { return std::clamp(t, 0.0f, 1.0f); }
 void MineMaterialMechanics::onCreate() {
     pf::Scene& s = object().scene();
     overlappingScript = pf::componentOrWarn<OverlappingSounds>(s, object_names::kOverlappingSounds);
-    for (int i = 0; i < popups::kMetalCount; ++i) {
-        const auto& row = popups::kMetals[static_cast<std::size_t>(i)];
+    for (int i = 0; i < kMetalCount; ++i) {
+        const auto& row = metalSheet()[static_cast<std::size_t>(i)];
         if (!icons[static_cast<std::size_t>(i)])
             icons[static_cast<std::size_t>(i)] = object().findChild(isMinePopUp ? row.barIcon : row.oreIcon);
     }
@@ -36,16 +36,16 @@ void MineMaterialMechanics::onCreate() {
 
 void MineMaterialMechanics::LookUpFrames() {
     pf::Scene& s = object().scene();
-    for (int type = 1; type <= popups::kMetalCount; ++type) {
-        if (!popups::IsMetalUnlocked(type)) continue;
+    for (int type = 1; type <= kMetalCount; ++type) {
+        if (!IsMetalUnlocked(type)) continue;
         const auto i = static_cast<std::size_t>(type - 1);
         // A frame that is not there (yet) is looked for again next time.
         if (!foundTotalFrame[i]) {
-            totalFrames[i] = s.find(popups::kMetals[i].totalFrame);
+            totalFrames[i] = s.find(metalSheet()[i].totalFrame);
             foundTotalFrame[i] = totalFrames[i] != nullptr;
         }
         if (isRocksMaterialPopUp && !foundOreFrame[i]) {
-            oreFrames[i] = s.find(popups::kMetals[i].oreFrame);
+            oreFrames[i] = s.find(metalSheet()[i].oreFrame);
             foundOreFrame[i] = oreFrames[i] != nullptr;
         }
     }
@@ -97,7 +97,7 @@ void MineMaterialMechanics::Decode() {
 }
 
 SceneObject* MineMaterialMechanics::Target() const {
-    if (materialType < 1 || materialType > popups::kMetalCount) return nullptr;
+    if (materialType < 1 || materialType > kMetalCount) return nullptr;
     const auto i = static_cast<std::size_t>(materialType - 1);
     return isMinePopUp ? totalFrames[i] : oreFrames[i];
 }

@@ -29,12 +29,12 @@ public:
     bool isMinePopUp = false;
     bool isRocksMaterialPopUp = false;
     /// Icon children by material (bar icons on a bar pop-up, ore icons on a rock pop-up).
-    std::array<pf::SceneObject*, popups::kMetalCount> icons{};
+    std::array<pf::SceneObject*, kMetalCount> icons{};
     /// Run-screen ore frames and hub bar total frames by material, looked up by name.
-    std::array<pf::SceneObject*, popups::kMetalCount> oreFrames{};
-    std::array<pf::SceneObject*, popups::kMetalCount> totalFrames{};
-    std::array<bool, popups::kMetalCount> foundOreFrame{};
-    std::array<bool, popups::kMetalCount> foundTotalFrame{};
+    std::array<pf::SceneObject*, kMetalCount> oreFrames{};
+    std::array<pf::SceneObject*, kMetalCount> totalFrames{};
+    std::array<bool, kMetalCount> foundOreFrame{};
+    std::array<bool, kMetalCount> foundTotalFrame{};
     OverlappingSounds* overlappingScript = nullptr;
 
     /// This activation has credited its unit.

@@ -8,11 +8,14 @@
 #include "game/state/AllStats.h"
 #include "game/state/ObjectPool.h"
 #include "platform/Log.h"
+#include "platform/NullSafe.h"
 #include "platform/Random.h"
 #include "platform/SceneObject.h"
 #include "platform/render/Animation.h"
 
 namespace {
+
+using pf::setShown;
 
 const std::array<const bool*, PickaxeMechanics::kPickaxes> kEquipped{{
 #define EQUIPPED_FLAG(k) &TheAnvil::pickaxe##k##_equipped,
@@ -28,10 +31,6 @@ const std::array<const int*, PickaxeMechanics::kPickaxes - 1> kSkinChosen{{
 }};
 
 std::string modelName(int k) { return k == 1 ? "pickaxe_MrRusty" : "pickaxe" + std::to_string(k); }
-
-void show(pf::SceneObject* o, bool on) {
-    if (o) o->setActive(on);
-}
 
 }  // namespace
 
@@ -60,7 +59,7 @@ int PickaxeMechanics::EquippedNumber() {
 }
 
 void PickaxeMechanics::onEnable() {
-    show(equippedPickaxe, false);
+    setShown(equippedPickaxe, false);
     const int k = EquippedNumber();
     const std::size_t i = static_cast<std::size_t>(k - 1);
     equippedPickaxe = models[i];
@@ -69,14 +68,14 @@ void PickaxeMechanics::onEnable() {
         if (skin == 1 && skin1[i]) equippedPickaxe = skin1[i];
         if (skin == 2 && skin2[i]) equippedPickaxe = skin2[i];
     }
-    show(equippedPickaxe, true);
-    show(rightCollider, false);
-    show(leftCollider, false);
+    setShown(equippedPickaxe, true);
+    setShown(rightCollider, false);
+    setShown(leftCollider, false);
     startRoutine(SpawnAndSwing());
     if (LevelMechanics::itsHammerTime_chosen && LevelMechanics::hammerChance > static_cast<float>(pf::Random::range(0, 100))) {
         ++AllStats::hammersSpawned;
-        show(equippedPickaxe, false);
-        show(hammer, true);
+        setShown(equippedPickaxe, false);
+        setShown(hammer, true);
         for (pf::SceneObject* c : {rightCollider, leftCollider})
             if (c) c->setLayer(run::kHammerLayer);
     } else {
@@ -87,8 +86,8 @@ void PickaxeMechanics::onEnable() {
 void PickaxeMechanics::CheckPickaxe() {
     for (pf::SceneObject* c : {rightCollider, leftCollider})
         if (c) c->setLayer(run::kPickaxeLayerLeft);
-    show(hammer, false);
-    show(equippedPickaxe, true);
+    setShown(hammer, false);
+    setShown(equippedPickaxe, true);
 }
 
 void PickaxeMechanics::onDisable() {
@@ -102,7 +101,7 @@ pf::Routine PickaxeMechanics::SpawnAndSwing() {
     object().setLocalRotation(swingsRight ? 8.0f : -8.0f);
     if (swingAnim) swingAnim->play(swingsRight ? "Swing" : "SwingLeft");
     co_await pf::Wait{0.25f};
-    show(swingsRight ? rightCollider : leftCollider, true);
+    setShown(swingsRight ? rightCollider : leftCollider, true);
     co_await pf::Wait{0.03f};
     object().setActive(false);
 }

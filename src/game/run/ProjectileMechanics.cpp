@@ -7,6 +7,7 @@
 #include "game/run/SpawnProjectiles.h"
 #include "game/state/ObjectPool.h"
 #include "game/upgrades/SkillTree.h"
+#include "platform/NullSafe.h"
 #include "platform/Random.h"
 #include "platform/Scene.h"
 #include "platform/SceneLookup.h"
@@ -15,11 +16,13 @@
 #include "platform/physics/Collider.h"
 #include "platform/physics/RigidBody.h"
 #include "platform/render/ParticleEffect.h"
-#include "scene/ObjectNames.h"
+#include "game/ObjectNames.h"
 
 using pf::SceneObject;
 
 namespace {
+
+using pf::setShown;
 
 /// A bought upgrade's percent chance against an integer draw 0..99 (no draw when not bought).
 bool RollChance(bool purchased, float chance) {
@@ -31,10 +34,6 @@ bool RollChance(bool purchased, float chance) {
 bool RollBelow(bool purchased, float chance) {
     if (!purchased) return false;
     return pf::Random::range(0.0f, 100.0f) < chance;
-}
-
-void show(SceneObject* o, bool on) {
-    if (o) o->setActive(on);
 }
 
 void play(pf::ParticleEffect* p) {
@@ -92,23 +91,23 @@ void ProjectileMechanics::onEnable() {
     returned_ = false;
     shrinking_ = false;
     if (isBeamOfLight) {
-        show(beamParticle_s, false);
-        show(beamParticle_ph, false);
+        setShown(beamParticle_s, false);
+        setShown(beamParticle_ph, false);
         if (collider2d) collider2d->setEnabled(false);
         isBeam_ph = false;
         isBeam_s = false;
     } else if (isPlazmaBall) {
         isPlazmaOn = true;
-        show(plazmaObject, true);
+        setShown(plazmaObject, true);
         play(plazmaParticle);
         startRoutine(MoveParticle());
     } else if (isElectricity) {
         object().setLocalRotation(static_cast<float>(pf::Random::range(0, -360)));
         play(electricityParticle);
     } else if (isDynamite) {
-        show(smallExplosion1Child, false);
-        show(smallExplosion2Child, false);
-        show(dynamiteIcon, true);
+        setShown(smallExplosion1Child, false);
+        setShown(smallExplosion2Child, false);
+        setShown(dynamiteIcon, true);
         if (dynamiteParticleChild) {
             const float s = SkillTree::explosionSize * 23.0f;
             dynamiteParticleChild->setLocalScale({s, s, s});
@@ -192,11 +191,11 @@ pf::Routine ProjectileMechanics::SetBack() {
 pf::Routine ProjectileMechanics::BeamStages(float t0) {
     co_await until(t0, 0.05f);
     if (object().compareTag("Beam_S")) {
-        show(beamParticle_s, true);
+        setShown(beamParticle_s, true);
         play(beam_s);
         isBeam_s = true;
     } else {
-        show(beamParticle_ph, true);
+        setShown(beamParticle_ph, true);
         play(beam_ph);
         isBeam_ph = true;
     }
@@ -291,9 +290,9 @@ pf::Routine ProjectileMechanics::DynamiteStages(float t0) {
     if (object().compareTag("Dynamite"))
         co_await until(t0, 0.4f);  // a stuck stick burns its fuse first
     else
-        show(dynamiteIcon, false);
-    show(dynamiteIcon, false);
-    show(dynamiteParticleChild, true);
+        setShown(dynamiteIcon, false);
+    setShown(dynamiteIcon, false);
+    setShown(dynamiteParticleChild, true);
     play(dynamiteParticle);
     if (audioManager) audioManager->Play("Dynamite");
     if (RollChance(SkillTree::dynamiteExplosionSpawnRock_purchased, SkillTree::chanceToSpawnRockFromExplosion))
@@ -305,8 +304,8 @@ pf::Routine ProjectileMechanics::DynamiteStages(float t0) {
         spawnProjectileScript->SelectRandomActiveRock(pf::Random::range(1, 3) == 2 ? 4 : 2);
     if (RollChance(SkillTree::dynamiteSpawn2SmallChance_purchased, SkillTree::spawn2DynamiteChance)) {
         co_await pf::Wait{0.3f};
-        show(smallExplosion1Child, true);
-        show(smallExplosion2Child, true);
+        setShown(smallExplosion1Child, true);
+        setShown(smallExplosion2Child, true);
         play(smallExplosion1);
         play(smallExplosion2);
         if (audioManager) audioManager->Play("Dynamite");

@@ -26,7 +26,7 @@
 #include "platform/physics/Collider.h"
 #include "platform/physics/RigidBody.h"
 #include "platform/render/SpriteRenderer.h"
-#include "scene/ObjectNames.h"
+#include "game/ObjectNames.h"
 
 using pf::SceneObject;
 using pf::Vec3;
@@ -36,52 +36,13 @@ namespace {
 constexpr float kBigRockHp = 3500.0f;
 constexpr int kPopUpCap = 430;
 
-Vec3 lerp(Vec3 a, Vec3 b, float t) { return {a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t, a.z + (b.z - a.z) * t}; }
-
-/// Lifetime counters of the rolled kinds, in material order.
-struct KindCounters {
-    int* chunk;
-    int* full;
-};
-const KindCounters kKindCounters[] = {
-    {&AllStats::goldChunkMined, &AllStats::fullGoldMined},
-    {&AllStats::copperChunkMined, &AllStats::fullCopperMined},
-    {&AllStats::ironChunkMined, &AllStats::fullIronMined},
-    {&AllStats::cobaltChunkMined, &AllStats::fullCobaltMined},
-    {&AllStats::uraniumChunkMined, &AllStats::fullUraniumMined},
-    {&AllStats::ismiumChunkMined, &AllStats::fullIsmiumMined},
-    {&AllStats::iridiumChunkMined, &AllStats::fullIridiumMined},
-    {&AllStats::painiteChunkMined, &AllStats::fullPainiteMined},
-};
-static_assert(std::size(kKindCounters) == run::kMetalCount);
-
-/// The eight full-rock chances, which some artifacts raise.
-float* const kFullChances[] = {
-    &SkillTree::fullGoldRockChance, &SkillTree::fullCopperRockChance, &SkillTree::fullIronRockChance,
-    &SkillTree::fullCobaltRockChance, &SkillTree::fullUraniumRockChance, &SkillTree::fullIsmiumRockChance,
-    &SkillTree::fullIridiumRockChance, &SkillTree::fullPainiteRockChance,
-};
-static_assert(std::size(kFullChances) == run::kMetalCount);
-
 run::RockChances currentChances() {
     run::RockChances c;
-    const bool unlocked[] = {true,
-                             SkillTree::spawnCopper_purchased,
-                             SkillTree::spawnIron_purchased,
-                             SkillTree::cobaltSpawn_purchased,
-                             SkillTree::uraniumSpawn_purchased,
-                             SkillTree::ismiumSpawn_purchased,
-                             SkillTree::iridiumSpawn_purchased,
-                             SkillTree::painiteSpawn_purchased};
-    static_assert(std::size(unlocked) == run::kMetalCount);
-    const float chunk[] = {SkillTree::goldRockChance,    SkillTree::copperRockChance, SkillTree::ironRockChance,
-                           SkillTree::cobaltRockChance,  SkillTree::uraniumRockChance, SkillTree::ismiumRockChance,
-                           SkillTree::iridiumRockChance, SkillTree::painiteRockChance};
-    static_assert(std::size(chunk) == run::kMetalCount);
-    for (int m = 1; m <= run::kMetalCount; ++m) {
-        c.unlocked[static_cast<std::size_t>(m)] = unlocked[m - 1];
-        c.chunk[static_cast<std::size_t>(m)] = chunk[m - 1];
-        c.full[static_cast<std::size_t>(m)] = *kFullChances[static_cast<std::size_t>(m - 1)];
+    for (const MetalRow& m : metalSheet()) {
+        const auto k = static_cast<std::size_t>(m.code());
+        c.unlocked[k] = m.unlocked();
+        c.chunk[k] = *m.chunkChance;
+        c.full[k] = *m.fullChance;
     }
     return c;
 }
@@ -98,13 +59,13 @@ void boneEffect() {
     SkillTree::reducePickaxeMineTime -= Artifacts::bonePickaxeIncrease;
 }
 void meteoriteEffect() {
-    for (float* c : kFullChances) *c *= 1.0f + Artifacts::meteoriteRockSpawnIncrease;
+    for (const MetalRow& m : metalSheet()) *m.fullChance *= 1.0f + Artifacts::meteoriteRockSpawnIncrease;
 }
 void runeEffect() {
     Artifacts::runeImproveAll = 0.05f;
     SkillTree::reducePickaxeMineTime -= 0.001f;
     SkillTree::improvedPickaxeStrength += 0.001f;
-    for (float* c : kFullChances) *c *= 1.0015f;
+    for (const MetalRow& m : metalSheet()) *m.fullChance *= 1.0015f;
 }
 void skullEffect() { SkillTree::totalRocksToSpawn += 10; }
 
@@ -162,9 +123,10 @@ void RockMechanics::onCreate() {
     goldenChest = find(run::kGoldenChestBody);
     goldenChestOpen = find(run::kGoldenChestOpen);
     for (std::size_t i = 0; i < metals.size(); ++i) {
-        metals[i].full = find(run::kMetals[i].fullBody);
-        metals[i].chunk = find(run::kMetals[i].chunk);
-        metals[i].broken = find(run::kMetals[i].brokenBody);
+        const MetalRow& m = metalSheet()[i];
+        metals[i].full = find(m.fullBody);
+        metals[i].chunk = find(m.chunkBody);
+        metals[i].broken = find(m.brokenBody);
     }
 }
 
@@ -233,14 +195,15 @@ void RockMechanics::SetRandomRocks() {
     currentActive = rock1;
     currentBroken = rock1Broken;
     currentChunkSprite = nullptr;
-    if (kind.material != run::Plain) {
-        const std::size_t m = static_cast<std::size_t>(kind.material - 1);
+    if (kind.material != Metal::None) {
+        const std::size_t m = static_cast<std::size_t>(MaterialCode(kind.material) - 1);
+        const MetalRow& row = metal(kind.material);
         if (kind.isChunk) {
-            ++*kKindCounters[m].chunk;
+            ++*row.chunksMined;
             Show(metals[m].chunk, true);
             currentChunkSprite = metals[m].chunk.sprite;
         } else {
-            ++*kKindCounters[m].full;
+            ++*row.fullsMined;
             currentActive = metals[m].full;
             currentBroken = metals[m].broken;
         }
@@ -288,7 +251,7 @@ pf::Routine RockMechanics::ScaleRock(float scaleToSize) {
     const Vec3 target{scaleToSize, scaleToSize, scaleToSize};
     float elapsed = 0.0f;
     while (elapsed < 0.18f) {
-        object().setLocalScale(lerp({}, target, std::clamp(elapsed / 0.18f, 0.0f, 1.0f)));
+        object().setLocalScale(pf::Vec3::lerp({}, target, std::clamp(elapsed / 0.18f, 0.0f, 1.0f)));
         elapsed += pf::Time::deltaTime();
         co_await pf::NextFrame{};
     }
@@ -304,14 +267,14 @@ pf::Routine RockMechanics::Squash(float half) {
     float elapsed = 0.0f;
     while (elapsed < half) {
         elapsed += pf::Time::deltaTime();
-        object().setLocalScale(lerp(originalScale, squeezed, std::clamp(elapsed / half, 0.0f, 1.0f)));
+        object().setLocalScale(pf::Vec3::lerp(originalScale, squeezed, std::clamp(elapsed / half, 0.0f, 1.0f)));
         co_await pf::NextFrame{};
     }
     object().setLocalScale(squeezed);
     elapsed = 0.0f;
     while (elapsed < half) {
         elapsed += pf::Time::deltaTime();
-        object().setLocalScale(lerp(squeezed, originalScale, std::clamp(elapsed / half, 0.0f, 1.0f)));
+        object().setLocalScale(pf::Vec3::lerp(squeezed, originalScale, std::clamp(elapsed / half, 0.0f, 1.0f)));
         co_await pf::NextFrame{};
     }
     object().setLocalScale(originalScale);

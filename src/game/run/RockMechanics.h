@@ -65,7 +65,7 @@ public:
         Visual full, chunk, broken;
     };
     Visual rock1, rock1Broken, chest, chestOpen, goldenChest, goldenChestOpen;
-    std::array<MetalVisuals, run::kMetalCount> metals{};
+    std::array<MetalVisuals, kMetalCount> metals{};
 
     // ---- state ----
     float rockHp = 0;

@@ -28,7 +28,6 @@ constexpr int kRockCap = 450;
 constexpr float kBobTime = 0.105f;
 constexpr float kBobHeight = 63.0f;
 
-Vec3 lerp(Vec3 a, Vec3 b, float t) { return {a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t, a.z + (b.z - a.z) * t}; }
 }  // namespace
 
 SceneObject* SetRockScreen::rowParentAt(int index) const {
@@ -157,13 +156,13 @@ pf::Routine SetRockScreen::TileUpAndDown(SceneObject* row) {
         float t = 0.0f;
         while (t < kBobTime) {
             t += pf::Time::deltaTime();
-            row->setLocalPosition(lerp(rest, top, std::clamp(t / kBobTime, 0.0f, 1.0f)));
+            row->setLocalPosition(pf::Vec3::lerp(rest, top, std::clamp(t / kBobTime, 0.0f, 1.0f)));
             co_await pf::NextFrame{};
         }
         t = 0.0f;
         while (t < kBobTime) {
             t += pf::Time::deltaTime();
-            row->setLocalPosition(lerp(top, rest, std::clamp(t / kBobTime, 0.0f, 1.0f)));
+            row->setLocalPosition(pf::Vec3::lerp(top, rest, std::clamp(t / kBobTime, 0.0f, 1.0f)));
             co_await pf::NextFrame{};
         }
         row->setLocalPosition(rest);

@@ -9,25 +9,24 @@
 #include "game/state/AllStats.h"
 #include "game/upgrades/SkillTree.h"
 #include "game/run/rules/RunSetupRules.h"
-#include "game/run/ShowHide.h"
 #include "game/state/MobileAndTesting.h"
 #include "game/state/ObjectPool.h"
+#include "platform/NullSafe.h"
 #include "platform/text/Text.h"
 #include "platform/Log.h"
 #include "platform/Random.h"
 #include "platform/Scene.h"
 
 using pf::SceneObject;
-using run::SetShown;
 
 void SetRockScreen::ResetBetweenTransitions() {
     // Hand shape.
     if (LevelMechanics::shapeShifter_chosen) {
-        for (SceneObject* c : {circleColl, squareColl, hexagonColl}) SetShown(c, false);
+        for (SceneObject* c : {circleColl, squareColl, hexagonColl}) pf::setShown(c, false);
         const int shape = pf::Random::range(1, 4);
-        SetShown(shape == 1 ? circleColl : shape == 2 ? squareColl : hexagonColl, true);
+        pf::setShown(shape == 1 ? circleColl : shape == 2 ? squareColl : hexagonColl, true);
     } else {
-        SetShown(circleColl, true);
+        pf::setShown(circleColl, true);
     }
 
     // Potions and their strengths.
@@ -42,7 +41,7 @@ void SetRockScreen::ResetBetweenTransitions() {
         {potion_doubleMaterialAndXPChance, &isPotionDoubleMaterialAndXPChance},
     };
     for (const PotionSlot& s : slots) {
-        SetShown(s.icon, false);
+        pf::setShown(s.icon, false);
         *s.flag = false;
     }
     potionMaterialWorthMore_increase = 0.0f;
@@ -53,13 +52,13 @@ void SetRockScreen::ResetBetweenTransitions() {
         const int drawn = pf::Random::range(1, 5);
         if (drawn >= 1 && drawn <= 4) {
             const PotionSlot& s = slots[drawn - 1];
-            SetShown(s.icon, true);
+            pf::setShown(s.icon, true);
             *s.flag = true;
         }
     }
     if (LevelMechanics::potionChugger_chosen) {
         for (const PotionSlot& s : slots) {
-            SetShown(s.icon, true);
+            pf::setShown(s.icon, true);
             *s.flag = true;
         }
     }
@@ -81,7 +80,7 @@ void SetRockScreen::ResetBetweenTransitions() {
 }
 
 void SetRockScreen::SetStuffBackToObjectPool() {
-    SetShown(allArtifactsParent, false);
+    pf::setShown(allArtifactsParent, false);
     pf::Scene& scene = object().scene();
     if (ObjectPool* pool = ObjectPool::instance) {
         for (SceneObject* rock : scene.findAllWithTag("Rock")) {
@@ -97,7 +96,7 @@ void SetRockScreen::SetStuffBackToObjectPool() {
             flower->setActive(false);
         }
     }
-    if (LevelMechanics::camper_chosen) SetShown(campfire, false);
+    if (LevelMechanics::camper_chosen) pf::setShown(campfire, false);
 }
 
 void SetRockScreen::FieldSetUp() {
@@ -106,7 +105,7 @@ void SetRockScreen::FieldSetUp() {
     if (LevelMechanics::camper_chosen)
         SetCampfire();
     else
-        SetShown(campfire, false);
+        pf::setShown(campfire, false);
     SetGoldenTouch();
     tileWaveNumber = 0;
 }
@@ -135,7 +134,7 @@ void SetRockScreen::SetFlowers() {
         PlaceOnRandomRow(*flower);
         flower->setLocalScale({0.075f, 0.075f, 0.0f});
     }
-    SetShown(totalFlowersObject, true);
+    pf::setShown(totalFlowersObject, true);
     if (totalFlowersText) totalFlowersText->setText("X" + std::to_string(placed));
 }
 
@@ -150,19 +149,19 @@ void SetRockScreen::SetGoldenTouch() {
     const bool desktop = !MobileAndTesting::isMobile;
     if (!LevelMechanics::goldenTouch_chosen) {
         isGoldenHand = false;
-        SetShown(goldenHand, desktop);
+        pf::setShown(goldenHand, desktop);
         return;
     }
     isGoldenHand = run::DrawGoldenTouch(LevelMechanics::midasTouchChance);
     if (isGoldenHand) ++AllStats::midasTouchSessions;
     const bool goldVisuals = isGoldenHand && !desktop;
     if (isGoldenHand && desktop) {
-        SetShown(normalCursorHand, true);
-        SetShown(goldenHand, true);
+        pf::setShown(normalCursorHand, true);
+        pf::setShown(goldenHand, true);
     } else {
-        SetShown(normalCursorHand, desktop);
-        SetShown(goldenHand, desktop);
+        pf::setShown(normalCursorHand, desktop);
+        pf::setShown(goldenHand, desktop);
     }
-    for (SceneObject* o : {circleNormal, hexagonNormal, squareNormal}) SetShown(o, !goldVisuals);
-    for (SceneObject* o : {circleGold, hexagonGold, squareGold}) SetShown(o, goldVisuals);
+    for (SceneObject* o : {circleNormal, hexagonNormal, squareNormal}) pf::setShown(o, !goldVisuals);
+    for (SceneObject* o : {circleGold, hexagonGold, squareGold}) pf::setShown(o, goldVisuals);
 }

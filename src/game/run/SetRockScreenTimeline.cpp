@@ -5,6 +5,7 @@
 
 #include "game/Scripts/Audio/AudioManager.h"
 #include "game/front/MainMenu.h"
+#include "game/front/effects/CircleTransition.h"
 #include "game/localization/LocalizationScript.h"
 #include "game/progression/LevelMechanics.h"
 #include "game/progression/TheAnvil.h"
@@ -18,9 +19,9 @@
 #include "game/state/AllStats.h"
 #include "game/upgrades/SkillTree.h"
 #include "game/run/rules/RunClockText.h"
-#include "game/run/ShowHide.h"
 #include "game/state/MobileAndTesting.h"
 #include "game/state/ObjectPool.h"
+#include "platform/NullSafe.h"
 #include "platform/render/Animation.h"
 #include "platform/text/Text.h"
 #include "platform/Camera.h"
@@ -32,13 +33,9 @@
 
 using pf::SceneObject;
 using pf::Vec3;
-using run::SetShown;
 
 namespace {
-constexpr float kCircleTime = 0.4f;
-constexpr float kCircleFull = 26.0f;
 
-Vec3 lerp(Vec3 a, Vec3 b, float t) { return {a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t, a.z + (b.z - a.z) * t}; }
 }  // namespace
 
 // ============================ life cycle ============================
@@ -55,13 +52,13 @@ void SetRockScreen::onCreate() {
 }
 
 void SetRockScreen::onStart() {
-    SetShown(handCollider, false);
+    pf::setShown(handCollider, false);
     startRoutine(Wait1Sec());
 }
 
 void SetRockScreen::onFrame() {
     const bool mobile = MobileAndTesting::isMobile;
-    if (mobile) SetShown(normalCursorHand, false);
+    if (mobile) pf::setShown(normalCursorHand, false);
     if (!mainCamera) mainCamera = pf::Camera::main();
     if (mobile && pf::Input::touchCount() == 0) return;  // the hand stays where the last finger left it
     if (handCollider && mainCamera) {
@@ -85,9 +82,9 @@ void SetRockScreen::PlaySound(const char* name) {
 
 void SetRockScreen::SetUiStuff() {
     oresPopedUp = false;
-    SetShown(bigRock, false);
-    SetShown(bigRockTiles, false);
-    for (SceneObject* o : {tiles, xpFrame, timeFrame, materialFrame, potionsFrame, endSessionBtn}) SetShown(o, true);
+    pf::setShown(bigRock, false);
+    pf::setShown(bigRockTiles, false);
+    for (SceneObject* o : {tiles, xpFrame, timeFrame, materialFrame, potionsFrame, endSessionBtn}) pf::setShown(o, true);
 }
 
 void SetRockScreen::Delvmoor_MainMenu() {
@@ -100,7 +97,7 @@ void SetRockScreen::StartWaveTutorialBtn() { startRoutine(TileWaveAnim()); }
 
 void SetRockScreen::BackToUpgradesOrKeepMining(bool backToUpgrades) {
     tileWaveNumber = 0;
-    SetShown(circleObject, false);
+    pf::setShown(circleObject, false);
     startRoutine(ScaleCircleCoroutine(true));
     pressEnding = false;
     startRoutine(ScaleCircleDownAgain(backToUpgrades));
@@ -120,9 +117,9 @@ void SetRockScreen::PressEndingBtn() {
     MainMenu::isInTheMine = false;
     MainMenu::isInArtifacts = false;
     if (endingScript) endingScript->SoundVolumeSet("MainMenuMusic", true, TheEnding::gameMusicFullVolume, 0.0f, 1.0f, true);
-    SetShown(bigRock, true);
-    SetShown(bigRockTiles, true);
-    for (SceneObject* o : {tiles, xpFrame, timeFrame, materialFrame, potionsFrame, endSessionBtn}) SetShown(o, false);
+    pf::setShown(bigRock, true);
+    pf::setShown(bigRockTiles, true);
+    for (SceneObject* o : {tiles, xpFrame, timeFrame, materialFrame, potionsFrame, endSessionBtn}) pf::setShown(o, false);
     pressEnding = true;
     isInEnding = true;
     startRoutine(ScaleCircleCoroutine(true));
@@ -135,18 +132,11 @@ void SetRockScreen::PressEndingBtn() {
 
 pf::Routine SetRockScreen::ScaleCircleCoroutine(bool grow) {
     MainMenu::isInTransition = true;
-    SetShown(circleObject, true);
-    SetShown(transitionBlock, true);
+    pf::setShown(circleObject, true);
+    pf::setShown(transitionBlock, true);
     PlaySound("Transition");
-    const Vec3 from = grow ? Vec3{0, 0, 0} : Vec3{kCircleFull, kCircleFull, kCircleFull};
-    const Vec3 to = grow ? Vec3{kCircleFull, kCircleFull, kCircleFull} : Vec3{0, 0, 0};
-    if (circleObject) circleObject->setLocalScale(from);
-    float elapsed = 0.0f;
-    while (elapsed < kCircleTime) {
-        elapsed += pf::Time::deltaTime();
-        if (circleObject) circleObject->setLocalScale(lerp(from, to, std::clamp(elapsed / kCircleTime, 0.0f, 1.0f)));
-        co_await pf::NextFrame{};
-    }
+    const float to = grow ? kCircleFull : 0.0f;
+    co_await ScaleCircle(circleObject, grow ? 0.0f : kCircleFull, to);
     // The menu music dips while the screen is covered, outside the finale.
     if (!isInEnding && endingScript) {
         const float full = TheEnding::gameMusicFullVolume;
@@ -165,34 +155,23 @@ pf::Routine SetRockScreen::ScaleCircleCoroutine(bool grow) {
         ResetBetweenTransitions();
         ShowRunOreCounters();
     }
-    if (circleObject) circleObject->setLocalScale(to);
+    if (circleObject) circleObject->setLocalScale({to, to, to});
     if (!grow) {
-        SetShown(transitionBlock, false);
-        SetShown(circleObject, false);
+        pf::setShown(transitionBlock, false);
+        pf::setShown(circleObject, false);
         MainMenu::isInTransition = false;
     }
 }
 
 void SetRockScreen::ShowRunOreCounters() {
-    struct Counter {
-        SceneObject* frame;
-        bool unlocked;
-        pf::Vec2 at;
-    };
-    const Counter counters[] = {
-        {copperOreFrame, SkillTree::spawnCopper_purchased, {-108.0f, -76.0f}},
-        {ironOreFrame, SkillTree::spawnIron_purchased, {108.7f, -76.0f}},
-        {cobaltOreFrame, SkillTree::cobaltSpawn_purchased, {-108.0f, -129.0f}},
-        {uraniumOre_frame, SkillTree::uraniumSpawn_purchased, {108.0f, -129.0f}},
-        {ismiumOre_frame, SkillTree::ismiumSpawn_purchased, {-108.0f, -182.0f}},
-        {iridiumOre_frame, SkillTree::iridiumSpawn_purchased, {108.0f, -182.0f}},
-        {painiteOre_frame, SkillTree::painiteSpawn_purchased, {-108.0f, -235.0f}},
-    };
-    for (const Counter& c : counters) SetShown(c.frame, false);
-    for (const Counter& c : counters) {
-        if (!c.frame) continue;
-        if (c.unlocked) c.frame->setActive(true);
-        c.frame->setLocalPosition({c.at.x, c.at.y, c.frame->localPosition().z});
+    // Gold's frame holds the others and is always shown.
+    const auto others = metalSheet().subspan<1>();
+    for (const MetalRow& m : others) pf::setShown(this->*m.runOreFrame, false);
+    for (const MetalRow& m : others) {
+        SceneObject* frame = this->*m.runOreFrame;
+        if (!frame) continue;
+        if (m.unlocked()) frame->setActive(true);
+        frame->setLocalPosition({m.runOreFrameAt.x, m.runOreFrameAt.y, frame->localPosition().z});
     }
 }
 
@@ -200,12 +179,12 @@ pf::Routine SetRockScreen::ScaleCircleDownAgain(bool backToUpgrades) {
     co_await pf::Wait{0.85f};
     startRoutine(ScaleCircleCoroutine(false));
     if (backToUpgrades) {
-        SetShown(mainMenu, true);
-        SetShown(backgroundDark, true);
+        pf::setShown(mainMenu, true);
+        pf::setShown(backgroundDark, true);
         SetStuffBackToObjectPool();
         co_return;
     }
-    for (SceneObject* o : {dustParticleParent, backgroundDark, mainMenu, timeIsUpFrame}) SetShown(o, false);
+    for (SceneObject* o : {dustParticleParent, backgroundDark, mainMenu, timeIsUpFrame}) pf::setShown(o, false);
     FieldSetUp();
     co_await pf::Wait{0.6f};
     if (pressEnding)
@@ -229,7 +208,7 @@ pf::Routine SetRockScreen::StartTimer() {
 
     isInMiningSession = true;
     pf::Cursor::setVisible(false);
-    SetShown(handCollider, true);
+    pf::setShown(handCollider, true);
     if (MobileAndTesting::isMobile && handCollider) handCollider->setLocalPosition({-1439.0f, 900.0f, 0.0f});
     StartRunTimers();
 
@@ -301,13 +280,13 @@ pf::Routine SetRockScreen::SpawnMineOrTimesUpText(bool isStart) {
         if (isInEnding && AnyLightningSUpgrade() && spawnProjectilesScript) spawnProjectilesScript->SpawnLightningS();
     } else {
         if (textFrameText) textFrameText->setText("<wave>" + LocalizationScript::outOfTime + "</wave>");
-        SetShown(handCollider, false);
+        pf::setShown(handCollider, false);
         PlaySound("OutOfTime");
     }
     SceneObject* frame = textFrameAnim ? &textFrameAnim->object() : nullptr;
     SceneObject* text = textFrameText ? &textFrameText->object() : nullptr;
-    SetShown(frame, true);
-    SetShown(text, true);
+    pf::setShown(frame, true);
+    pf::setShown(text, true);
     if (textFrameAnim) textFrameAnim->play("TextFrameAnim");
     co_await pf::Wait{0.3f};
     co_await pf::Wait{0.45f};
@@ -317,10 +296,10 @@ pf::Routine SetRockScreen::SpawnMineOrTimesUpText(bool isStart) {
     } else {
         co_await pf::Wait{0.37f};
     }
-    SetShown(frame, false);
-    SetShown(text, false);
+    pf::setShown(frame, false);
+    pf::setShown(text, false);
     if (pressEnding) {
-        SetShown(handCollider, true);
+        pf::setShown(handCollider, true);
         isInMiningSession = true;
         pf::Cursor::setVisible(false);
     }

@@ -16,7 +16,7 @@
 #include "platform/SceneLookup.h"
 #include "platform/SceneObject.h"
 #include "platform/Time.h"
-#include "scene/ObjectNames.h"
+#include "game/ObjectNames.h"
 
 using pf::SceneObject;
 

@@ -16,6 +16,7 @@
 #include "game/state/FormatNumbers.h"
 #include "game/state/GoldAndOreMechanics.h"
 #include "game/upgrades/SkillTree.h"
+#include "platform/NullSafe.h"
 #include "platform/Random.h"
 #include "platform/Scene.h"
 #include "platform/SceneLookup.h"
@@ -23,20 +24,17 @@
 #include "platform/render/Animation.h"
 #include "platform/text/NumberFormat.h"
 #include "platform/text/Text.h"
-#include "scene/ObjectNames.h"
+#include "game/ObjectNames.h"
 
 using pf::SceneObject;
 
 namespace {
 
-void show(SceneObject* o, bool on) {
-    if (o) o->setActive(on);
-}
-void show(pf::Text* t, bool on) {
+using pf::setShown;
+using pf::setText;
+
+void setShown(pf::Text* t, bool on) {
     if (t) t->object().setActive(on);
-}
-void setText(pf::Text* t, std::string s) {
-    if (t) t->setText(std::move(s));
 }
 void place(SceneObject* o, float x, float y) {
     if (o) o->setLocalPosition({x, y, 0});
@@ -47,25 +45,6 @@ void placeScaled(SceneObject* o, float x, float y, float s) {
     o->setLocalScale({s, s, 0});
 }
 
-// The frame's layout by the number of unlocked metals (rows 1..8).
-struct LayoutRow {
-    float headingsY;
-    float oreX, columnsY, ownedX;
-    float columnScale;
-    float xpTextY, xpTextScale;
-    float xpParentY, xpParentScale;
-};
-constexpr LayoutRow kLayout[] = {
-    {156, -397, 79, 330, 10, -51, 1.2f, -121, 13},
-    {173, -398, 96, 326, 10, -73, 1.12f, -143, 12.3f},
-    {173, -396, 109, 337, 8.7f, -92, 1, -159, 10.6f},
-    {197, -392, 133, 337, 7.9f, -97, 0.98f, -164, 10.6f},
-    {203, -391, 144, 342, 7, -108, 0.98f, -175, 10.6f},
-    {208, -389, 152, 343, 6.5f, -124, 0.88f, -183, 9.54f},
-    {208, -387, 150, 345, 6.04f, -136, 0.8f, -189, 8.7f},
-    {203, -386, 156, 347, 5.3f, -148, 0.74f, -191, 8},
-};
-static_assert(std::size(kLayout) == popups::kMetalCount);
 
 std::string formatRoll(int roll, bool hit) {
     std::string s = LocalizationScript::rolled + " " + std::to_string(roll);
@@ -100,21 +79,21 @@ void TimeIsUpFrame::Pop() {
 
 void TimeIsUpFrame::ShowRow(int materialType, bool on) {
     const auto i = static_cast<std::size_t>(materialType - 1);
-    show(chunksMined[i], on);
-    show(barsCrafted[i], on);
-    show(barsOwned[i], on);
+    setShown(chunksMined[i], on);
+    setShown(barsCrafted[i], on);
+    setShown(barsOwned[i], on);
 }
 
 void TimeIsUpFrame::SetAllMaterialTextsInactive() {
-    for (int type = 1; type <= popups::kMetalCount; ++type) ShowRow(type, false);
-    show(resourcesGatheredText, false);
-    show(resourcesCraftedText, false);
-    show(totalResourcesText, false);
-    show(xpParent, false);
-    show(xpGathereredText, false);
-    show(miningSessionDoneText, false);
-    show(levelUpText, false);
-    show(didLevelUpTalentPointsParent, false);
+    for (int type = 1; type <= kMetalCount; ++type) ShowRow(type, false);
+    setShown(resourcesGatheredText, false);
+    setShown(resourcesCraftedText, false);
+    setShown(totalResourcesText, false);
+    setShown(xpParent, false);
+    setShown(xpGathereredText, false);
+    setShown(miningSessionDoneText, false);
+    setShown(levelUpText, false);
+    setShown(didLevelUpTalentPointsParent, false);
 }
 
 double TimeIsUpFrame::CraftOres(double ore, pf::Text* barsCraftedText, int materialType) {
@@ -138,7 +117,8 @@ void TimeIsUpFrame::LayOut(int n, bool levelUp) {
     if (xpGathereredText) xpGathereredText->setLocalPosition({xpX, xpGathereredText->localPosition().y, 0});
     if (xpParent) xpParent->setLocalPosition({xpX, xpParent->localPosition().y, 0});
     if (n < 1 || n > 8) return;
-    const LayoutRow& r = kLayout[static_cast<std::size_t>(n - 1)];
+    // The frame's layout by the number of unlocked metals: the row of the last one.
+    const ResultsLayout& r = metalSheet()[static_cast<std::size_t>(n - 1)].resultsLayout;
     place(resourcesGatheredText, -370, r.headingsY);
     place(resourcesCraftedText, 0, r.headingsY);
     place(totalResourcesText, 370, r.headingsY);
@@ -173,13 +153,13 @@ pf::Routine TimeIsUpFrame::OpenTimeIsOutFrame() {
     }
     bool d100Hit = false;
     if (LevelMechanics::d100_chosen) {
-        show(D100, true);
+        setShown(D100, true);
         const int roll = pf::Random::range(1, 101);
         d100Hit = IsD100Hit(roll);
         if (d100Hit) ++AllStats::d100Rolls;
         setText(D100text, formatRoll(roll, d100Hit));
     } else {
-        show(D100, false);
+        setShown(D100, false);
     }
     SetAllMaterialTextsInactive();
     for (SceneObject* heading : {resourcesGatheredText, resourcesCraftedText, totalResourcesText})
@@ -189,35 +169,35 @@ pf::Routine TimeIsUpFrame::OpenTimeIsOutFrame() {
     const int n = SkillTree::totalMaterialRocksSpawning;
     LayOut(n, levelUp);
     if (d100Hit)
-        for (int type = 1; type <= popups::kMetalCount; ++type) *GoldAndOreMechanics::OreCounter(type) *= 5;
+        for (int type = 1; type <= kMetalCount; ++type) *GoldAndOreMechanics::OreCounter(type) *= 5;
     SetRockScreen::oresPopedUp = true;
-    for (int type = 1; type <= popups::kMetalCount; ++type)
+    for (int type = 1; type <= kMetalCount; ++type)
         setText(chunksMined[static_cast<std::size_t>(type - 1)],
                 FormatNumbers::FormatPoints(*GoldAndOreMechanics::OreCounter(type)));
-    for (int type = 1; type <= popups::kMetalCount; ++type)
-        if (popups::IsMetalUnlocked(type))
+    for (int type = 1; type <= kMetalCount; ++type)
+        if (IsMetalUnlocked(type))
             CraftOres(*GoldAndOreMechanics::OreCounter(type), barsCrafted[static_cast<std::size_t>(type - 1)], type);
-    for (int type = 1; type <= popups::kMetalCount; ++type)
+    for (int type = 1; type <= kMetalCount; ++type)
         setText(barsOwned[static_cast<std::size_t>(type - 1)],
                 FormatNumbers::FormatPoints(*GoldAndOreMechanics::BarCounter(type)));
     if (goldAndOreScript) goldAndOreScript->SetTotalResourcesText();
     const float w = RevealInterval(n);
-    show(upgradeButton, false);
-    show(keepMiningButton, false);
-    show(timeIsUpFrame, true);
+    setShown(upgradeButton, false);
+    setShown(keepMiningButton, false);
+    setShown(timeIsUpFrame, true);
     if (timeIsUpAnimFrame) timeIsUpAnimFrame->play();
     co_await pf::Wait{w};
 
-    show(miningSessionDoneText, true);
+    setShown(miningSessionDoneText, true);
     Pop();
     co_await pf::Wait{w};
-    show(resourcesGatheredText, true);
-    show(resourcesCraftedText, true);
-    show(totalResourcesText, true);
+    setShown(resourcesGatheredText, true);
+    setShown(resourcesCraftedText, true);
+    setShown(totalResourcesText, true);
     Pop();
     co_await pf::Wait{w};
-    for (int type = 1; type <= popups::kMetalCount; ++type) {
-        if (!popups::IsMetalUnlocked(type)) continue;
+    for (int type = 1; type <= kMetalCount; ++type) {
+        if (!IsMetalUnlocked(type)) continue;
         ShowRow(type, true);
         Pop();
         co_await pf::Wait{w};
@@ -226,17 +206,17 @@ pf::Routine TimeIsUpFrame::OpenTimeIsOutFrame() {
     setText(xpGainedThisRound_text,
             pf::compose(texts::get("xpGainedValue", std::max(1, LocalizationScript::SetFlagLanguage())),
                         FormatNumbers::FormatPoints(static_cast<double>(LevelMechanics::xpThisRound * 100.0f))));
-    show(xpGathereredText, true);
-    show(levelUpText, levelUp);
+    setShown(xpGathereredText, true);
+    setShown(levelUpText, levelUp);
     Pop();
     co_await pf::Wait{w};
-    show(xpParent, true);
-    show(didLevelUpTalentPointsParent, levelUp);
+    setShown(xpParent, true);
+    setShown(didLevelUpTalentPointsParent, levelUp);
     Pop();
     co_await pf::Wait{w};
     if (!Tutorial::pressedOkCraftingTurotialFrame && tutorialScript) tutorialScript->SetTutorial(1);
-    show(upgradeButton, true);
-    show(keepMiningButton, true);
+    setShown(upgradeButton, true);
+    setShown(keepMiningButton, true);
     Pop();
     Achievements::CheckAch();
 }

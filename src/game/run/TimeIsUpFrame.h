@@ -36,9 +36,9 @@ class AudioManager;
     X(resourcesCrafted_parent, pf::SceneObject*)                                      \
     X(totalResources_parent, pf::SceneObject*)                                        \
     /* Row texts per metal in material order: ore mined, bars crafted, bars owned. */ \
-    X(chunksMined, std::array<pf::Text*, popups::kMetalCount>)                        \
-    X(barsCrafted, std::array<pf::Text*, popups::kMetalCount>)                        \
-    X(barsOwned, std::array<pf::Text*, popups::kMetalCount>)                          \
+    X(chunksMined, std::array<pf::Text*, kMetalCount>)                        \
+    X(barsCrafted, std::array<pf::Text*, kMetalCount>)                        \
+    X(barsOwned, std::array<pf::Text*, kMetalCount>)                          \
     X(xpGathereredText, pf::SceneObject*)                                             \
     X(xpParent, pf::SceneObject*)                                                     \
     X(xpGainedThisRound_text, pf::Text*)                                              \

@@ -7,11 +7,14 @@
 #include "game/progression/LevelMechanics.h"
 #include "game/state/FormatNumbers.h"
 #include "game/upgrades/SkillTree.h"
+#include "platform/NullSafe.h"
 #include "platform/SceneObject.h"
 #include "platform/text/NumberFormat.h"
 #include "platform/text/Text.h"
 
 namespace {
+
+using pf::setShown;
 
 // Counts are plain whole numbers; amounts use the big-number text; experience
 // is kept in hundredths of what the player sees.
@@ -20,10 +23,6 @@ std::string ValueText(double v) { return FormatNumbers::FormatPoints(v); }
 std::string ValueText(float experience) {
     float shown = experience * 100.0f;
     return FormatNumbers::FormatPoints(static_cast<double>(shown));
-}
-
-void Show(pf::SceneObject* o, bool on) {
-    if (o) o->setActive(on);
 }
 
 }  // namespace
@@ -44,8 +43,8 @@ void AllStats::CheckQuestionMarkText() {
 #define ALLSTATS_GATE(stem, gate)          \
     {                                      \
         const bool open = (gate);          \
-        Show(stem##_leftText, open);       \
-        Show(stem##_questionmark, !open);  \
+        setShown(stem##_leftText, open);       \
+        setShown(stem##_questionmark, !open);  \
     }
     ALLSTATS_GATED_ROWS(ALLSTATS_GATE)
 #undef ALLSTATS_GATE

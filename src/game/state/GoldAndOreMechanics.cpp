@@ -12,6 +12,7 @@
 #include "game/state/Metals.h"
 #include "game/upgrades/SkillTree.h"
 #include "platform/Math.h"
+#include "platform/NullSafe.h"
 #include "platform/Random.h"
 #include "platform/SceneObject.h"
 #include "platform/Time.h"
@@ -20,37 +21,9 @@
 
 namespace {
 
+using pf::setText;
+
 using Ledger = GoldAndOreMechanics;
-
-// One row per metal, in material order (index = type code - 1).
-struct LedgerMetal {
-    double* ore;
-    double* bars;
-    pf::Text* Ledger::*oreText;
-    pf::Text* Ledger::*barText;
-};
-const LedgerMetal kLedgerMetals[] = {
-    {&Ledger::totalGoldore, &Ledger::totalGoldBars, &Ledger::goldText_MineScreen, &Ledger::goldBarText_mainMenu},
-    {&Ledger::totalCopperOre, &Ledger::totalCopperBars, &Ledger::copperText_MineScreen, &Ledger::copperBarText_mainMenu},
-    {&Ledger::totalIronOre, &Ledger::totalIronBars, &Ledger::ironText_MineScreen, &Ledger::ironBarText_mainMenu},
-    {&Ledger::totalCobaltOre, &Ledger::totalCobaltBars, &Ledger::cobaltText_MineScreen, &Ledger::cobaltBarText_mainMenu},
-    {&Ledger::totalUraniumOre, &Ledger::totalUraniumBars, &Ledger::uraniumText_MineScreen,
-     &Ledger::uraniumBarText_mainMenu},
-    {&Ledger::totalIsmiumOre, &Ledger::totalIsmiumBar, &Ledger::ismiumText_MineScreen, &Ledger::ismiumBarText_mainMenu},
-    {&Ledger::totalIridiumOre, &Ledger::totalIridiumBars, &Ledger::iridiumText_MineScreen,
-     &Ledger::iridiumBarText_mainMenu},
-    {&Ledger::totalPainiteOre, &Ledger::totalPainiteBars, &Ledger::painiteText_MineScreen,
-     &Ledger::painiteBarText_mainMenu},
-};
-static_assert(std::size(kLedgerMetals) == kMetalCount);
-
-const LedgerMetal* MetalOf(int materialType) {
-    return materialType >= 1 && materialType <= kMetalCount ? &kLedgerMetals[materialType - 1] : nullptr;
-}
-
-void SetText(pf::Text* text, std::string value) {
-    if (text) text->setText(std::move(value));
-}
 
 /// Worth of an amount, formed in single precision as the game always has.
 double Worth(int amount) {
@@ -76,27 +49,27 @@ void SetScale(pf::Text* text, float s) {
 }  // namespace
 
 double* GoldAndOreMechanics::OreCounter(int materialType) {
-    const LedgerMetal* m = MetalOf(materialType);
+    const MetalRow* m = metalByCode(materialType);
     return m ? m->ore : nullptr;
 }
 
 double* GoldAndOreMechanics::BarCounter(int materialType) {
-    const LedgerMetal* m = MetalOf(materialType);
+    const MetalRow* m = metalByCode(materialType);
     return m ? m->bars : nullptr;
 }
 
 pf::Text* GoldAndOreMechanics::OreText(int materialType) const {
-    const LedgerMetal* m = MetalOf(materialType);
+    const MetalRow* m = metalByCode(materialType);
     return m ? this->*(m->oreText) : nullptr;
 }
 
 pf::Text* GoldAndOreMechanics::BarText(int materialType) const {
-    const LedgerMetal* m = MetalOf(materialType);
+    const MetalRow* m = metalByCode(materialType);
     return m ? this->*(m->barText) : nullptr;
 }
 
 void GoldAndOreMechanics::remapReferences(const pf::CloneMap& map) {
-    for (const LedgerMetal& m : kLedgerMetals) {
+    for (const MetalRow& m : metalSheet()) {
         this->*(m.oreText) = map.fix(this->*(m.oreText));
         this->*(m.barText) = map.fix(this->*(m.barText));
     }
@@ -119,7 +92,7 @@ pf::Routine GoldAndOreMechanics::Wait() {
 void GoldAndOreMechanics::onFrame() {
     if (!checkUpdate) return;
     // Spenders may leave a total below zero; it never stays there.
-    for (const LedgerMetal& m : kLedgerMetals)
+    for (const MetalRow& m : metalSheet())
         if (*m.bars < 0) *m.bars = 0;
 }
 
@@ -150,16 +123,16 @@ void GoldAndOreMechanics::GiveMaterialOre(int materialType, int materialAmount) 
         AllStats::doubleOreGained += 1;
     }
     double worth = Worth(amount);
-    if (const LedgerMetal* m = MetalOf(materialType)) {
+    if (const MetalRow* m = metalByCode(materialType)) {
         *m->ore += worth;
-        SetText(this->*(m->oreText), FormatNumbers::FormatPoints(*m->ore));
+        setText(this->*(m->oreText), FormatNumbers::FormatPoints(*m->ore));
     }
     AllStats::oresMined += worth;
 }
 
 void GoldAndOreMechanics::GiveGoldBar(int materialAmount, int materialType) {
     double worth = Worth(materialAmount);
-    if (const LedgerMetal* m = MetalOf(materialType)) {
+    if (const MetalRow* m = metalByCode(materialType)) {
         *m->bars += worth;
         ScaleTotalGoldText(this->*(m->barText));
     }
@@ -168,7 +141,7 @@ void GoldAndOreMechanics::GiveGoldBar(int materialAmount, int materialType) {
 }
 
 void GoldAndOreMechanics::SetTotalResourcesText() {
-    for (const LedgerMetal& m : kLedgerMetals) SetText(this->*(m.barText), FormatNumbers::FormatPoints(*m.bars));
+    for (const MetalRow& m : metalSheet()) setText(this->*(m.barText), FormatNumbers::FormatPoints(*m.bars));
 }
 
 void GoldAndOreMechanics::ScaleTotalGoldText(pf::Text* text) {
@@ -203,18 +176,18 @@ pf::Routine GoldAndOreMechanics::ScaleGoldTextAnim(pf::Text* textToScale, float 
 }
 
 void GoldAndOreMechanics::ResetStuff() {
-    for (const LedgerMetal& m : kLedgerMetals) *m.ore = 0;
-    for (const LedgerMetal& m : kLedgerMetals) SetText(this->*(m.oreText), pf::NumberFormat::fixed(*m.ore, 0));
+    for (const MetalRow& m : metalSheet()) *m.ore = 0;
+    for (const MetalRow& m : metalSheet()) setText(this->*(m.oreText), pf::NumberFormat::fixed(*m.ore, 0));
 }
 
 void GoldAndOreMechanics::ResetBars() {
-    for (const LedgerMetal& m : kLedgerMetals) *m.bars = kStartingBars;
+    for (const MetalRow& m : metalSheet()) *m.bars = kStartingBars;
     SetTotalResourcesText();
 }
 
 void GoldAndOreMechanics::TestingButtons(int buttonType) {
     auto addToEvery = [](double amount) {
-        for (const LedgerMetal& m : kLedgerMetals) *m.bars += amount;
+        for (const MetalRow& m : metalSheet()) *m.bars += amount;
     };
     switch (buttonType) {
         case 1: totalGoldBars += 2000; break;
@@ -224,7 +197,7 @@ void GoldAndOreMechanics::TestingButtons(int buttonType) {
         case 5: addToEvery(1000000); break;
         case 6: LevelMechanics::totalTalentPoints += 10; break;
         default:
-            for (const LedgerMetal& m : kLedgerMetals) *m.bars = 0;
+            for (const MetalRow& m : metalSheet()) *m.bars = 0;
             break;
     }
 }

@@ -9,38 +9,20 @@
 #include "game/upgrades/SkillTree.h"
 #include "game/upgrades/SkillTreeDrag.h"
 #include "game/upgrades/economy/UpgradeCatalogue.h"
+#include "game/ObjectNames.h"
 #include "platform/Input.h"
+#include "platform/NullSafe.h"
 #include "platform/SceneObject.h"
 #include "platform/text/NumberFormat.h"
 #include "platform/text/Text.h"
 #include "platform/ui/PointerEvent.h"
 #include "platform/ui/UiModule.h"
-#include "scene/ObjectNames.h"
 
 namespace {
 
+using pf::setShown;
+
 /// Per metal, in material order: the node's flag, the frame's icon and the static flag.
-struct MetalSlots {
-    bool Tooltip::*nodeFlag;
-    pf::SceneObject* Tooltip::*icon;
-    bool* hovered;
-};
-const MetalSlots kMetalSlots[] = {
-    {&Tooltip::goldPrice, &Tooltip::goldIcon, &Tooltip::goldPriceST},
-    {&Tooltip::copperPrice, &Tooltip::copperIcon, &Tooltip::copperPriceST},
-    {&Tooltip::ironPrice, &Tooltip::ironIcon, &Tooltip::ironPriceST},
-    {&Tooltip::cobaltPrice, &Tooltip::cobaltIcon, &Tooltip::cobaltPriceST},
-    {&Tooltip::uraniumPrice, &Tooltip::uraniumIcon, &Tooltip::uraniumPriceST},
-    {&Tooltip::ismiumPrice, &Tooltip::ismiumIcon, &Tooltip::ismiumPriceST},
-    {&Tooltip::iridiumPrice, &Tooltip::iridiumIcon, &Tooltip::iridiumPriceST},
-    {&Tooltip::painitePrice, &Tooltip::painiteIcon, &Tooltip::painitePriceST},
-};
-static_assert(std::size(kMetalSlots) == kMetalCount, "one slot per metal");
-
-void show(pf::SceneObject* o, bool on) {
-    if (o) o->setActive(on);
-}
-
 void moveTo(pf::SceneObject* o, float x, float y) {
     if (o) o->setWorldPosition({x, y, 0});
 }
@@ -90,22 +72,20 @@ void Tooltip::EnterTreeNode(pf::Vec3 at) {
     const bool desktop = !MobileAndTesting::isMobile;
     if (!desktop) SkillTree::pressedPurchaseMobile = false;
 
-    for (const MetalSlots& m : kMetalSlots) {
-        show(this->*m.icon, false);
-        *m.hovered = false;
+    for (const MetalRow& m : metalSheet()) {
+        setShown(this->*m.tooltipIcon, false);
+        *m.currencyFlag = false;
     }
-    show(oreDarkIcon, false);
-    for (const MetalSlots& m : kMetalSlots) {
-        if (this->*m.nodeFlag) {
-            show(this->*m.icon, true);
-            *m.hovered = true;
+    setShown(oreDarkIcon, false);
+    for (const MetalRow& m : metalSheet()) {
+        if (this->*m.nodePrice) {
+            setShown(this->*m.tooltipIcon, true);
+            *m.currencyFlag = true;
         }
     }
     // A currency whose rocks cannot be mined yet gets the dark ore mark.
-    for (int i = 1; i < kMetalCount; ++i) {
-        const bool* unlocked = MetalUnlockFlag(kMetals[i]);
-        if (*kMetalSlots[i].hovered && unlocked && !*unlocked) show(oreDarkIcon, true);
-    }
+    for (const MetalRow& m : metalSheet())
+        if (*m.currencyFlag && !m.unlocked()) setShown(oreDarkIcon, true);
 
     const float* offsets = isFinalUpgrade ? kFinalNodeOffsets : kNodeOffsets;
     scale1 = offsets[0];
@@ -121,7 +101,7 @@ void Tooltip::EnterTreeNode(pf::Vec3 at) {
 
     if (desktop) {
         skillTreeToolTipPos = {at.x, at.y};
-        show(skillTreeTooltip, true);
+        setShown(skillTreeTooltip, true);
     }
 }
 
@@ -150,14 +130,14 @@ void Tooltip::EnterMineButton(pf::Vec3 at) {
         if (locScript) locScript->TheMineTexts(true);
         if (desktop && theMineTimeTooltip) {
             moveTo(theMineTimeTooltip, at.x, at.y + 1.7f);
-            show(theMineTimeTooltip, true);
+            setShown(theMineTimeTooltip, true);
         }
     }
     if (isMineOreBtn) {
         if (locScript) locScript->TheMineTexts(false);
         if (desktop && theMineOreTooltip) {
             moveTo(theMineOreTooltip, at.x, at.y + 1.7f);
-            show(theMineOreTooltip, true);
+            setShown(theMineOreTooltip, true);
         }
     }
 }
@@ -169,17 +149,17 @@ void Tooltip::EnterArtifact(pf::Vec3 at) {
     if (locScript) locScript->ArtifactsTooltipText(artifactNumber);
     if (!MobileAndTesting::isMobile) {
         moveTo(artifactTooltip, at.x, at.y + 1.6f);
-        show(artifactTooltip, true);
+        setShown(artifactTooltip, true);
     }
 }
 
 void Tooltip::EnterPotion(pf::Vec3 at) {
     moveTo(potionTooltip, at.x - 2.72f, at.y - 0.5f);
-    show(potionTooltip, true);
-    show(potions1, false);
-    show(potions2, false);
-    show(potion3, false);
-    show(potion4, false);
+    setShown(potionTooltip, true);
+    setShown(potions1, false);
+    setShown(potions2, false);
+    setShown(potion3, false);
+    setShown(potion4, false);
     struct PotionRow {
         const char* objectName;
         const char* potionId;
@@ -194,7 +174,7 @@ void Tooltip::EnterPotion(pf::Vec3 at) {
     for (const PotionRow& p : kPotions) {
         if (object().name() != p.objectName) continue;
         if (locScript) locScript->PotionText(p.potionId);
-        show(this->*p.picture, true);
+        setShown(this->*p.picture, true);
     }
 }
 
@@ -204,14 +184,14 @@ void Tooltip::EnterTalentCard(pf::Vec3 at) {
     if (locScript) locScript->TalentTexts(talentNumber);
     if (!MobileAndTesting::isMobile) {
         moveTo(talentTooltp, at.x + 2.9f, y);
-        show(talentTooltp, true);
+        setShown(talentTooltp, true);
     }
 }
 
 void Tooltip::EnterTalentLevel(pf::Vec3 at) {
     if (MobileAndTesting::isMobile) return;
     moveTo(talentLevelTooltip, at.x, at.y - 1.1f);
-    show(talentLevelTooltip, true);
+    setShown(talentLevelTooltip, true);
 }
 
 void Tooltip::EnterFlower(pf::Vec3 at) {
@@ -222,31 +202,31 @@ void Tooltip::EnterFlower(pf::Vec3 at) {
         flowerBuffText->setText(pf::compose(texts::get("tooltip.flowerBuff", language), bonus));
     }
     moveTo(flowerTooltip, at.x + 1.4f, at.y + 1.1f);
-    show(flowerTooltip, true);
+    setShown(flowerTooltip, true);
 }
 
 void Tooltip::EnterMineInfo(pf::Vec3 at) {
     if (MobileAndTesting::isMobile) return;
     moveTo(infoTooltip, at.x - 3.3f, at.y - 0.65f);
-    show(infoTooltip, true);
+    setShown(infoTooltip, true);
 }
 
 void Tooltip::onPointerExit(const pf::PointerEvent& e) {
-    if (isPotion) show(potionTooltip, false);
+    if (isPotion) setShown(potionTooltip, false);
     if (MobileAndTesting::isMobile) return;
     // On a desktop the frames follow the mouse. A held mouse button also comes
     // as a finger, which leaves the element when the button is let go while the
     // mouse still rests on it (a node just bought shows its new values there):
     // that leaving closes nothing.
     if (e.touch && MouseRestsOn(object())) return;
-    if (isSkillTreeBtn) show(skillTreeTooltip, false);
+    if (isSkillTreeBtn) setShown(skillTreeTooltip, false);
     if (isTheMineBtn) {
-        show(theMineTimeTooltip, false);
-        show(theMineOreTooltip, false);
+        setShown(theMineTimeTooltip, false);
+        setShown(theMineOreTooltip, false);
     }
-    if (isArtifact) show(artifactTooltip, false);
-    if (isLeftTalent) show(talentTooltp, false);
-    if (isTalentLevelText) show(talentLevelTooltip, false);
-    if (isFlower) show(flowerTooltip, false);
-    if (isTheMineInfo) show(infoTooltip, false);
+    if (isArtifact) setShown(artifactTooltip, false);
+    if (isLeftTalent) setShown(talentTooltp, false);
+    if (isTalentLevelText) setShown(talentLevelTooltip, false);
+    if (isFlower) setShown(flowerTooltip, false);
+    if (isTheMineInfo) setShown(infoTooltip, false);
 }

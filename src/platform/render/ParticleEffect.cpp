@@ -11,6 +11,30 @@ namespace {
 constexpr float kDegToRad = 0.017453292519943295f;
 }
 
+void ParticleEffect::configure(const Def& d) {
+    duration = d.duration;
+    looping = d.looping;
+    playOnEnable = d.playOnEnable;
+    burst = d.burst;
+    rate = d.rate;
+    speedMin = d.speedMin;
+    speedMax = d.speedMax;
+    lifetimeMin = d.lifetimeMin;
+    lifetimeMax = d.lifetimeMax;
+    sizeMin = d.sizeMin;
+    sizeMax = d.sizeMax;
+    startColor = d.startColor;
+    endColor = d.endColor;
+    gravity = d.gravity;
+    directionDegrees = d.directionDegrees;
+    spreadDegrees = d.spreadDegrees;
+    emitRadius = d.emitRadius;
+    maxParticles = d.maxParticles;
+    stopAction = d.stopAction;
+    sprites = d.sprites;
+    sortingOrder = d.sortingOrder;
+}
+
 void ParticleEffect::setSprite(int slot, std::string spriteId) {
     if (slot < 0) return;
     if (sprites.size() <= static_cast<std::size_t>(slot)) sprites.resize(static_cast<std::size_t>(slot) + 1);

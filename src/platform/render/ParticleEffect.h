@@ -39,6 +39,33 @@ public:
         int frame;    ///< index into sprites
     };
 
+    /// Every setting at once, the way a scene builder writes an effect:
+    /// `effect.configure({.duration = 0.1f, .burst = 14, .rate = 0, ...})`.
+    /// Fields left out keep the defaults of a new effect; the order is the
+    /// settings' order below.
+    struct Def {
+        float duration = 1;
+        bool looping = false;
+        bool playOnEnable = false;
+        int burst = 0;
+        float rate = 10;
+        float speedMin = 1, speedMax = 1;
+        float lifetimeMin = 1, lifetimeMax = 1;
+        float sizeMin = 0.1f, sizeMax = 0.1f;
+        Color startColor = Color::white();
+        Color endColor = Color::white();
+        Vec2 gravity{0, 0};
+        float directionDegrees = 90;
+        float spreadDegrees = 360;
+        float emitRadius = 0;
+        int maxParticles = 500;
+        StopAction stopAction = StopAction::None;
+        std::vector<std::string> sprites;
+        int sortingOrder = 0;
+    };
+    /// Takes every setting of the definition.
+    void configure(const Def& def);
+
     // ---- settings, chosen by the scene ----
     float duration = 1;         ///< seconds of emission per cycle
     bool looping = false;

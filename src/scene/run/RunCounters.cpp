@@ -17,7 +17,7 @@
 #include "platform/ui/RectArea.h"
 #include "platform/ui/UiCanvas.h"
 #include "scene/BuildParts.h"
-#include "scene/ObjectNames.h"
+#include "game/ObjectNames.h"
 #include "scene/UiParts.h"
 #include "scene/run/RunParts.h"
 
@@ -176,7 +176,7 @@ void buildRunDisplay(pf::Scene& s, SetRockScreen& c, SceneObject& field) {
 void buildPopUpTemplates(pf::Scene& s, ObjectPool& pool) {
     SceneObject& ore = s.createTemplate("OrePopUp");
     for (int i = 0; i < 8; ++i)
-        spriteChild(s, std::string(popups::kMetals[static_cast<std::size_t>(i)].oreIcon), &ore,
+        spriteChild(s, std::string(metalSheet()[static_cast<std::size_t>(i)].oreIcon), &ore,
                     std::string("ore/") + kMetalNames[i], order::kPopUp)
             .setActive(false);
     ore.addComponent<MineMaterialMechanics>().isRocksMaterialPopUp = true;
@@ -189,7 +189,7 @@ void buildPopUpTemplates(pf::Scene& s, ObjectPool& pool) {
     SceneObject& bar = s.createTemplate("MineMaterialPopUp");
     bar.setTag("MinePopUp");
     for (int i = 0; i < 8; ++i)
-        spriteChild(s, std::string(popups::kMetals[static_cast<std::size_t>(i)].barIcon), &bar,
+        spriteChild(s, std::string(metalSheet()[static_cast<std::size_t>(i)].barIcon), &bar,
                     std::string("icon/") + kMetalNames[i], order::kPopUp)
             .setActive(false);
     bar.addComponent<MineMaterialMechanics>().isMinePopUp = true;
@@ -201,7 +201,7 @@ void buildPopUpFrames(pf::Scene& s) {
     SceneObject* oreFrames = nullptr;
     SceneObject* totalFrames = nullptr;
     for (int i = 0; i < 8; ++i) {
-        const auto& row = popups::kMetals[static_cast<std::size_t>(i)];
+        const auto& row = metalSheet()[static_cast<std::size_t>(i)];
         const float fi = static_cast<float>(i);
         if (!s.findAny(row.oreFrame)) {
             if (!oreFrames) oreFrames = &s.create(object_names::kOreIconFrames);

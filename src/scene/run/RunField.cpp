@@ -18,7 +18,7 @@
 #include "platform/physics/RigidBody.h"
 #include "platform/render/ParticleEffect.h"
 #include "platform/render/SpriteRenderer.h"
-#include "scene/ObjectNames.h"
+#include "game/ObjectNames.h"
 #include "scene/run/RunParts.h"
 
 namespace scene::runparts {
@@ -49,11 +49,11 @@ void buildRockTemplate(pf::Scene& s, ObjectPool& pool) {
     visual(run::kChestOpen, "chest_open", order::kRock);
     visual(run::kGoldenChestBody, "golden_chest", order::kRock);
     visual(run::kGoldenChestOpen, "golden_chest_open", order::kRock);
-    for (std::size_t i = 0; i < std::size(run::kMetals); ++i) {
-        const std::string m(MetalName(::kMetals[i]));
-        visual(run::kMetals[i].fullBody, "rock_full_" + m, order::kRock);
-        visual(run::kMetals[i].chunk, "rock_chunk_" + m, order::kRockChunk);
-        visual(run::kMetals[i].brokenBody, "rock_broken_" + m, order::kRock);
+    for (const MetalRow& row : metalSheet()) {
+        const std::string m(row.name);
+        visual(row.fullBody, "rock_full_" + m, order::kRock);
+        visual(row.chunkBody, "rock_chunk_" + m, order::kRockChunk);
+        visual(row.brokenBody, "rock_broken_" + m, order::kRock);
     }
     rock.addComponent<RockMechanics>();
     pool.rockTemplate = &rock;
@@ -72,21 +72,11 @@ void buildEffectTemplates(pf::Scene& s, ObjectPool& pool) {
 
     SceneObject& particle = s.createTemplate("RockParticle");
     auto& burst = particle.addComponent<pf::ParticleEffect>();
-    burst.playOnEnable = true;
-    burst.burst = 14;
-    burst.rate = 0;
-    burst.duration = 0.1f;
-    burst.lifetimeMin = 0.3f;
-    burst.lifetimeMax = 0.5f;
-    burst.speedMin = 0.5f;
-    burst.speedMax = 1.2f;
-    burst.sizeMin = 0.03f;
-    burst.sizeMax = 0.07f;
-    burst.startColor = pf::Color{0.55f, 0.5f, 0.45f, 1};
-    burst.endColor = pf::Color{0.55f, 0.5f, 0.45f, 0};
-    burst.setSprite(0, "rock_shard");
     // The particle switches itself off when done, which sends it back to its queue.
-    burst.stopAction = pf::ParticleEffect::StopAction::DisableObject;
+    burst.configure({.duration = 0.1f, .playOnEnable = true, .burst = 14, .rate = 0, .speedMin = 0.5f,
+                     .speedMax = 1.2f, .lifetimeMin = 0.3f, .lifetimeMax = 0.5f, .sizeMin = 0.03f, .sizeMax = 0.07f,
+                     .startColor = pf::Color{0.55f, 0.5f, 0.45f, 1}, .endColor = pf::Color{0.55f, 0.5f, 0.45f, 0},
+                     .stopAction = pf::ParticleEffect::StopAction::DisableObject, .sprites = {"rock_shard"}});
     particle.addComponent<ReturnParticle>().isRockParticle = true;
     pool.rockParticleTemplate = &particle;
 }
@@ -128,18 +118,9 @@ void buildTalentProps(pf::Scene& s, SetRockScreen& c) {
     burner.collider2d->setTrigger(true);
     SceneObject& flames = child(s, "Fire", &campfire);
     auto& fx = flames.addComponent<pf::ParticleEffect>();
-    fx.looping = true;
-    fx.rate = 18;
-    fx.speedMin = 0.4f;
-    fx.speedMax = 0.9f;
-    fx.lifetimeMin = 0.4f;
-    fx.lifetimeMax = 0.8f;
-    fx.sizeMin = 0.2f;
-    fx.sizeMax = 0.4f;
-    fx.spreadDegrees = 40;
-    fx.startColor = pf::Color{1.0f, 0.7f, 0.2f, 1};
-    fx.endColor = pf::Color{0.9f, 0.2f, 0.05f, 0};
-    fx.setSprite(0, "flame");
+    fx.configure({.looping = true, .rate = 18, .speedMin = 0.4f, .speedMax = 0.9f, .lifetimeMin = 0.4f,
+                  .lifetimeMax = 0.8f, .sizeMin = 0.2f, .sizeMax = 0.4f, .startColor = pf::Color{1.0f, 0.7f, 0.2f, 1},
+                  .endColor = pf::Color{0.9f, 0.2f, 0.05f, 0}, .spreadDegrees = 40, .sprites = {"flame"}});
     burner.fire = &fx;
     campfire.setActive(false);
     c.campfire = &campfire;

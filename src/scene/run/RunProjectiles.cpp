@@ -13,7 +13,7 @@
 #include "platform/physics/RigidBody.h"
 #include "platform/render/ParticleEffect.h"
 #include "platform/render/SpriteRenderer.h"
-#include "scene/ObjectNames.h"
+#include "game/ObjectNames.h"
 #include "scene/run/RunParts.h"
 
 namespace scene::runparts {
@@ -23,20 +23,9 @@ namespace {
 pf::ParticleEffect& burst(SceneObject& o, const char* art, int count, float lifetime, float speed, float size,
                           pf::Color from, pf::Color to, int order) {
     auto& p = o.addComponent<pf::ParticleEffect>();
-    p.playOnEnable = false;
-    p.burst = count;
-    p.rate = 0;
-    p.duration = 0.1f;
-    p.lifetimeMin = lifetime * 0.7f;
-    p.lifetimeMax = lifetime;
-    p.speedMin = speed * 0.5f;
-    p.speedMax = speed;
-    p.sizeMin = size * 0.6f;
-    p.sizeMax = size;
-    p.startColor = from;
-    p.endColor = to;
-    p.sortingOrder = order;
-    p.setSprite(0, art);
+    p.configure({.duration = 0.1f, .playOnEnable = false, .burst = count, .rate = 0, .speedMin = speed * 0.5f,
+                 .speedMax = speed, .lifetimeMin = lifetime * 0.7f, .lifetimeMax = lifetime, .sizeMin = size * 0.6f,
+                 .sizeMax = size, .startColor = from, .endColor = to, .sprites = {art}, .sortingOrder = order});
     return p;
 }
 
@@ -91,18 +80,9 @@ void buildPlazmaBallTemplate(pf::Scene& s, ObjectPool& pool) {
     ball.addComponent<ProjectileMechanics>().isPlazmaBall = true;
     SceneObject& glow = spriteChild(s, object_names::kPlazmaBallParticle, &ball, "plasmaBall", order::kPlazmaBall, 3.4f);
     auto& p = glow.addComponent<pf::ParticleEffect>();
-    p.looping = true;
-    p.rate = 14;
-    p.lifetimeMin = 0.3f;
-    p.lifetimeMax = 0.5f;
-    p.speedMin = 0.1f;
-    p.speedMax = 0.3f;
-    p.sizeMin = 0.05f;
-    p.sizeMax = 0.12f;
-    p.startColor = {0.85f, 0.45f, 1, 1};
-    p.endColor = {0.85f, 0.45f, 1, 0};
-    p.sortingOrder = order::kPlazmaSparks;
-    p.setSprite(0, "particle/star");
+    p.configure({.looping = true, .rate = 14, .speedMin = 0.1f, .speedMax = 0.3f, .lifetimeMin = 0.3f,
+                 .lifetimeMax = 0.5f, .sizeMin = 0.05f, .sizeMax = 0.12f, .startColor = {0.85f, 0.45f, 1, 1},
+                 .endColor = {0.85f, 0.45f, 1, 0}, .sprites = {"particle/star"}, .sortingOrder = order::kPlazmaSparks});
     ball.setActive(false);
     pool.plazmaBallTemplate = &ball;
 }

@@ -13,7 +13,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectArea.h"
 #include "platform/ui/UiCanvas.h"
-#include "scene/ObjectNames.h"
+#include "game/ObjectNames.h"
 #include "scene/run/RunParts.h"
 
 namespace scene::runparts {
@@ -89,24 +89,15 @@ void buildResultsFrame(pf::Scene& s, SetRockScreen* controller) {
     r.resourcesCrafted_parent = &column("ResourcesCrafted_parent");
     r.totalResources_parent = &column("TotalResources_parent");
     // Rows inside the columns, in column units (the column's scale turns them into frame units).
-    const char* const ore[] = {"chunks_mined",        "chunksMined_Copper", "chunksMined_Silver", "chunksMined_Cobalt",
-                          "chunksMined_Uranium", "chunksMined_Ismium", "chunksMined_Iridium", "chunksMined_Painite"};
-    const char* const crafted[] = {"goldBar_crafted",        "goldBarsCrafted_Copper", "goldBarsCrafted_Silver",
-                              "goldBarsCrafted_Cobalt", "goldBarsCrafted_Uranium", "goldBarsCrafted_Ismium",
-                              "goldBarsCrafted_Iridium", "goldBarsCrafted_Painite"};
-    const char* const owned[] = {"totalGoldBars",        "totalGoldBars_Copper", "totalGoldBars_Silver",
-                            "totalGoldBars_Cobalt", "totalGoldBars_Uranium", "totalGoldBars_Ismium",
-                            "totalGoldBars_Iridium", "totalGoldBars_Painite"};
-    static_assert(std::size(ore) == popups::kMetalCount && std::size(crafted) == popups::kMetalCount &&
-                  std::size(owned) == popups::kMetalCount);
-    for (int i = 0; i < popups::kMetalCount; ++i) {
+    for (int i = 0; i < kMetalCount; ++i) {
         const float y = -4.2f * static_cast<float>(i);
         const auto k = static_cast<std::size_t>(i);
-        for (auto [texts, parent, names] :
-             {std::tuple{&r.chunksMined, r.resourcesGathered_parent, ore},
-              std::tuple{&r.barsCrafted, r.resourcesCrafted_parent, crafted},
-              std::tuple{&r.barsOwned, r.totalResources_parent, owned}}) {
-            pf::Text& t = uiText(s, names[i], parent, {0, y}, "0", 3.2f);
+        const MetalRow& m = metalSheet()[k];
+        for (auto [texts, parent, name] :
+             {std::tuple{&r.chunksMined, r.resourcesGathered_parent, m.oreMinedRow},
+              std::tuple{&r.barsCrafted, r.resourcesCrafted_parent, m.barsCraftedRow},
+              std::tuple{&r.barsOwned, r.totalResources_parent, m.barsOwnedRow}}) {
+            pf::Text& t = uiText(s, std::string(name), parent, {0, y}, "0", 3.2f);
             t.object().getComponent<pf::RectArea>()->sizeDelta = {30, 5};
             (*texts)[k] = &t;
         }

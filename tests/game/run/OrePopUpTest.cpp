@@ -14,7 +14,7 @@ TEST(OrePopUpDecode, ScaleCodesAndStrictThresholds) {
                           {1.0f, 8},  {0.2f, 0},  {0.2001f, 1}, {0.0f, 0},  {-1.0f, 0}};
     for (const Case& c : cases) EXPECT_EQ(popups::DecodeMaterialScale(c.scale), c.type) << "scale " << c.scale;
     for (int type = 1; type <= 8; ++type)
-        EXPECT_EQ(popups::DecodeMaterialScale(popups::kMetals[static_cast<std::size_t>(type - 1)].scaleCode), type);
+        EXPECT_EQ(popups::DecodeMaterialScale(metalSheet()[static_cast<std::size_t>(type - 1)].popUpScale), type);
 }
 
 class OrePopUpTest : public RunEffectsTest {};

@@ -87,7 +87,7 @@ TEST_F(RockTest, KindIsRolledHiddenAndShownWhenItGrows) {
     driver.runSeconds(0.2);
     for (SceneObject* ch : o->children()) EXPECT_FALSE(ch->activeSelf()) << ch->name();
     driver.runSeconds(0.05);
-    EXPECT_EQ(rock->kind, (run::RockKind{run::Gold, true, false}));
+    EXPECT_EQ(rock->kind, (run::RockKind{Metal::Gold, true, false}));
     EXPECT_TRUE(o->findChild("ChunkOfGold")->activeSelf());
     EXPECT_TRUE(o->findChild("RockFull")->activeSelf());
     EXPECT_EQ(AllStats::goldChunkMined, 1);

@@ -94,7 +94,7 @@ TEST_F(RunTimelineTest, TheRunShowsTheOreCountersOfUnlockedMetalsOnly) {
         std::vector<int> shown;
         for (int type = 1; type <= 8; ++type) {
             const bool text = ledger->OreText(type)->object().activeInHierarchy();
-            const bool icon = scene().findAny(popups::kMetals[static_cast<std::size_t>(type - 1)].oreFrame)->activeInHierarchy();
+            const bool icon = scene().findAny(metalSheet()[static_cast<std::size_t>(type - 1)].oreFrame)->activeInHierarchy();
             EXPECT_EQ(text, icon) << type;
             if (text) shown.push_back(type);
         }

@@ -84,10 +84,6 @@ TEST_F(TimeIsUpFrameTest, BarsAreInTheLedgerAtOnceForUnlockedMetalsOnly) {
 }
 
 TEST_F(TimeIsUpFrameTest, RevealTakesRowsPlusFiveIntervals) {
-    bool* unlocks[] = {&SkillTree::spawnCopper_purchased, &SkillTree::spawnIron_purchased,
-                             &SkillTree::cobaltSpawn_purchased, &SkillTree::uraniumSpawn_purchased,
-                             &SkillTree::ismiumSpawn_purchased, &SkillTree::iridiumSpawn_purchased,
-                             &SkillTree::painiteSpawn_purchased};
     struct Case {
         int metals;
         float seconds;
@@ -96,7 +92,7 @@ TEST_F(TimeIsUpFrameTest, RevealTakesRowsPlusFiveIntervals) {
     const Case cases[] = {{1, 0.9f}, {2, 1.05f}, {4, 1.17f}, {8, 1.3f}};
     build();
     for (const Case& c : cases) {
-        for (int i = 0; i < 7; ++i) *unlocks[i] = i < c.metals - 1;
+        for (int i = 1; i < kMetalCount; ++i) *metalSheet()[static_cast<std::size_t>(i)].unlockFlag = i < c.metals;
         SkillTree::totalMaterialRocksSpawning = c.metals;
         // Each wait ends on the first frame that reaches it, so a line may come up to a frame late.
         const float t = secondsToButtons();

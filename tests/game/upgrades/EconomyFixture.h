@@ -24,28 +24,9 @@
 
 namespace economytest {
 
-/// The tree's working state as at a new start (the saved fields come from the save file).
-inline void ResetTreeWorkingState() {
-    Tooltip::goldPriceST = Tooltip::copperPriceST = Tooltip::ironPriceST = Tooltip::cobaltPriceST = false;
-    Tooltip::uraniumPriceST = Tooltip::ismiumPriceST = Tooltip::iridiumPriceST = Tooltip::painitePriceST = false;
-    Tooltip::upgradeName.clear();
-    Tooltip::upgradeType = Tooltip::hoveringEndless = 0;
-    LocalizationScript::currentHoverPrice = LocalizationScript::currentSkillTreePrice = 0;
-    LocalizationScript::currentPurchaseCount = LocalizationScript::currentTotalPurchaseCount = 0;
-    SkillTree::pressedPurchaseMobile = SkillTree::isInEndlessPopUp = false;
-    SkillTree::upgradeNameMobile.clear();
-    for (const UpgradeEntry& e : kUpgradeCatalogue) *e.price = 0;
-    SkillTree::circleShootChance = 0;
-    LevelMechanics::SetOriginalStats();
-}
-
 /// The bar counter of a metal in a record.
-inline double& BarsIn(GameData& d, Metal m) {
-    double* bars[] = {&d.totalGoldBars,    &d.totalCopperBars, &d.totalIronBars,    &d.totalCobaltBars,
-                      &d.totalUraniumBars, &d.totalIsmiumBar,  &d.totalIridiumBars, &d.totalPainiteBars};
-    return *bars[MaterialCode(m) - 1];
-}
-inline double& Bars(Metal m) { return *GoldAndOreMechanics::BarCounter(MaterialCode(m)); }
+inline double& BarsIn(GameData& d, Metal m) { return d.*metal(m).savedBars; }
+inline double& Bars(Metal m) { return *metal(m).bars; }
 inline void SetAllBars(double amount) {
     for (Metal m : kMetals) Bars(m) = amount;
 }
@@ -61,7 +42,6 @@ inline std::set<std::string> ChangedFields(const GameData& a, const GameData& b)
 class EconomyTest : public testenv::EngineTest {
 protected:
     void SetUp() override {
-        ResetTreeWorkingState();
         LocalizationScript::SetSharedTextsEnglish();
         scene::buildGameScene(engine);
         driver.start();
@@ -93,12 +73,7 @@ protected:
         tree->locScript->SetSkillTreeTexts(Tooltip::upgradeName, e.type, *e.price, *e.purchaseCount,
                                            kEndlessMaxLevel);
     }
-    static bool& CurrencyFlag(Metal m) {
-        bool* flags[] = {&Tooltip::goldPriceST,    &Tooltip::copperPriceST,  &Tooltip::ironPriceST,
-                         &Tooltip::cobaltPriceST,  &Tooltip::uraniumPriceST, &Tooltip::ismiumPriceST,
-                         &Tooltip::iridiumPriceST, &Tooltip::painitePriceST};
-        return *flags[MaterialCode(m) - 1];
-    }
+    static bool& CurrencyFlag(Metal m) { return *metal(m).currencyFlag; }
     /// Whether the named sound plays; stops it so the next check starts clean.
     bool Played(const char* sound) {
         Sounds* s = audio->Find(sound);

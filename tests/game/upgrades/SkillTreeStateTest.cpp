@@ -143,7 +143,6 @@ protected:
         pf::Log::clear();
         pf::Log::setQuiet(true);
         pf::Random::seed(1);
-        economytest::ResetTreeWorkingState();
     }
     std::string dataDir() const { return dir.path() + "/data"; }
     testenv::TempDir dir;
@@ -278,7 +277,7 @@ TEST_F(RunAfterPurchasesTest, MoreRocksAndAnUnlockedMetalReachTheNextWave) {
     const std::vector<RockMechanics*> rocks = WaveRocks();
     EXPECT_EQ(rocks.size(), 45u);
     int copper = 0;
-    for (RockMechanics* r : rocks) copper += r->kind.material == run::Copper;
+    for (RockMechanics* r : rocks) copper += r->kind.material == Metal::Copper;
     EXPECT_GT(copper, 0);
 }
 
@@ -286,7 +285,7 @@ TEST_F(RunAfterPurchasesTest, NewGameWaveHasNoCopper) {
     sessions = 0;
     const std::vector<RockMechanics*> rocks = WaveRocks();
     EXPECT_EQ(rocks.size(), 25u);
-    for (RockMechanics* r : rocks) EXPECT_NE(r->kind.material, run::Copper);
+    for (RockMechanics* r : rocks) EXPECT_NE(r->kind.material, Metal::Copper);
 }
 
 }  // namespace

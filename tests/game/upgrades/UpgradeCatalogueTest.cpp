@@ -151,7 +151,7 @@ TEST(UpgradeCatalogueTest, PurchaseTableCoversTheCatalogueWithMatchingNames) {
     for (const UpgradePurchase& p : kUpgradePurchases) {
         if (p.effect == PurchaseEffect::MetalUnlock) {
             ++unlocks;
-            EXPECT_EQ(MetalUnlockFlag(p.metal), p.purchased) << p.purchaseName;
+            EXPECT_EQ(metal(p.metal).unlockFlag, p.purchased) << p.purchaseName;
         }
         if (p.tutorialTrigger) triggers[p.purchaseName] = p.tutorialTrigger;
     }

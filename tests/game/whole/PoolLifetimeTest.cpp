@@ -26,10 +26,7 @@ protected:
                 const int before = *e.purchaseCount;
                 Tooltip::hoveringEndless = 0;
                 Tooltip::upgradeType = e.type;
-                bool* flags[] = {&Tooltip::goldPriceST,    &Tooltip::copperPriceST,  &Tooltip::ironPriceST,
-                                 &Tooltip::cobaltPriceST,  &Tooltip::uraniumPriceST, &Tooltip::ismiumPriceST,
-                                 &Tooltip::iridiumPriceST, &Tooltip::painitePriceST};
-                for (Metal m : kMetals) *flags[MaterialCode(m) - 1] = m == e.metal;
+                for (const MetalRow& m : metalSheet()) *m.currencyFlag = m.id == e.metal;
                 Tooltip::upgradeName = std::string(e.textKey);
                 tree->locScript->SetSkillTreeTexts(Tooltip::upgradeName, e.type, *e.price, *e.purchaseCount,
                                                    e.maxLevel);
@@ -53,7 +50,6 @@ protected:
 };
 
 TEST_F(PoolLifetimeTest, RunsWithEverythingBoughtGiveEveryObjectBackAndReuseIt) {
-    economytest::ResetTreeWorkingState();
     Build(/*desktop=*/true);
     ASSERT_NE(ObjectPool::instance, nullptr);
     BuyWholeTree();

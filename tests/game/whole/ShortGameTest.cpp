@@ -41,13 +41,12 @@ TEST_P(ShortGameTest, FirstPickaxeMineAndTalentReachTheSaveFile) {
     EXPECT_EQ(saved.level, reached.level);
     EXPECT_EQ(saved.miningSessions, runs);
     int chosen = 0;
-    for (bool c : {saved.potionDrinker_chosen, saved.potionChugger_chosen, saved.chests_chosen,
-                   saved.goldenChests_chosen, saved.skilledMiners_chosen, saved.efficientBlacksmith_chosen,
-                   saved.itsASign_chosen, saved.steamSale_chosen, saved.bigMiningArea_chosen,
-                   saved.itsHammerTime_chosen, saved.goldenTouch_chosen, saved.zeus_chosen, saved.shapeShifter_chosen,
-                   saved.xMarksTheSpor_chosen, saved.explorer_chosen, saved.archaeologist_chosen,
-                   saved.energiDrinker_chosen, saved.springSeason_chosen, saved.camper_chosen, saved.d100_chosen})
-        chosen += c ? 1 : 0;
+    // Every talent's saved flag, from the talents list.
+    static constexpr bool GameData::*kChosen[] = {
+#define TALENT(number, id, card, badge, textNumber) &GameData::id##_chosen,
+#include "game/progression/levels/Talents.def"
+    };
+    for (bool GameData::*c : kChosen) chosen += saved.*c ? 1 : 0;
     EXPECT_EQ(chosen, reached.talentsChosen);
     int bought = 0;
     for (const UpgradeEntry& e : kUpgradeCatalogue) bought += *e.purchaseCount;

@@ -23,7 +23,7 @@
 #include "platform/SceneObject.h"
 #include "platform/sdl/WindowRunner.h"
 #include "scene/GameScene.h"
-#include "scene/ObjectNames.h"
+#include "game/ObjectNames.h"
 #include "support/AutoPlayer.h"
 #include "support/TestEnv.h"
 

@@ -7,7 +7,9 @@
 #include <string>
 
 #include "SdlTestSupport.h"
+#include "game/state/Metals.h"
 #include "platform/sdl/Painter.h"
+#include "scene/art/ArtShapes.h"
 
 namespace {
 
@@ -137,11 +139,11 @@ TEST(SpriteArtTest, EverySpriteAndTheFallbackDrawVisiblePixels) {
 }
 
 TEST(SpriteArtTest, MetalsLookDifferentFromEachOther) {
-    for (int a = 0; a < SpriteArt::kMetalCount; ++a)
-        for (int b = a + 1; b < SpriteArt::kMetalCount; ++b) {
-            pf::Color ca = SpriteArt::metalColor(a), cb = SpriteArt::metalColor(b);
+    for (int a = 0; a < kMetalCount; ++a)
+        for (int b = a + 1; b < kMetalCount; ++b) {
+            pf::Color ca = art::metalColour(a), cb = art::metalColour(b);
             float d = std::abs(ca.r - cb.r) + std::abs(ca.g - cb.g) + std::abs(ca.b - cb.b);
-            EXPECT_GT(d, 0.2f) << SpriteArt::metalName(a) << " vs " << SpriteArt::metalName(b);
+            EXPECT_GT(d, 0.2f) << kMetalNames[a] << " vs " << kMetalNames[b];
         }
 }
 

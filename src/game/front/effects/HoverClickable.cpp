@@ -1,18 +1,17 @@
 #include "game/front/effects/HoverClickable.h"
 
 #include "game/run/SetRockScreen.h"
-#include "game/run/ShowHide.h"
 #include "game/state/MobileAndTesting.h"
+#include "platform/NullSafe.h"
 #include "platform/ui/Cursor.h"
 
-using run::SetShown;
 
 void HoverClickable::onPointerEnter(const pf::PointerEvent&) {
     if (MobileAndTesting::isMobile) return;
     pf::Cursor::setVisible(true);
     if (isEndSessionBtn) {
-        SetShown(goldHand, false);
-        SetShown(normalHand, false);
+        pf::setShown(goldHand, false);
+        pf::setShown(normalHand, false);
     }
     pf::Cursor::setImage(hoverCursor, {0, 0});
 }
@@ -23,8 +22,8 @@ void HoverClickable::onPointerExit(const pf::PointerEvent&) {
     // During a run the hand stands in for the cursor.
     pf::Cursor::setVisible(!SetRockScreen::isInMiningSession);
     if (isEndSessionBtn) {
-        SetShown(goldHand, SetRockScreen::isGoldenHand);
-        SetShown(normalHand, !SetRockScreen::isGoldenHand);
+        pf::setShown(goldHand, SetRockScreen::isGoldenHand);
+        pf::setShown(normalHand, !SetRockScreen::isGoldenHand);
     }
     if (SetRockScreen::isInEnding) pf::Cursor::setVisible(true);
 }

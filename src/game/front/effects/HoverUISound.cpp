@@ -5,7 +5,7 @@
 #include "platform/Scene.h"
 #include "platform/SceneLookup.h"
 #include "platform/SceneObject.h"
-#include "scene/ObjectNames.h"
+#include "game/ObjectNames.h"
 
 void HoverUISound::onCreate() {
     audioManager = pf::componentOrWarn<AudioManager>(object().scene(), object_names::kAudioManager);

@@ -9,10 +9,6 @@
 
 namespace {
 
-pf::Vec3 lerp(pf::Vec3 a, pf::Vec3 b, float t) {
-    return {a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t, a.z + (b.z - a.z) * t};
-}
-
 }  // namespace
 
 void ArtifactIconsMechanics::onEnable() {
@@ -44,7 +40,7 @@ pf::Routine ArtifactIconsMechanics::MoveArtifact() {
     const pf::Vec3 to = moveToHere ? moveToHere->worldPosition() : from;
     const float start = pf::Time::time();
     while (pf::Time::time() < start + duration) {
-        object().setWorldPosition(lerp(from, to, std::clamp((pf::Time::time() - start) / duration, 0.0f, 1.0f)));
+        object().setWorldPosition(pf::Vec3::lerp(from, to, std::clamp((pf::Time::time() - start) / duration, 0.0f, 1.0f)));
         co_await pf::NextFrame{};
     }
     object().setWorldPosition(to);
@@ -63,7 +59,7 @@ pf::Routine ArtifactIconsMechanics::ScaleArtifact() {
         float elapsed = 0.0f;
         while (elapsed < step.seconds) {
             elapsed += pf::Time::deltaTime();
-            object().setLocalScale(lerp(from, target, std::clamp(elapsed / step.seconds, 0.0f, 1.0f)));
+            object().setLocalScale(pf::Vec3::lerp(from, target, std::clamp(elapsed / step.seconds, 0.0f, 1.0f)));
             co_await pf::NextFrame{};
         }
         object().setLocalScale(target);

@@ -5,12 +5,14 @@
 #include <string>
 
 #include "game/Scripts/Audio/AudioManager.h"
+#include "game/front/effects/CircleTransition.h"
 #include "game/localization/LocalizationScript.h"
 #include "game/progression/TheAnvil.h"
 #include "game/progression/TheEnding.h"
 #include "game/progression/achievements/Achievements.h"
 #include "game/run/SetRockScreen.h"
 #include "game/state/MobileAndTesting.h"
+#include "platform/NullSafe.h"
 #include "platform/Random.h"
 #include "platform/SceneObject.h"
 #include "platform/Time.h"
@@ -22,9 +24,7 @@
 
 namespace {
 
-void show(pf::SceneObject* o, bool on) {
-    if (o) o->setActive(on);
-}
+using pf::setShown;
 
 template <class C>
 void showOwner(C* component, bool on) {
@@ -40,13 +40,6 @@ void setAlpha(pf::Image* image, float a) {
     if (image) image->color.a = a;
 }
 
-pf::Vec3 lerp(pf::Vec3 a, pf::Vec3 b, float t) {
-    return {a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t, a.z + (b.z - a.z) * t};
-}
-
-/// The circle covers the screen at this uniform scale.
-constexpr float kCircleFull = 26.0f;
-constexpr float kCircleTime = 0.4f;
 constexpr float kTwoPi = 6.2831855f;
 /// Where the credits put the language flags: their place on the start screen.
 constexpr pf::Vec3 kFlagsForCredits{-426, -431, 0};
@@ -73,11 +66,11 @@ void TheEnding::onFrame() {
 }
 
 void TheEnding::ShowDiamond(pf::SceneObject* diamond) {
-    show(endingStuff, true);
-    show(cursorCollider, false);
+    setShown(endingStuff, true);
+    setShown(cursorCollider, false);
     pf::Cursor::setVisible(true);
-    show(blockScreen, true);
-    show(diamond, true);
+    setShown(blockScreen, true);
+    setShown(diamond, true);
     playAnimation(diamond);
     if (diamond) startRoutine(FloatDiamond(diamond));
 }
@@ -90,11 +83,11 @@ pf::Routine TheEnding::DiamondAnims() {
     co_await pf::Wait{1.1f};
     ShowDiamond(diamond2);
     co_await pf::Wait{0.9f};
-    show(craftButton, true);
+    setShown(craftButton, true);
     playAnimation(craftButton);
     co_await pf::Wait{0.233f};
     PlaySound("CardPop");
-    show(blockScreen, false);
+    setShown(blockScreen, false);
 }
 
 pf::Routine TheEnding::FloatDiamond(pf::SceneObject* diamond) {
@@ -133,7 +126,7 @@ void TheEnding::PressCraftPickaxe() {
     TheAnvil::pickaxe14_crafted = true;
     pf::Cursor::setDefault();
     isCraftingStarted = true;
-    show(craftButton, false);
+    setShown(craftButton, false);
     startRoutine(Crafting());
     startRoutine(FadeInImage(craftingFrame));
     for (pf::SceneObject* d : {diamond1, diamond2})
@@ -158,7 +151,7 @@ pf::Routine TheEnding::MoveLocalPosXToZero(pf::SceneObject* diamond) {
     float elapsed = 0.0f;
     while (elapsed < craftingTime) {
         elapsed += pf::Time::deltaTime();
-        diamond->setLocalPosition(lerp(from, to, std::clamp(elapsed / craftingTime, 0.0f, 1.0f)));
+        diamond->setLocalPosition(pf::Vec3::lerp(from, to, std::clamp(elapsed / craftingTime, 0.0f, 1.0f)));
         co_await pf::NextFrame{};
     }
     diamond->setLocalPosition(to);
@@ -167,7 +160,7 @@ pf::Routine TheEnding::MoveLocalPosXToZero(pf::SceneObject* diamond) {
 pf::Routine TheEnding::Crafting() {
     craftingCompleted = false;
     showOwner(craftingFrame, true);
-    show(outLineCircle, true);
+    setShown(outLineCircle, true);
     if (craftingText) {
         craftingText->setText(LocalizationScript::crafting);
         showOwner(craftingText, true);
@@ -201,7 +194,7 @@ void TheEnding::OnCraftingComplete() {
         showOwner(craftedParticle, true);
         craftedParticle->play();
     }
-    for (pf::SceneObject* o : {diamond1, diamond2, diamond3, outLineCircle}) show(o, false);
+    for (pf::SceneObject* o : {diamond1, diamond2, diamond3, outLineCircle}) setShown(o, false);
     showOwner(craftingText, false);
     showOwner(craftingCircle, false);
 }
@@ -209,14 +202,14 @@ void TheEnding::OnCraftingComplete() {
 // ---------------------------------------------------------------- credits
 
 pf::Routine TheEnding::RollCredits() {
-    show(endingButton, false);
+    setShown(endingButton, false);
     if (flags) {
         if (!flagsMoved_) flagsHome_ = flags->localPosition();
         flagsMoved_ = true;
         flags->setLocalPosition(kFlagsForCredits);
     }
     for (pf::SceneObject* o : {mainMenuSettingsBtn, youCraftedText, diamondPickaxeIcon, thankYouForPlayingText})
-        show(o, false);
+        setShown(o, false);
     if (creditsBlackFrame) creditsBlackFrame->setLocalPosition({0, kCreditsStartY, 0});
     co_await pf::Wait{1.0f};
     if (AudioManager* a = Audio()) {
@@ -225,14 +218,14 @@ pf::Routine TheEnding::RollCredits() {
     }
     startRoutine(SongVolume("CreditsMusic", false, 0.7f, 0.0f, 0.45f, false));
     co_await pf::Wait{0.67f};
-    show(creditsBlackFrame, true);
+    setShown(creditsBlackFrame, true);
     PlaySound("CardPop");
-    show(youCraftedText, true);
+    setShown(youCraftedText, true);
     co_await pf::Wait{1.311f};
-    show(diamondPickaxeIcon, true);
+    setShown(diamondPickaxeIcon, true);
     PlaySound("CardPop");
     co_await pf::Wait{1.311f};
-    show(thankYouForPlayingText, true);
+    setShown(thankYouForPlayingText, true);
     PlaySound("CardPop");
     co_await pf::Wait{2.0f};
     if (creditsBlackFrame) startRoutine(CreditsToll(creditsBlackFrame, kCreditsScrollTime));
@@ -248,7 +241,7 @@ pf::Routine TheEnding::CreditsToll(pf::SceneObject* frame, float duration) {
     float elapsed = 0.0f;
     while (elapsed < duration) {
         elapsed += pf::Time::deltaTime();
-        frame->setLocalPosition(lerp(from, to, std::clamp(elapsed / duration, 0.0f, 1.0f)));
+        frame->setLocalPosition(pf::Vec3::lerp(from, to, std::clamp(elapsed / duration, 0.0f, 1.0f)));
         co_await pf::NextFrame{};
     }
     frame->setLocalPosition(to);
@@ -273,27 +266,18 @@ void TheEnding::GoToMainMenu() {
 }
 
 pf::Routine TheEnding::CircleTransition(bool scaleUp) {
-    show(circleObject, true);
-    show(transitionBlock, true);
+    setShown(circleObject, true);
+    setShown(transitionBlock, true);
     PlaySound("Transition");
-    const float from = scaleUp ? 0.0f : kCircleFull;
-    const float to = scaleUp ? kCircleFull : 0.0f;
-    float elapsed = 0.0f;
-    while (elapsed < kCircleTime) {
-        elapsed += pf::Time::deltaTime();
-        const float s = from + (to - from) * std::clamp(elapsed / kCircleTime, 0.0f, 1.0f);
-        if (circleObject) circleObject->setLocalScale({s, s, s});
-        co_await pf::NextFrame{};
-    }
-    if (circleObject) circleObject->setLocalScale({to, to, to});
+    co_await ScaleCircle(circleObject, scaleUp ? 0.0f : kCircleFull, scaleUp ? kCircleFull : 0.0f);
     if (scaleUp) {
         if (rockScreenScript) rockScreenScript->SetUiStuff();
         SetOff();
         co_await pf::Wait{0.5f};
         startRoutine(CircleTransition(false));
     } else {
-        show(circleObject, false);
-        show(transitionBlock, false);
+        setShown(circleObject, false);
+        setShown(transitionBlock, false);
     }
 }
 
@@ -302,16 +286,16 @@ void TheEnding::SetOff() {
     showOwner(craftingFrame, false);
     for (pf::SceneObject* o : {outLineCircle, youCraftedText, diamondPickaxeIcon, thankYouForPlayingText,
                                creditsBlackFrame, endingStuff})
-        show(o, false);
+        setShown(o, false);
     showOwner(craftingText, false);
     showOwner(craftingCircle, false);
-    show(startScreen, true);
-    show(startScreenbackground, true);
+    setShown(startScreen, true);
+    setShown(startScreenbackground, true);
     // The credits hid the start screen's settings button and moved the flags:
     // without this the player would have no settings until a restart. On a
     // desktop the credits' place is the start screen's own; on touch devices the
     // flags sit elsewhere in the settings frame and go back there.
-    show(mainMenuSettingsBtn, true);
+    setShown(mainMenuSettingsBtn, true);
     if (flags && flagsMoved_ && MobileAndTesting::isMobile) flags->setLocalPosition(flagsHome_);
     flagsMoved_ = false;
 }

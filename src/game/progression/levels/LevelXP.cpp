@@ -14,6 +14,7 @@
 #include "game/state/FormatNumbers.h"
 #include "game/state/MobileAndTesting.h"
 #include "game/upgrades/SkillTree.h"
+#include "platform/NullSafe.h"
 #include "platform/Random.h"
 #include "platform/SceneObject.h"
 #include "platform/render/Animation.h"
@@ -23,12 +24,8 @@
 
 namespace {
 
-void show(pf::SceneObject* o, bool on) {
-    if (o) o->setActive(on);
-}
-void setText(pf::Text* t, std::string s) {
-    if (t) t->setText(std::move(s));
-}
+using pf::setShown;
+using pf::setText;
 
 }  // namespace
 
@@ -159,12 +156,12 @@ void LevelMechanics::OpenTalenTooltip() {
         talentTooltip->setLocalScale({2.1f, 2.1f, 0});
         talentTooltip->setLocalPosition({0, 45, 0});
     }
-    for (pf::SceneObject* o : {talentDark, talentTooltip, closeTalentBtn}) show(o, true);
+    for (pf::SceneObject* o : {talentDark, talentTooltip, closeTalentBtn}) setShown(o, true);
 }
 
 void LevelMechanics::CloseTalentTooltip() {
     play("UI_Click1");
-    for (pf::SceneObject* o : {talentDark, talentTooltip, closeTalentBtn}) show(o, false);
+    for (pf::SceneObject* o : {talentDark, talentTooltip, closeTalentBtn}) setShown(o, false);
 }
 
 void LevelMechanics::OpenTalentLevelTooltip() {
@@ -174,10 +171,10 @@ void LevelMechanics::OpenTalentLevelTooltip() {
         talentLevelTooltip->setLocalScale({2.1f, 2.1f, 0});
         talentLevelTooltip->setLocalPosition({0, 45, 0});
     }
-    for (pf::SceneObject* o : {talentLevelDark, talentLevelTooltip, closeTalentLevelTooltip}) show(o, true);
+    for (pf::SceneObject* o : {talentLevelDark, talentLevelTooltip, closeTalentLevelTooltip}) setShown(o, true);
 }
 
 void LevelMechanics::CloseTalentLevelTooltip() {
     play("UI_Click1");
-    for (pf::SceneObject* o : {talentLevelDark, talentLevelTooltip, closeTalentLevelTooltip}) show(o, false);
+    for (pf::SceneObject* o : {talentLevelDark, talentLevelTooltip, closeTalentLevelTooltip}) setShown(o, false);
 }

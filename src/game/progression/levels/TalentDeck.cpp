@@ -14,6 +14,7 @@
 #include "game/progression/TheMine.h"
 #include "game/progression/achievements/Achievements.h"
 #include "game/upgrades/SkillTree.h"
+#include "platform/NullSafe.h"
 #include "platform/Random.h"
 #include "platform/SceneObject.h"
 #include "platform/Time.h"
@@ -22,6 +23,8 @@
 #include "platform/text/Text.h"
 
 namespace {
+
+using pf::setShown;
 
 using pf::SceneObject;
 using pf::Vec3;
@@ -44,10 +47,6 @@ constexpr int kTextNumbers[] = {
 
 /// The slots of a hand in the card row.
 constexpr Vec3 kSlots[3] = {{-424, 14.6f, 0}, {0, 14.6f, 0}, {424, 14.6f, 0}};
-
-void show(SceneObject* o, bool on) {
-    if (o) o->setActive(on);
-}
 
 void playClip(pf::Animation* a, const char* clip) {
     if (a) a->playFromStart(clip);
@@ -90,15 +89,15 @@ bool LevelMechanics::IsEligible(int n) const {
 }
 
 void LevelMechanics::AddTalentCards() {
-    if (cardsLeft <= 2) show(card1Left, true);
-    if (cardsLeft <= 1) show(card2Left, true);
+    if (cardsLeft <= 2) setShown(card1Left, true);
+    if (cardsLeft <= 1) setShown(card2Left, true);
     if (cardsLeft <= 0) {
-        show(cardAllChosen, true);
-        if (MainMenu::isInTalents) show(allTalentCardsChosenBlockBtn, true);
+        setShown(cardAllChosen, true);
+        if (MainMenu::isInTalents) setShown(allTalentCardsChosenBlockBtn, true);
     }
     if (locScript) locScript->TalentCardsLeftText();
     cardsChosen = 0;
-    for (SceneObject* c : cards) show(c, false);
+    for (SceneObject* c : cards) setShown(c, false);
     if (!setSpecificCards) SetCard();
 }
 
@@ -107,7 +106,7 @@ void LevelMechanics::PlaceInSlot(int n) {
     if (k < 0 || k > 2) return;
     SceneObject* card = cards[static_cast<std::size_t>(n - 1)];
     storeCard[static_cast<std::size_t>(k)] = card;
-    show(card, true);
+    setShown(card, true);
     if (locScript) locScript->TalentTexts(kTextNumbers[n - 1]);
     int* number[3] = {&card1Number, &card2Number, &card3Number};
     int* saved[3] = {&talentCard1Picked, &talentCard2Picked, &talentCard3Picked};
@@ -178,12 +177,12 @@ void LevelMechanics::UnlockTalents() {
     if (talentScreen_talentPoints)
         talentScreen_talentPoints->setText(pf::NumberFormat::fixed(static_cast<double>(totalTalentPoints), 0));
     ++newTalentsPrice;
-    show(blockBtn, true);
+    setShown(blockBtn, true);
     isBlockFrameActive = true;
-    show(unlockParent, false);
-    show(choose1Parent, true);
+    setShown(unlockParent, false);
+    setShown(choose1Parent, true);
     isInChoose1 = true;
-    show(blockFrame, true);
+    setShown(blockFrame, true);
     startRoutine(RemoveBlockedTalentCards());
 }
 
@@ -194,12 +193,12 @@ pf::Routine LevelMechanics::RemoveBlockedTalentCards() {
         playClip(lockedTalents[static_cast<std::size_t>(i)], "RemoveBlockedCard");
         co_await pf::Wait{waits[i]};
     }
-    show(blockFrame, false);
+    setShown(blockFrame, false);
 }
 
 void LevelMechanics::ChooseTalent() {
     play("FadeIn");
-    show(blockFrame, true);
+    setShown(blockFrame, true);
     const float x = HoverOverIncreaseSize::xPos;
     if (x < -423.0f) cardNumberToMove = 0;
     else if (x > -1.0f && x < 1.0f) cardNumberToMove = 1;
@@ -280,36 +279,36 @@ pf::Routine LevelMechanics::MoveCardToUnlockedTalents(SceneObject* objectToMove,
         SceneObject* badge = badges[static_cast<std::size_t>(n - 1)];
         if (badge) badge->setSiblingIndex(20);
         if (moveCardHere) moveCardHere->setSiblingIndex(20);
-        show(badge, true);
+        setShown(badge, true);
         *kChosen[n - 1] = true;
         ApplyTalent(n, true);
     }
 
     SetTalentTexts();
     if (locScript) locScript->TalentCardsLeftText();
-    if (cardsLeft <= 2) show(card1Left, true);
-    if (cardsLeft <= 1) show(card2Left, true);
-    if (cardsLeft < 1) show(cardAllChosen, true);
+    if (cardsLeft <= 2) setShown(card1Left, true);
+    if (cardsLeft <= 1) setShown(card2Left, true);
+    if (cardsLeft < 1) setShown(cardAllChosen, true);
     for (pf::Animation* cover : lockedTalents) playClip(cover, "BlockedCardDown");
 
     co_await pf::Wait{0.45f};
     card1Number = card2Number = card3Number = 0;
     setSpecificCards = false;
     AddTalentCards();
-    show(blockFrame, false);
-    show(unlockParent, true);
-    show(choose1Parent, false);
+    setShown(blockFrame, false);
+    setShown(unlockParent, true);
+    setShown(choose1Parent, false);
     isInChoose1 = false;
-    show(blockBtn, false);
+    setShown(blockBtn, false);
     isBlockFrameActive = false;
 }
 
 void LevelMechanics::ResetLevel() {
-    show(sign, false);
+    setShown(sign, false);
     SetOriginalStats();
     SkillTree::SkillTreePrices();
-    for (SceneObject* c : cards) show(c, false);
-    for (SceneObject* b : badges) show(b, false);
+    for (SceneObject* c : cards) setShown(c, false);
+    for (SceneObject* b : badges) setShown(b, false);
     level = 1;
     totalTalentPoints = 0;
     extraTalentPointPerLevelCOUNT = 0;
@@ -327,7 +326,7 @@ void LevelMechanics::ResetLevel() {
     isDoubleAreaSize = false;
     isEnergiDrinkActive = false;
     isZeusActive = false;
-    show(energiDrinkTopRight, false);
+    setShown(energiDrinkTopRight, false);
     SetTalentTexts();
     card1Number = card2Number = card3Number = 0;
     setSpecificCards = false;
@@ -336,14 +335,14 @@ void LevelMechanics::ResetLevel() {
     AddTalentCards();
     for (SceneObject* c : cards)
         if (c) c->setLocalScale({1, 1, 0});
-    for (SceneObject* o : {card1Left, card2Left, cardAllChosen, allTalentCardsChosenBlockBtn}) show(o, false);
+    for (SceneObject* o : {card1Left, card2Left, cardAllChosen, allTalentCardsChosenBlockBtn}) setShown(o, false);
     for (pf::Animation* cover : lockedTalents) {
         if (!cover) continue;
         cover->object().setActive(true);
         cover->object().setLocalScale({1, 1, 1});
         cover->object().setLocalPosition({0, 0, 0});
     }
-    show(choose1Parent, false);
-    show(unlockParent, true);
+    setShown(choose1Parent, false);
+    setShown(unlockParent, true);
     for (pf::Animation* cover : lockedTalents) playClip(cover, "BlockedCardDown");
 }

@@ -10,7 +10,9 @@
 #include "game/run/SetRockScreen.h"
 #include "game/run/SpawnProjectiles.h"
 #include "game/state/AllStats.h"
+#include "game/state/Metals.h"
 #include "game/upgrades/SkillTree.h"
+#include "platform/NullSafe.h"
 #include "platform/Random.h"
 #include "platform/SceneObject.h"
 #include "platform/text/NumberFormat.h"
@@ -18,15 +20,7 @@
 
 namespace {
 
-void show(pf::SceneObject* o, bool on) {
-    if (o) o->setActive(on);
-}
-
-float* const kFullRockChances[] = {
-    &SkillTree::fullGoldRockChance,   &SkillTree::fullCopperRockChance,  &SkillTree::fullIronRockChance,
-    &SkillTree::fullCobaltRockChance, &SkillTree::fullUraniumRockChance, &SkillTree::fullIsmiumRockChance,
-    &SkillTree::fullIridiumRockChance, &SkillTree::fullPainiteRockChance,
-};
+using pf::setShown;
 
 enum Talent : int {
     kEfficientBlacksmith = 6,
@@ -47,7 +41,7 @@ void LevelMechanics::ApplyTalent(int n, bool atChoice) {
     switch (n) {
         case kEfficientBlacksmith: blacksmithDecrease = blacksmithDecreaseDISPLAY; break;
         case kItsASign:
-            show(sign, true);
+            setShown(sign, true);
             startRoutine(ChangeSignBuff());
             break;
         case kSteamSale:
@@ -70,7 +64,7 @@ void LevelMechanics::ApplyTalent(int n, bool atChoice) {
             if (atChoice) {
                 SkillTree::improvedPickaxeStrength += d * 0.02f;
                 SkillTree::reducePickaxeMineTime -= d * 0.02f;
-                for (float* chance : kFullRockChances) *chance = *chance * (1.0f + d * 0.03f);
+                for (const MetalRow& m : metalSheet()) *m.fullChance = *m.fullChance * (1.0f + d * 0.03f);
             }
             break;
         }
@@ -123,13 +117,13 @@ pf::Routine LevelMechanics::ChanceToDrinkEnergiDRink() {
             const int a = pf::Random::range(0, 100);
             if (a < energiDrinkChance && !isEnergiDrinkActive) {
                 ++AllStats::energiDrinksDrank;
-                show(energiDrinkTopRight, true);
+                setShown(energiDrinkTopRight, true);
                 isEnergiDrinkActive = true;
                 co_await pf::Wait{static_cast<float>(energiDrinkTime)};
             }
         }
         isEnergiDrinkActive = false;
-        show(energiDrinkTopRight, false);
+        setShown(energiDrinkTopRight, false);
     }
 }
 

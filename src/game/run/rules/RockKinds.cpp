@@ -1,43 +1,43 @@
 #include "game/run/rules/RockKinds.h"
 
-#include "game/run/rules/OrePopUpTable.h"
 #include "platform/SceneObject.h"
 #include "platform/Random.h"
 
 namespace run {
 
 float PopUpScaleOf(int material) {
-    if (material < Gold || material > Painite) return popups::kMetals[0].scaleCode;
-    return popups::kMetals[static_cast<std::size_t>(material - 1)].scaleCode;
+    const MetalRow* row = metalByCode(material);
+    return (row ? *row : metal(Metal::Gold)).popUpScale;
 }
 
 RockKind RollRockKind(const RockChances& c) {
     RockKind kind;
     bool chosen = false;
     float range = 100.0f;
-    for (int m = Painite; m >= Copper; --m) {
+    constexpr int gold = MaterialCode(Metal::Gold);
+    for (int m = kMetalCount; m > gold; --m) {
         if (!c.unlocked[static_cast<std::size_t>(m)]) continue;
         const float chunk = c.chunk[static_cast<std::size_t>(m)];
         const float full = c.full[static_cast<std::size_t>(m)];
         float draw = pf::Random::range(0.0f, range);
         if (!chosen && draw < chunk) {
-            kind = {m, true, false};
+            kind = {MetalOfCode(m), true, false};
             chosen = true;
         }
         range -= chunk;
         draw = pf::Random::range(0.0f, range);
         if (!chosen && draw < full) {
-            kind = {m, false, true};
+            kind = {MetalOfCode(m), false, true};
             chosen = true;
         }
         range -= full;
     }
     if (!chosen) {
-        const float chunk = c.chunk[Gold];
+        const float chunk = c.chunk[gold];
         if (pf::Random::range(0.0f, range) < chunk)
-            kind = {Gold, true, false};
-        else if (pf::Random::range(0.0f, range - chunk) < c.full[Gold])
-            kind = {Gold, false, true};
+            kind = {Metal::Gold, true, false};
+        else if (pf::Random::range(0.0f, range - chunk) < c.full[gold])
+            kind = {Metal::Gold, false, true};
     }
     return kind;
 }

@@ -4,42 +4,14 @@
 // points. Plain functions over plain inputs, so the rock component stays a thin
 // layer over the shared statics and the rules can be checked on their own.
 #include <array>
-#include <iterator>
 #include <string_view>
 
 #include "game/state/Metals.h"
 
 namespace run {
 
-/// Material type codes in ledger order; 0 stands for a plain rock where a kind is meant.
-enum Material : int { Plain = 0, Gold = 1, Copper, Iron, Cobalt, Uranium, Ismium, Iridium, Painite };
-inline constexpr int kMetalCount = ::kMetalCount;
-
-/// One metal: the child visuals of a rock.
-struct MetalRow {
-    int material;
-    std::string_view fullBody;    ///< the full rock's own body
-    std::string_view chunk;       ///< the overlay on the plain body
-    std::string_view brokenBody;  ///< the full rock's broken body
-};
-
-/// Indexed by material code - 1. Iron's visuals keep their old "Silver" names.
-inline constexpr MetalRow kMetals[] = {
-    {Gold, "Rock_fullGold", "ChunkOfGold", "GoldBroken"},
-    {Copper, "CopperFull", "CopperChunk", "CopperBroken"},
-    {Iron, "SilverFull", "SilverChunk", "SilverBroken"},
-    {Cobalt, "CobaltFull", "CobaltChunk", "CobaltBroken"},
-    {Uranium, "UraniumFull", "UraniumChunk", "UraniumBroken"},
-    {Ismium, "IsmiumFull", "IsmiumChunk", "IsmiumBroken"},
-    {Iridium, "IridiumFull", "IridiumChunk", "IridiumBroken"},
-    {Painite, "PainiteFull", "PainiteChunk", "PainiteBroken"},
-};
-static_assert(std::size(kMetals) == kMetalCount);
-static_assert([] {
-    for (std::size_t i = 0; i < std::size(kMetals); ++i)
-        if (kMetals[i].material != MaterialCode(::kMetals[i])) return false;
-    return true;
-}(), "rows in material order");
+// A metal's own visuals (full body, chunk overlay, broken body) are columns of
+// the metal sheet (game/state/Metals.def).
 
 inline constexpr std::string_view kPlainBody = "RockFull";
 inline constexpr std::string_view kPlainBroken = "Rock1Broken";
@@ -48,24 +20,24 @@ inline constexpr std::string_view kChestOpen = "Chest_open";
 inline constexpr std::string_view kGoldenChestBody = "GoldenChest";
 inline constexpr std::string_view kGoldenChestOpen = "GoldenChest_open";
 
-/// Pop-up scale code of a material code (from the pop-ups' table); anything
+/// Pop-up scale code of a material code (from the metal sheet); anything
 /// outside 1..8 pays as gold.
 float PopUpScaleOf(int material);
 
 /// The chances that decide a rock's kind, indexed by material code (index 0 unused).
 struct RockChances {
-    std::array<bool, kMetalCount + 1> unlocked{};  ///< gold is always in; its flag is not read
-    std::array<float, kMetalCount + 1> chunk{};
-    std::array<float, kMetalCount + 1> full{};
+    std::array<bool, ::kMetalCount + 1> unlocked{};  ///< gold is always in; its flag is not read
+    std::array<float, ::kMetalCount + 1> chunk{};
+    std::array<float, ::kMetalCount + 1> full{};
 };
 
-/// The rolled kind: a metal's chunk or full rock, or plain (material 0).
+/// The rolled kind: a metal's chunk or full rock, or plain (Metal::None).
 struct RockKind {
-    int material = Plain;
+    Metal material = Metal::None;
     bool isChunk = false;
     bool isFull = false;
-    /// The material the rock pays in: plain rocks pay gold.
-    int payMaterial() const { return material == Plain ? int(Gold) : material; }
+    /// The material type code the rock pays in: plain rocks pay gold.
+    int payMaterial() const { return MaterialCode(material == Metal::None ? Metal::Gold : material); }
     bool operator==(const RockKind&) const = default;
 };
 

@@ -16,22 +16,16 @@
 #include "game/upgrades/economy/UpgradeCatalogue.h"
 #include "game/upgrades/economy/UpgradePurchases.h"
 #include "platform/Log.h"
+#include "platform/NullSafe.h"
 #include "platform/SceneObject.h"
 
 namespace {
 
-/// The hovered node's currency, in material order.
-bool* const kCurrencyFlags[] = {&Tooltip::goldPriceST,    &Tooltip::copperPriceST,  &Tooltip::ironPriceST,
-                                &Tooltip::cobaltPriceST,  &Tooltip::uraniumPriceST, &Tooltip::ismiumPriceST,
-                                &Tooltip::iridiumPriceST, &Tooltip::painitePriceST};
-static_assert(std::size(kCurrencyFlags) == kMetalCount);
+using pf::setShown;
 
-bool& CurrencyFlag(Metal m) { return *kCurrencyFlags[MaterialCode(m) - 1]; }
-double& Bars(Metal m) { return *GoldAndOreMechanics::BarCounter(MaterialCode(m)); }
-
-void SetShown(pf::SceneObject* o, bool shown) {
-    if (o) o->setActive(shown);
-}
+/// The hovered node's currency flag of a metal.
+bool& CurrencyFlag(Metal m) { return *metal(m).currencyFlag; }
+double& Bars(Metal m) { return *metal(m).bars; }
 
 bool CurrencyIs(Metal metal) {
     for (Metal m : kMetals)
@@ -98,7 +92,7 @@ void SkillTree::PressOkEndless() {
     if (audioManager) audioManager->Play("UI_Click1");
     isInEndlessPopUp = false;
     hasPressedEndlessOK = true;
-    SetShown(endlessUpgradesPopUp, false);
+    setShown(endlessUpgradesPopUp, false);
 }
 
 void SkillTree::PurchaseUpgrade(const std::string& upgradeName) {
@@ -120,8 +114,8 @@ void SkillTree::PurchaseUpgrade(const std::string& upgradeName) {
     if (MobileAndTesting::isMobile) {
         if (audioManager) audioManager->Play("UI_Click1");
         upgradeNameMobile = upgradeName;
-        SetShown(skillTreeDark, true);
-        SetShown(skillTreeTooltip, true);
+        setShown(skillTreeDark, true);
+        setShown(skillTreeTooltip, true);
         if (skillTreeTooltip) {
             skillTreeTooltip->setLocalPosition({0, 50, 0});
             skillTreeTooltip->setLocalScale({1.69f, 1.69f, 0});
@@ -163,8 +157,8 @@ void SkillTree::PurchaseUpgrade(const std::string& upgradeName) {
             ReduceBars();
             mark();
             totalMaterialRocksSpawning += 1;
-            SetShown(fallingSkillTree[MaterialCode(purchase->metal) - 1], true);
-            SetShown(fallingMainMenu[MaterialCode(purchase->metal) - 1], true);
+            setShown(fallingSkillTree[MaterialCode(purchase->metal) - 1], true);
+            setShown(fallingMainMenu[MaterialCode(purchase->metal) - 1], true);
             break;
         case PurchaseEffect::AllRockChances: {
             ReduceBars();
@@ -232,7 +226,7 @@ void SkillTree::ClosePurchase() {
     Achievements::CheckAch();
     if (totalSkillTreeUpgradesPurchased >= kTreeLevelsTotal && !hasPressedEndlessOK) {
         isInEndlessPopUp = true;
-        SetShown(endlessUpgradesPopUp, true);
-        SetShown(endlessUpgradesParent, true);
+        setShown(endlessUpgradesPopUp, true);
+        setShown(endlessUpgradesParent, true);
     }
 }

@@ -4,14 +4,14 @@
 #include "game/state/MobileAndTesting.h"
 #include "game/upgrades/SkillTree.h"
 #include "game/upgrades/economy/UpgradeCatalogue.h"
+#include "platform/NullSafe.h"
 #include "platform/SceneObject.h"
 #include "platform/render/Animation.h"
 #include "platform/ui/Button.h"
 
 namespace {
-void SetShown(pf::SceneObject* o, bool shown) {
-    if (o) o->setActive(shown);
-}
+
+using pf::setShown;
 }  // namespace
 
 void SkillTree::SkillTreePrices() {
@@ -43,10 +43,10 @@ void SkillTree::SetFixedFeatureValues() {
 }
 
 void SkillTree::onStart() {
-    SetShown(particleSkillTree, false);
+    setShown(particleSkillTree, false);
     for (pf::SceneObject* line : lines) {
-        SetShown(line, false);
-        SetShown(finaLine, false);
+        setShown(line, false);
+        setShown(finaLine, false);
     }
     startRoutine(Wait());
 }
@@ -56,16 +56,16 @@ pf::Routine SkillTree::Wait() {
     if (MobileAndTesting::isMobile && skillTreeTooltipAnim) skillTreeTooltipAnim->setEnabled(false);
     if (totalSkillTreeUpgradesPurchased > kTreeLevelsTotal - 1) {
         if (!hasPressedEndlessOK) {
-            SetShown(endlessUpgradesPopUp, true);
+            setShown(endlessUpgradesPopUp, true);
             isInEndlessPopUp = true;
         }
-        SetShown(endlessUpgradesParent, true);
+        setShown(endlessUpgradesParent, true);
     }
     for (Metal m : kMetals) {
-        const bool* unlocked = MetalUnlockFlag(m);
-        if (!unlocked || !*unlocked) continue;
-        SetShown(fallingSkillTree[MaterialCode(m) - 1], true);
-        SetShown(fallingMainMenu[MaterialCode(m) - 1], true);
+        // Gold has no bar frame and no falling bars of its own.
+        if (!metal(m).unlockFlag || !metal(m).unlocked()) continue;
+        setShown(fallingSkillTree[MaterialCode(m) - 1], true);
+        setShown(fallingMainMenu[MaterialCode(m) - 1], true);
     }
     // The levels restore a saved steam-sale discount 0.1 s after creation, so
     // the prices computed here include it.
@@ -80,21 +80,21 @@ void SkillTree::ResetSkillTree() {
     // counters, run parameters, endless prices and levels, the pop-up's OK.
     LoadData(GameData{});
     for (pf::SceneObject* line : lines) {
-        SetShown(line, false);
-        SetShown(finaLine, false);
+        setShown(line, false);
+        setShown(finaLine, false);
     }
     for (std::size_t k = 0; k < kUpgradeCount; ++k) {
-        SetShown(nodes[k], kUpgradeCatalogue[k].stem == "spawnMoreRocks_1");
-        SetShown(lockedOverlays[k], true);
+        setShown(nodes[k], kUpgradeCatalogue[k].stem == "spawnMoreRocks_1");
+        setShown(lockedOverlays[k], true);
         if (nodes[k])
             if (auto* button = nodes[k]->getComponent<pf::Button>()) button->interactable = true;
     }
     for (std::size_t m = 1; m < fallingSkillTree.size(); ++m) {
-        SetShown(fallingSkillTree[m], false);
-        SetShown(fallingMainMenu[m], false);
+        setShown(fallingSkillTree[m], false);
+        setShown(fallingMainMenu[m], false);
     }
-    SetShown(endingButton, false);
-    for (std::size_t m = 1; m < barFrames.size(); ++m) SetShown(barFrames[m], false);
-    SetShown(endlessUpgradesParent, false);
-    SetShown(endlessUpgradesPopUp, false);
+    setShown(endingButton, false);
+    for (std::size_t m = 1; m < barFrames.size(); ++m) setShown(barFrames[m], false);
+    setShown(endlessUpgradesParent, false);
+    setShown(endlessUpgradesPopUp, false);
 }

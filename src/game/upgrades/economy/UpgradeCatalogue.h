@@ -88,5 +88,3 @@ const EndlessEntry* FindEndlessUpgrade(std::string_view purchaseName);
 /// Index of a row in kUpgradeCatalogue.
 inline std::size_t CatalogueIndex(const UpgradeEntry& e) { return static_cast<std::size_t>(&e - kUpgradeCatalogue); }
 
-/// The bought flag of a metal's unlock (nullptr for gold, which is always there).
-bool* MetalUnlockFlag(Metal metal);

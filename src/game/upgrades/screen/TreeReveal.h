@@ -43,14 +43,4 @@ const TreeRevealTables& TreeReveal();
 
 inline constexpr std::size_t kTreeLineCount = 198;
 
-/// Scene names of the bar frames in material order; gold has none.
-inline constexpr std::string_view kBarFrameNames[] = {"",
-                                                      "copperBarFrame",
-                                                      "ironBarFrame",
-                                                      "cobaltBarFrame",
-                                                      "uraniumiumBarFrame",
-                                                      "ismiumBarFrame",
-                                                      "iridiumBarFRame",
-                                                      "painiteBarFrame"};
-static_assert(std::size(kBarFrameNames) == kMetalCount);
 inline constexpr std::string_view kFinalLineName = "finaLine";

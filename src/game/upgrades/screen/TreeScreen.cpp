@@ -14,15 +14,14 @@
 #include "game/upgrades/Tooltip.h"
 #include "game/upgrades/economy/UpgradeCatalogue.h"
 #include "game/upgrades/screen/TreeReveal.h"
+#include "platform/NullSafe.h"
 #include "platform/SceneObject.h"
 #include "platform/text/Text.h"
 #include "platform/ui/Button.h"
 
 namespace {
 
-void Show(pf::SceneObject* o) {
-    if (o && !o->activeSelf()) o->setActive(true);
-}
+using pf::setShown;
 
 void SetInteractable(pf::SceneObject* node, bool on) {
     if (!node) return;
@@ -31,12 +30,7 @@ void SetInteractable(pf::SceneObject* node, bool on) {
 
 bool Bought(int row) { return row >= 0 && *kUpgradeCatalogue[static_cast<std::size_t>(row)].purchased; }
 
-double Bars(Metal m) { return *GoldAndOreMechanics::BarCounter(MaterialCode(m)); }
-
-bool* const kCurrencyFlags[] = {&Tooltip::goldPriceST,    &Tooltip::copperPriceST,  &Tooltip::ironPriceST,
-                                &Tooltip::cobaltPriceST,  &Tooltip::uraniumPriceST, &Tooltip::ismiumPriceST,
-                                &Tooltip::iridiumPriceST, &Tooltip::painitePriceST};
-static_assert(std::size(kCurrencyFlags) == kMetalCount);
+double Bars(Metal m) { return *metal(m).bars; }
 
 constexpr const char* kGreen = "<color=green>";
 constexpr const char* kRed = "<color=red>";
@@ -50,22 +44,22 @@ void SkillTree::CheckUpgrades() {
     for (const RevealNode& n : t.nodes) {
         for (int r : n.revealers)
             if (Bought(r)) {
-                Show(nodes[n.upgrade]);
+                setShown(nodes[n.upgrade], true);
                 break;
             }
     }
     for (std::size_t i = 0; i < t.lines.size() && i < lines.size(); ++i) {
         for (const RevealTerm& term : t.lines[i])
             if (Bought(term.first) && (term.second < 0 || Bought(term.second))) {
-                Show(lines[i]);
+                setShown(lines[i], true);
                 break;
             }
     }
     for (const RevealExtra& e : t.extras) {
         if (!Bought(static_cast<int>(e.upgrade))) continue;
-        if (e.object == kFinalLineName) Show(finaLine);
-        for (std::size_t m = 1; m < std::size(kBarFrameNames); ++m)
-            if (e.object == kBarFrameNames[m]) Show(barFrames[m]);
+        if (e.object == kFinalLineName) setShown(finaLine, true);
+        for (std::size_t m = 1; m < kMetals.size(); ++m)
+            if (e.object == metalSheet()[m].barFrame) setShown(barFrames[m], true);
     }
     for (const RevealNode& n : t.nodes) {
         const UpgradeEntry& e = kUpgradeCatalogue[n.upgrade];
@@ -74,7 +68,7 @@ void SkillTree::CheckUpgrades() {
             SetInteractable(nodes[n.upgrade], false);
         }
     }
-    if (finalUpgrade_purchased && finalUpgrade_purchaseCount >= 1 && !TheEnding::isEndingCompleted) Show(endingButton);
+    if (finalUpgrade_purchased && finalUpgrade_purchaseCount >= 1 && !TheEnding::isEndingCompleted) setShown(endingButton, true);
     if (MobileAndTesting::isMobile) SetButtonsActive();
 }
 
@@ -112,8 +106,7 @@ void SkillTree::onFrame() {
         pf::SceneObject* marker = plusMarkers[k];
         if (!marker) continue;
         const UpgradeEntry& e = kUpgradeCatalogue[k];
-        const bool* unlock = MetalUnlockFlag(e.metal);
-        const bool on = *e.purchaseCount < e.maxLevel && Bars(e.metal) >= *e.price && (!unlock || *unlock);
+        const bool on = *e.purchaseCount < e.maxLevel && Bars(e.metal) >= *e.price && metal(e.metal).unlocked();
         if (marker->activeSelf() != on) marker->setActive(on);
     }
     for (std::size_t k = 0; k < std::size(kEndlessUpgrades); ++k) {
@@ -126,7 +119,7 @@ void SkillTree::onFrame() {
 
     std::string tag;
     for (Metal m : kMetals)
-        if (*kCurrencyFlags[MaterialCode(m) - 1])
+        if (*metal(m).currencyFlag)
             tag = Bars(m) >= LocalizationScript::currentSkillTreePrice ? kGreen : kRed;
     pf::Text* line = locScript ? locScript->skillTreePrice_text : nullptr;
     if (!line) return;

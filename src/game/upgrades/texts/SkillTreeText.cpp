@@ -5,15 +5,14 @@
 #include "game/localization/TextTable.h"
 #include "game/state/FormatNumbers.h"
 #include "game/upgrades/texts/UpgradeTexts.h"
+#include "platform/NullSafe.h"
 #include "platform/SceneObject.h"
 #include "platform/text/NumberFormat.h"
 #include "platform/text/Text.h"
 
 namespace {
 
-void setText(pf::Text* field, std::string text) {
-    if (field) field->setText(std::move(text));
-}
+using pf::setText;
 
 }  // namespace
 

@@ -32,7 +32,7 @@ class ArtifactsTest : public testenv::EngineTest {
 protected:
     void start(bool mobile = false) {
         pf::Culture::setCurrent(pf::CultureId::English);
-        resetUnsavedState();
+        pf::Random::clearScript();  // the game state is new for every test
         scene::buildGameScene(engine);
         driver.start();
         MobileAndTesting::isMobile = mobile;
@@ -45,15 +45,6 @@ protected:
     }
     void TearDown() override {
         pf::Culture::resetCurrent();
-        pf::Random::clearScript();
-    }
-    static void resetUnsavedState() {
-        for (int n = 1; n <= kArtifactCount; ++n) *Artifacts::Spawned(n) = false;
-        Artifacts::oneArtifactSpawned = false;
-        Artifacts::oneArtifactMined = false;
-        Artifacts::minedRockWithArtifact = false;
-        Artifacts::runeImproveAll = 0;
-        LevelMechanics::archeologistIncrease = 0;
         pf::Random::clearScript();
     }
     /// A saved game for the next start.
@@ -332,7 +323,7 @@ TEST_F(ArtifactsTest, ALoadedGameCountsItsFlagsAndShowsItsFindsAfterTheStartWait
     saved.reducePickaxeMineTime = -0.04f;
     writeSave(saved);
     pf::Culture::setCurrent(pf::CultureId::English);
-    resetUnsavedState();
+    pf::Random::clearScript();
     scene::buildGameScene(engine);
     driver.start();
     artifacts = scene().findAny("Artifacts")->getComponent<Artifacts>();

@@ -33,7 +33,7 @@ protected:
     void SetUp() override {}
     void start(bool mobile = false) {
         pf::Culture::setCurrent(pf::CultureId::English);
-        resetUnsavedState();
+        pf::Random::clearScript();  // the game state is new for every test
         scene::buildGameScene(engine);
         driver.start();
         MobileAndTesting::isMobile = mobile;  // after creation, before the start waits
@@ -47,27 +47,13 @@ protected:
         pf::Culture::resetCurrent();
         pf::Random::clearScript();
     }
-    /// What these tests change that no save holds (the save of each test is new).
-    static void resetUnsavedState() {
-        MainMenu::isInTheMine = false;
-        LevelMechanics::isSignFasterMine = false;
-        LevelMechanics::isSignChanceToMine3XFaster = false;
-        LevelMechanics::isSignMineMoreMaterials = false;
-        LevelMechanics::isSignDoubleMaterialsChance = false;
-        LevelMechanics::archeologistIncrease = 0;
-        Artifacts::runeImproveAll = 0;
-        pf::Random::clearScript();
-    }
     bool playing(const char* name) const {
         const Sounds* s = AudioManager::Instance ? AudioManager::Instance->Find(name) : nullptr;
         return s && s->source && s->source->isPlaying();
     }
     void unlockAllMetals() {
-        for (bool* f : {&SkillTree::spawnCopper_purchased, &SkillTree::spawnIron_purchased,
-                        &SkillTree::cobaltSpawn_purchased, &SkillTree::uraniumSpawn_purchased,
-                        &SkillTree::ismiumSpawn_purchased, &SkillTree::iridiumSpawn_purchased,
-                        &SkillTree::painiteSpawn_purchased})
-            *f = true;
+        for (const MetalRow& m : metalSheet())
+            if (m.unlockFlag) *m.unlockFlag = true;
         SkillTree::totalMaterialRocksSpawning = 8;
     }
     TheMine* mine = nullptr;

@@ -14,7 +14,7 @@ RockChances newGameChances() {
     RockChances c;
     const float chunk[] = {0, 11, 3.1f, 2.4f, 1.5f, 1.1f, 0.9f, 0.7f, 0.5f};
     const float full[] = {0, 4.2f, 2.2f, 1.7f, 1.3f, 1.0f, 0.8f, 0.6f, 0.4f};
-    for (int m = 0; m <= run::kMetalCount; ++m) {
+    for (int m = 0; m <= kMetalCount; ++m) {
         c.chunk[m] = chunk[m];
         c.full[m] = full[m];
     }
@@ -37,25 +37,25 @@ struct KindCase {
 
 TEST_F(RockKindRollTest, ScriptedDrawsPickTheKind) {
     const KindCase cases[] = {
-        {"new game, gold chunk", 1, {10.9f}, {run::Gold, true, false}, 1},
-        {"new game, gold chunk missed, full gold", 1, {11.0f, 4.1f}, {run::Gold, false, true}, 2},
-        {"new game, plain", 1, {11.0f, 4.2f}, {run::Plain, false, false}, 2},
-        {"copper chunk, gold not rolled", 2, {3.0f, 50.0f}, {run::Copper, true, false}, 2},
-        {"full copper", 2, {3.1f, 2.1f}, {run::Copper, false, true}, 2},
-        {"copper missed, gold chunk", 2, {3.1f, 2.2f, 10.0f}, {run::Gold, true, false}, 3},
-        {"copper missed, full gold", 2, {3.1f, 2.2f, 11.0f, 4.0f}, {run::Gold, false, true}, 4},
-        {"copper missed, plain", 2, {3.1f, 2.2f, 11.0f, 4.2f}, {run::Plain, false, false}, 4},
+        {"new game, gold chunk", 1, {10.9f}, {Metal::Gold, true, false}, 1},
+        {"new game, gold chunk missed, full gold", 1, {11.0f, 4.1f}, {Metal::Gold, false, true}, 2},
+        {"new game, plain", 1, {11.0f, 4.2f}, {Metal::None, false, false}, 2},
+        {"copper chunk, gold not rolled", 2, {3.0f, 50.0f}, {Metal::Copper, true, false}, 2},
+        {"full copper", 2, {3.1f, 2.1f}, {Metal::Copper, false, true}, 2},
+        {"copper missed, gold chunk", 2, {3.1f, 2.2f, 10.0f}, {Metal::Gold, true, false}, 3},
+        {"copper missed, full gold", 2, {3.1f, 2.2f, 11.0f, 4.0f}, {Metal::Gold, false, true}, 4},
+        {"copper missed, plain", 2, {3.1f, 2.2f, 11.0f, 4.2f}, {Metal::None, false, false}, 4},
         // Painite first: every later metal still draws twice, gold is not rolled.
         {"painite chunk chosen first", 8,
          {0.1f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f},
-         {run::Painite, true, false}, 14},
+         {Metal::Painite, true, false}, 14},
         {"full iron among all unlocked", 8,
-         {50, 50, 50, 50, 50, 50, 50, 50, 50, 50, 2.4f, 1.6f, 0.0f, 0.0f}, {run::Iron, false, true}, 14},
+         {50, 50, 50, 50, 50, 50, 50, 50, 50, 50, 2.4f, 1.6f, 0.0f, 0.0f}, {Metal::Iron, false, true}, 14},
     };
     for (const KindCase& k : cases) {
         SCOPED_TRACE(k.name);
         RockChances c = newGameChances();
-        for (int m = run::Copper; m <= k.unlockedUpTo; ++m) c.unlocked[m] = true;
+        for (int m = MaterialCode(Metal::Copper); m <= k.unlockedUpTo; ++m) c.unlocked[m] = true;
         pf::Random::clearScript();
         for (float d : k.draws) pf::Random::scriptFloats({d});
         const auto before = pf::Random::drawCount();
@@ -69,15 +69,15 @@ TEST_F(RockKindRollTest, EachDrawRunsOverWhatTheRicherMetalsLeft) {
     // A copper chunk chance of 100 leaves a range of 0 for the full copper draw,
     // so the unscripted second draw is exactly 0 and always below 2.2.
     RockChances c = newGameChances();
-    c.unlocked[run::Copper] = true;
-    c.chunk[run::Copper] = 100;
+    c.unlocked[MaterialCode(Metal::Copper)] = true;
+    c.chunk[MaterialCode(Metal::Copper)] = 100;
     pf::Random::scriptFloats({100.0f});
-    EXPECT_EQ(run::RollRockKind(c), (RockKind{run::Copper, false, true}));
+    EXPECT_EQ(run::RollRockKind(c), (RockKind{Metal::Copper, false, true}));
 }
 
 TEST_F(RockKindRollTest, LockedMetalsMakeNoDraw) {
     RockChances c = newGameChances();
-    c.unlocked[run::Painite] = true;  // a gap in the unlocks is skipped metal by metal
+    c.unlocked[MaterialCode(Metal::Painite)] = true;  // a gap in the unlocks is skipped metal by metal
     pf::Random::scriptFloats({99, 99, 99, 99});
     EXPECT_EQ(run::RollRockKind(c), (RockKind{}));
     EXPECT_EQ(pf::Random::scriptedLeft(), 0u);
@@ -88,9 +88,9 @@ TEST(RockKindTable, PopUpScalesAndPayMaterial) {
     for (int m = 1; m <= 8; ++m) EXPECT_FLOAT_EQ(run::PopUpScaleOf(m), scales[m - 1]) << m;
     EXPECT_FLOAT_EQ(run::PopUpScaleOf(0), 0.25f);
     EXPECT_FLOAT_EQ(run::PopUpScaleOf(9), 0.25f);
-    EXPECT_EQ(RockKind{}.payMaterial(), run::Gold);
-    EXPECT_EQ((RockKind{run::Iridium, true, false}.payMaterial()), run::Iridium);
-    EXPECT_EQ(run::kMetals[run::Iron - 1].chunk, "SilverChunk");
+    EXPECT_EQ(RockKind{}.payMaterial(), MaterialCode(Metal::Gold));
+    EXPECT_EQ((RockKind{Metal::Iridium, true, false}.payMaterial()), MaterialCode(Metal::Iridium));
+    EXPECT_EQ(metal(Metal::Iron).chunkBody, "SilverChunk");
 }
 
 class ChestRollTest : public RockKindRollTest {};

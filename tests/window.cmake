@@ -3,7 +3,9 @@
 # presses Play; each writes a screenshot and a check reads the pictures back.
 # The touch configuration fills the display (1280x720 here); the desktop one
 # opens the size stored in its settings file. Each test starts an X server of its
-# own on a display number the server picks, so they run side by side.
+# own on a display number the server picks. They still run one at a time: under
+# a loaded machine the tour has now and then drawn a stop at 1024x768 beside the
+# other window tests, which the picture check below catches.
 find_program(XVFB Xvfb)
 set(WITH_XVFB ${CMAKE_SOURCE_DIR}/tests/support/with-xvfb.sh)
 if(XVFB AND DELVMOOR_HAVE_WINDOW)
@@ -17,28 +19,28 @@ if(XVFB AND DELVMOOR_HAVE_WINDOW)
            COMMAND ${WITH_XVFB} 1280x720x24
                    $<TARGET_FILE:delvmoor> --seed 4 --screenshot ${WINDOW_TEST_DIR}/start-touch.png --seconds 2)
   set_tests_properties(window.screenshot PROPERTIES
-    FIXTURES_REQUIRED window_clean FIXTURES_SETUP window_shot TIMEOUT 120
+    FIXTURES_REQUIRED window_clean FIXTURES_SETUP window_shot TIMEOUT 120 RESOURCE_LOCK window
     ENVIRONMENT "${WINDOW_ENV};DELVMOOR_DATA_DIR=${WINDOW_TEST_DIR}/touch-data;DELVMOOR_CONFIG_DIR=${WINDOW_TEST_DIR}/touch-config")
 
   add_test(NAME window.screenshot_desktop
            COMMAND ${WITH_XVFB} 1600x900x24
                    $<TARGET_FILE:delvmoor> --desktop --seed 4 --screenshot ${WINDOW_TEST_DIR}/start-desktop.png --seconds 2)
   set_tests_properties(window.screenshot_desktop PROPERTIES
-    FIXTURES_REQUIRED window_clean FIXTURES_SETUP window_shot TIMEOUT 120
+    FIXTURES_REQUIRED window_clean FIXTURES_SETUP window_shot TIMEOUT 120 RESOURCE_LOCK window
     ENVIRONMENT "${WINDOW_ENV};DELVMOOR_DATA_DIR=${WINDOW_TEST_DIR}/desktop-data;DELVMOOR_CONFIG_DIR=${WINDOW_TEST_DIR}/desktop-config")
 
   add_test(NAME window.hub_screenshots
            COMMAND ${WITH_XVFB} 1280x720x24
                    $<TARGET_FILE:delvmoor_tests> --gtest_filter=HubWindowShots.*)
   set_tests_properties(window.hub_screenshots PROPERTIES
-    FIXTURES_REQUIRED window_clean FIXTURES_SETUP window_shot TIMEOUT 180
+    FIXTURES_REQUIRED window_clean FIXTURES_SETUP window_shot TIMEOUT 180 RESOURCE_LOCK window
     ENVIRONMENT "${WINDOW_ENV};DELVMOOR_SHOT_DIR=${WINDOW_TEST_DIR}")
 
   add_test(NAME window.language_screenshots
            COMMAND ${WITH_XVFB} 1280x720x24
                    $<TARGET_FILE:delvmoor_tests> --gtest_filter=OtherScripts/LanguageWindowShots.*)
   set_tests_properties(window.language_screenshots PROPERTIES
-    FIXTURES_REQUIRED window_clean FIXTURES_SETUP window_shot TIMEOUT 240
+    FIXTURES_REQUIRED window_clean FIXTURES_SETUP window_shot TIMEOUT 240 RESOURCE_LOCK window
     ENVIRONMENT "${WINDOW_ENV};DELVMOOR_SHOT_DIR=${WINDOW_TEST_DIR}")
 
   # A tour of the screens while the automatic player plays a new game (touch).
@@ -46,7 +48,7 @@ if(XVFB AND DELVMOOR_HAVE_WINDOW)
            COMMAND ${WITH_XVFB} 1280x720x24
                    $<TARGET_FILE:delvmoor_tests> --gtest_filter=GameTourShots.*)
   set_tests_properties(window.tour PROPERTIES
-    FIXTURES_REQUIRED window_clean FIXTURES_SETUP window_shot TIMEOUT 300
+    FIXTURES_REQUIRED window_clean FIXTURES_SETUP window_shot TIMEOUT 300 RESOURCE_LOCK window
     ENVIRONMENT "${WINDOW_ENV};DELVMOOR_SHOT_DIR=${WINDOW_TEST_DIR}")
   set(TOUR_SHOTS "")
   foreach(stop start run results talents anvil mine artifacts tree settings tree-full finale credits)

@@ -3,11 +3,17 @@
 #include <gtest/gtest.h>
 
 #include "game/Scripts/Saving/GameState.h"
+#include "platform/Application.h"
 
 namespace {
 
 class NewGamePerTest : public ::testing::EmptyTestEventListener {
-    void OnTestStart(const ::testing::TestInfo&) override { ResetAllGameState(); }
+    void OnTestStart(const ::testing::TestInfo&) override {
+        // The window's resolution, the display and a resolution listener left
+        // by a window test belong to that test alone.
+        pf::Application::resetForTests();
+        ResetAllGameState();
+    }
 };
 
 // Registered before main() runs the tests; the listener list owns it.

@@ -20,6 +20,7 @@
 #include "platform/Files.h"
 #include "platform/Log.h"
 #include "scene/GameScene.h"
+#include "support/KillMidWay.h"
 #include "support/TestEnv.h"
 
 namespace {
@@ -45,37 +46,19 @@ TEST(SaveFaults, KilledMidSaveAlwaysLeavesAWrittenRecord) {
     int loadedFromBackup = 0, newestSeen = 0;
     for (int t = 0; t < trials; ++t) {
         const int first = t * 100000 + 1;
-        int ready[2];
-        ASSERT_EQ(pipe(ready), 0);
-        pid_t pid = fork();
-        ASSERT_GE(pid, 0);
-        if (pid == 0) {
-            // The child saves in a loop: write, verify and back up, as the autosave does.
-            // It says when its first save is done, so a slow machine still kills it
-            // in the middle of later saves rather than before any.
+        // The child saves in a loop: write, verify and back up, as the autosave does.
+        // It says when its first save is done, so a slow machine still kills it
+        // in the middle of later saves rather than before any.
+        ASSERT_TRUE(testenv::killMidWay(rng, 12000, [&](auto ready) {
             Log::setQuiet(true);
-            close(ready[0]);
             for (int k = first;; ++k) {
                 DataPersistenceManager::saveIncrement = 1;
                 handler.Save(numbered(k), "");
                 DataPersistenceManager::saveIncrement = 2;
                 handler.Save(numbered(k), "");
-                if (k == first) {
-                    char c = 1;
-                    (void)!write(ready[1], &c, 1);
-                    close(ready[1]);
-                }
+                ready();
             }
-        }
-        close(ready[1]);
-        char c = 0;
-        (void)!read(ready[0], &c, 1);
-        close(ready[0]);
-        std::this_thread::sleep_for(std::chrono::microseconds(rng() % 12000));
-        kill(pid, SIGKILL);
-        int status = 0;
-        waitpid(pid, &status, 0);
-        ASSERT_TRUE(WIFSIGNALED(status));
+        }));
 
         Log::clear();
         FileDataHandler reader(dir.path(), "save.json");

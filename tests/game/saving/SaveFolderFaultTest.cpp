@@ -21,6 +21,7 @@
 #include "platform/Files.h"
 #include "platform/Log.h"
 #include "scene/GameScene.h"
+#include "support/KillMidWay.h"
 #include "support/TestEnv.h"
 
 namespace {
@@ -80,37 +81,19 @@ TEST(RollbackKilled, TheBackupsProgressIsFoundAfterAKillAtAnyPoint) {
         for (int t = 0; t < 40; ++t, ++trials) {
             clearFolder(dir.path());
             writeText(save + ".bak", goodText);
-            int ready[2];
-            ASSERT_EQ(pipe(ready), 0);
-            pid_t pid = fork();
-            ASSERT_GE(pid, 0);
-            if (pid == 0) {
-                // The child spoils the save and rolls back, again and again, so
-                // the kill lands anywhere in a rollback (or in the spoiling,
-                // which a real fault does too).
+            // The child spoils the save and rolls back, again and again, so the
+            // kill lands anywhere in a rollback (or in the spoiling, which a real
+            // fault does too).
+            ASSERT_TRUE(testenv::killMidWay(rng, 3000, [&](auto ready) {
                 Log::setQuiet(true);
-                close(ready[0]);
                 FileDataHandler handler(dir.path(), "save.json");
-                for (int k = 0;; ++k) {
+                for (;;) {
                     Files::removeEntry(save);
                     spoiler.make(save);
                     handler.Load("", true);
-                    if (k == 0) {
-                        char c = 1;
-                        (void)!write(ready[1], &c, 1);
-                        close(ready[1]);
-                    }
+                    ready();
                 }
-            }
-            close(ready[1]);
-            char c = 0;
-            (void)!read(ready[0], &c, 1);
-            close(ready[0]);
-            std::this_thread::sleep_for(std::chrono::microseconds(rng() % 3000));
-            kill(pid, SIGKILL);
-            int status = 0;
-            waitpid(pid, &status, 0);
-            ASSERT_TRUE(WIFSIGNALED(status));
+            }));
 
             if (Files::entryKind(save) == pf::EntryKind::Missing) ++cutShort;
             Log::clear();

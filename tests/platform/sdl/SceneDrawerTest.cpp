@@ -49,12 +49,14 @@ protected:
         s.sortingOrder = order;
         return s;
     }
-    pf::sdl::RgbaImage drawFrame() {
+    /// One frame of the scene; `configure` sets the painter up before it draws.
+    pf::sdl::RgbaImage drawFrame(const std::function<void(pf::sdl::Painter&)>& configure = {}) {
         canvas.clear();
         pf::sdl::Painter painter(canvas.renderer());
         if (GetParam() == Output::Pixels) {
             EXPECT_TRUE(painter.drawIntoPixels(canvas.surface()));
         }
+        if (configure) configure(painter);
         SceneDrawer drawer(painter);
         drawer.draw(engine, map);
         painter.flush();
@@ -405,15 +407,7 @@ TEST_P(SceneDrawerTest, BlendingOnSeveralThreadsGivesTheSameFrame) {
     }
     driver.step();
     auto frameOn = [&](int threads) {
-        canvas.clear();
-        pf::sdl::Painter painter(canvas.renderer());
-        EXPECT_TRUE(painter.drawIntoPixels(canvas.surface()));
-        painter.setPixelThreads(threads);
-        SceneDrawer drawer(painter);
-        drawer.draw(engine, map);
-        painter.flush();
-        stats = drawer.lastStats();
-        return canvas.image();
+        return drawFrame([threads](pf::sdl::Painter& painter) { painter.setPixelThreads(threads); });
     };
     const auto one = frameOn(1);
     EXPECT_GT(stats.resizedBlits, 50) << "turned pictures are part of the frame";
@@ -463,15 +457,7 @@ TEST_P(SceneDrawerTest, PicturesByTheirSpansGiveTheSameFrame) {
         disc.object().setLocalScale({sc.disc / unit.x, sc.disc / unit.y, 1});
         driver.step();
         auto frameBy = [&](bool spans) {
-            canvas.clear();
-            pf::sdl::Painter painter(canvas.renderer());
-            EXPECT_TRUE(painter.drawIntoPixels(canvas.surface()));
-            painter.setUseSpans(spans);
-            SceneDrawer drawer(painter);
-            drawer.draw(engine, map);
-            painter.flush();
-            stats = drawer.lastStats();
-            return canvas.image();
+            return drawFrame([spans](pf::sdl::Painter& painter) { painter.setUseSpans(spans); });
         };
         const auto plain = frameBy(false);
         const auto bySpans = frameBy(true);
